@@ -1,0 +1,7 @@
+#include "gamedb/InitUnit.h"
+
+namespace velmora {
+
+void BuildMonsterTable() { Db().Monsters.SetSlots(166); }
+
+}  // namespace velmora

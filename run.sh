@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, writes the sample game data and starts Velmora.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target velmora velmora_sampledata
+data=build/data
+mkdir -p "$data"
+# The generator writes only game data; a saved VM-Chars.dat in the folder is left alone.
+build/velmora_sampledata "$data"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "velmora: no display found (DISPLAY is not set); start it from a desktop session." >&2
+  exit 1
+fi
+cd "$data"
+exec ../velmora

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the build and run dependencies that are missing (Debian, as root).
+set -euo pipefail
+packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-liberation fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages (${missing[*]}); run this script as root or install them." >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
