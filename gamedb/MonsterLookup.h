@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace velmora {
+
+// Row of the first monster whose Name equals name exactly (case-sensitive); 0 when none does.
+std::uint16_t FindMonsterByName(std::string_view name);
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "quests/QuestsFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kNameOffset = 0, kNameSize = 51;
+constexpr std::size_t kLevelOffset = 51;
+constexpr std::size_t kMapOffset = 52, kXOffset = 57, kYOffset = 62;
+constexpr std::size_t kPointTextOffset = 67, kPointTextSize = 31;
+constexpr std::size_t kPathOffset = 222, kPathSize = 31;
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+}  // namespace
+
+QuestType DecodeQuest(std::span<const std::uint8_t, kQuestRecordSize> bytes) {
+  QuestType quest;
+  quest.Name = ReadShortText(bytes.subspan(kNameOffset, kNameSize));
+  quest.Level = bytes[kLevelOffset];
+  for (std::size_t k = 1; k <= 5; ++k) {
+    quest.PointMap[k] = bytes[kMapOffset + k - 1];
+    quest.PointX[k] = bytes[kXOffset + k - 1];
+    quest.PointY[k] = bytes[kYOffset + k - 1];
+    quest.PointText[k] =
+        ReadShortText(bytes.subspan(kPointTextOffset + kPointTextSize * (k - 1), kPointTextSize));
+  }
+  quest.Path = ReadShortText(bytes.subspan(kPathOffset, kPathSize));
+  return quest;
+}
+
+std::expected<void, QuestsFileError> LoadQuestsFile(const std::filesystem::path& folder,
+                                                    Table<QuestType>& quests) {
+  quests.Release();
+  const std::filesystem::path file = folder / "VM-quests.dat";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file, ec))
+    return std::unexpected(QuestsFileError{SystemError(errno ? errno : EISDIR)});
+  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::unexpected(QuestsFileError{SystemError(errno ? errno : EIO)});
+
+  const std::size_t count = std::min(data.size() / kQuestRecordSize, kMaxQuests);
+  quests.SetSlots(count + 1);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const auto* record = reinterpret_cast<const std::uint8_t*>(data.data()) + (i - 1) * kQuestRecordSize;
+    quests.Row(i) = DecodeQuest(std::span<const std::uint8_t, kQuestRecordSize>(record, kQuestRecordSize));
+  }
+  return {};
+}
+
+}  // namespace velmora
