@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gamedb/InitUnit.h"
+
+namespace velmora {
+namespace {
+
+class UpgradeTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildForceUpgradeTable();
+    BuildCraftUpgradeTable();
+    BuildSkillTable();
+  }
+  void TearDown() override { ReleaseTables(); }
+  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+  const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
+};
+
+TEST_F(UpgradeTables, SlotCountsAndEmptySlotZero) {
+  EXPECT_EQ(options.HighSlot(), 34u);
+  EXPECT_EQ(crafts.HighSlot(), 14u);
+  EXPECT_EQ(Db().Skills.HighSlot(), 1u);
+  EXPECT_TRUE(options[0].Name.empty() && options[0].Button == 0 && options[0].Parts.empty());
+  EXPECT_TRUE(crafts[0].Name.empty() && crafts[0].Lines == 0);
+  EXPECT_EQ(Db().Skills[1].Name, "Example");
+  EXPECT_EQ(Db().Skills[1].Picture, "skill000");
+  EXPECT_EQ(Db().Skills[1].Classes, std::string("\1\2\3\4\5\6"));
+}
+
+TEST_F(UpgradeTables, EveryButtonHasAnOptionAndSharedButtonsSplitTheParts) {
+  for (int b = 1; b <= 27; ++b) {
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 1; r <= options.HighSlot(); ++r)
+      if (options[r].Button == b) rows.push_back(r);
+    ASSERT_FALSE(rows.empty()) << "button " << b;
+    for (int part = 1; part <= 7; ++part) {
+      int takers = 0;
+      for (std::size_t r : rows) takers += CodeTextHas(options[r].Parts, part);
+      EXPECT_LE(takers, 1) << "button " << b << " part " << part;
+    }
+  }
+}
+
+TEST_F(UpgradeTables, OptionRowsAsTheGameDefinesThem) {
+  for (std::size_t r = 1; r <= options.HighSlot(); ++r) {
+    EXPECT_EQ(options[r].Group, r <= 12 ? 1 : 2) << r;
+    EXPECT_LE(options[r].Catalyst.size(), 1u) << r;
+    EXPECT_GE(options[r].ExtendedValue, options[r].Value) << r;
+  }
+  EXPECT_EQ(options[2].Catalyst, std::string(1, '\0'));  // matches no item
+  EXPECT_EQ(options[1].Catalyst, std::string(1, '\3'));
+  EXPECT_TRUE(options[8].Catalyst.empty());
+  EXPECT_EQ(options[8].Value, 100);
+  EXPECT_EQ(options[8].Parts, std::string(1, '\5'));
+  EXPECT_EQ(options[32].Tenths, 1);
+  EXPECT_EQ(options[30].Suffix, " per skill");
+  EXPECT_EQ(options[22].Prefix, "");
+}
+
+TEST_F(UpgradeTables, CraftBonusesOfferedPerKind) {
+  const std::vector<std::vector<std::size_t>> expected = {
+      {2, 4, 6, 8, 10}, {1, 3, 5, 7, 9}, {1, 3, 5, 7, 9, 11, 12, 13, 14}};
+  for (int kind = 1; kind <= 9; ++kind) {
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 1; r <= crafts.HighSlot(); ++r)
+      if (CodeTextHas(crafts[r].Kinds, kind)) rows.push_back(r);
+    EXPECT_EQ(rows, expected[kind <= 2 ? 0 : kind <= 6 ? 1 : 2]) << "kind " << kind;
+  }
+  for (std::size_t r = 1; r <= crafts.HighSlot(); ++r) {
+    const CraftUpgradeType& c = crafts[r];
+    ASSERT_GE(c.Lines, 1);
+    ASSERT_LE(c.Lines, 4);
+    for (int line = 1; line <= 4; ++line) {
+      EXPECT_EQ(c.LinePrefix[line].empty(), line > c.Lines) << r << "/" << line;
+      EXPECT_EQ(c.LineValue[line][1] == 0, line > c.Lines) << r << "/" << line;
+    }
+  }
+  EXPECT_EQ(crafts[5].LineTenths[2], 1);
+  EXPECT_EQ(crafts[14].LineSuffix[3], "% of the total damage");
+  EXPECT_EQ(crafts[13].LinePrefix[3], "Free Rate +");
+}
+
+}  // namespace
+}  // namespace velmora
