@@ -1,6 +1,22 @@
 #include <QApplication>
 
+#include "app/LoadUnit.h"
+#include "app/MainUnit.h"
+#include "app/Platform.h"
+#include "app/Skin.h"
+#include "gamedb/InitUnit.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  velmora::SetApplicationTitle(QStringLiteral("Velmora"));
+  velmora::ApplyDarkSkin(app);
+  int result = 0;
+  {
+    velmora::TfrmLoad frmLoad;
+    velmora::TfrmMain frmMain(&frmLoad);
+    frmLoad.show();
+    result = app.exec();
+  }
+  velmora::ReleaseTables();
+  return result;
 }

@@ -1,0 +1,195 @@
+#include "app/LoadUnit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "app/Artwork.h"
+#include "app/MainUnit.h"
+#include "app/Platform.h"
+#include "gamedb/InitUnit.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kLoadErrorCaption = QStringLiteral("Ошибка загрузки");
+const QString kLoadErrorHint =
+    QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
+
+// Relative data file name built from parts, shown with the platform's separator.
+QString DataFile(const QString& folder, const QString& name) {
+  return QDir(folder).filePath(name);
+}
+
+QImage ReadBitmap(const QString& file) {
+  QImageReader reader(file, "BMP");
+  reader.setDecideFormatFromContent(false);
+  return reader.read();
+}
+
+}  // namespace
+
+TfrmLoad::TfrmLoad() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("frmLoad");
+  setWindowTitle(ApplicationTitle());
+  setFixedSize(250, 280);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setFont(QFont("Tahoma", 8));
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, 250, 280);
+  Image1->setPixmap(QPixmap::fromImage(SplashPicture()));
+
+  labProg = new QLabel(QStringLiteral("Инициализация..."), this);
+  labProg->setObjectName("labProg");
+  labProg->setGeometry(0, 248, 250, 13);
+  labProg->setAlignment(Qt::AlignCenter);
+  labProg->setStyleSheet("color: white; background: transparent;");
+  labProg->setFont(QFont("Tahoma", 8));
+
+  prog = new QProgressBar(this);
+  prog->setObjectName("prog");
+  prog->setGeometry(4, 260, 241, 17);
+  prog->setRange(0, 100);
+  prog->setValue(0);
+  prog->setTextVisible(false);
+
+  timStart = new QTimer(this);
+  timStart->setObjectName("timStart");
+  timStart->setInterval(100);
+  connect(timStart, &QTimer::timeout, this, &TfrmLoad::timStartTimer);
+}
+
+void TfrmLoad::SetPosition(int position) {
+  prog->setValue(position);
+  emit Progress(position, labProg->text());
+}
+
+void TfrmLoad::SetMessage(const QString& message) {
+  labProg->setText(message);
+  emit Progress(prog->value(), message);
+}
+
+void TfrmLoad::ShowLoading(const QString& message) {
+  SetMessage(message);
+  QCoreApplication::processEvents();
+}
+
+bool TfrmLoad::LoadMapPicture(const QString& name) {
+  ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
+  const QString file = DataFile("Maps", name + ".bmp");
+  if (!QFileInfo::exists(file)) return false;
+  if (main_->imgMap.Add(ReadBitmap(file))) return true;
+  Messages().Error(this, kLoadErrorCaption,
+                   QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
+                       QDir::toNativeSeparators(file) + ")" + kLoadErrorHint);
+  return false;
+}
+
+bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
+  if (path.isEmpty()) return false;
+  ShowLoading(QStringLiteral("Загрузка картинки: ") + QDir::toNativeSeparators(path) + "...");
+  const QString file = path + ".bmp";
+  if (!QFileInfo::exists(file)) return false;
+  const QImage picture = ReadBitmap(file);
+  if (picture.isNull()) {
+    Messages().Error(this, kLoadErrorCaption,
+                     QStringLiteral("Не удалось загрузить файл ") +
+                         QDir::toNativeSeparators(file) + kLoadErrorHint);
+    return false;
+  }
+  return list.Add(ComposeCell(picture, list.CellSize()));
+}
+
+void TfrmLoad::LoadQuests() {}
+
+template <class Row>
+void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,
+                                 bool jumpWhenEmpty) {
+  if (highSlot == 0) {
+    if (jumpWhenEmpty) SetPosition(base + 20);
+    return;
+  }
+  for (std::size_t i = 1; i <= highSlot; ++i) {
+    auto& record = row(i);
+    const QString path = record.Picture.empty()
+                             ? QString()
+                             : DataFile("Images", QString::fromStdString(record.Picture));
+    record.ImageIndex = LoadCellPicture(path, list) ? list.Count() - 1 : 0;
+    SetPosition(base + static_cast<int>(static_cast<double>(i) / highSlot * 20));
+  }
+}
+
+void TfrmLoad::PrepareForceButtons() {
+  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+  for (int k = 1; k <= kForceButtonCount; ++k) {
+    GlyphButton* button = main_->FUButtons[k];
+    button->SetGlyph(main_->imgForce.Picture(k));
+    button->setEnabled(false);
+    QString hint;
+    for (std::size_t row = 1; row <= options.HighSlot(); ++row) {
+      const ForceUpgradeType& option = options[row];
+      if (option.Button != k) continue;
+      hint = QString::fromStdString(option.Name + " " + option.Prefix + "?" + option.Suffix);
+      break;
+    }
+    button->setToolTip(hint);
+  }
+}
+
+void TfrmLoad::timStartTimer() {
+  timStart->stop();
+
+  static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair", "PortLux",
+                                      "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
+  int position = 0;
+  for (const char* map : kMaps) {
+    LoadMapPicture(QString::fromLatin1(map));
+    SetPosition(position += 2);
+  }
+
+  SetMessage(QStringLiteral("Загрузка классификаторов..."));
+  BuildClassTable();
+  BuildCharacterClassTable();
+  SetMessage(QStringLiteral("Загрузка предметов..."));
+  BuildEquipmentTable();
+  BuildItemTable();
+  SetMessage(QStringLiteral("Загрузка мобов..."));
+  BuildMonsterTable();
+  SetMessage(QStringLiteral("Загрузка квестов..."));
+  LoadQuests();
+  SetMessage(QStringLiteral("Загрузка скилов..."));
+  BuildSkillTable();
+  SetMessage(QStringLiteral("Загрузка апгрейдов..."));
+  BuildForceUpgradeTable();
+  BuildCraftUpgradeTable();
+  SetPosition(20);
+
+  GameDatabase& db = Db();
+  LoadTablePictures(db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
+                    main_->imgEquipment, 20, true);
+  LoadTablePictures(db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); },
+                    main_->imgItem, 40, true);
+  LoadTablePictures(db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
+                    main_->imgMob, 60, true);
+  LoadTablePictures(db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
+                    main_->imgSkill, 80, false);
+
+  SetPosition(100);
+  SetMessage(QStringLiteral("Настройка интерфейса..."));
+  PrepareForceButtons();
+  main_->DrawItemCard(0, false, false);
+  SetMessage(QStringLiteral("Загрузка завершена"));
+  main_->PrepareCharacterPage();
+
+  hide();
+  main_->show();
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace velmora {
+
+class PictureList;
+class TfrmMain;
+
+// The loading window: splash, message line and progress bar. It runs the loading
+// sequence once, from its one-shot timer, and stays hidden for the rest of the run.
+class TfrmLoad : public QWidget {
+  Q_OBJECT
+ public:
+  TfrmLoad();
+
+  void SetMainWindow(TfrmMain* main) { main_ = main; }
+
+  QLabel* Image1;
+  QLabel* labProg;
+  QProgressBar* prog;
+  QTimer* timStart;
+
+  // The loading sequence.
+  void timStartTimer();
+
+  bool LoadMapPicture(const QString& name);
+  bool LoadCellPicture(const QString& path, PictureList& list);
+  // Reads the quests file into the quest table and the quest list.
+  void LoadQuests();
+
+ signals:
+  // Every change of the bar position or the message, in order.
+  void Progress(int position, const QString& message);
+
+ private:
+  void SetPosition(int position);
+  void SetMessage(const QString& message);
+  // Shows the message and lets the window repaint.
+  void ShowLoading(const QString& message);
+  template <class Row>
+  void LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,
+                         bool jumpWhenEmpty);
+  void PrepareForceButtons();
+
+  TfrmMain* main_ = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "app/PaintBox.h"
+#include "app/PictureList.h"
+#include "app/Skin.h"
+#include "character/Roster.h"
+
+namespace velmora {
+
+class CharacterPage;
+class TfrmLoad;
+
+inline constexpr int kForceButtonCount = 27;
+
+// The main window: the seven pages, the picture lists and the state they share.
+class TfrmMain : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TfrmMain(TfrmLoad* frmLoad);
+  ~TfrmMain() override;
+
+  // Picture lists, with their built-in entries.
+  PictureList imgForce{QSize(38, 38)};
+  PictureList imgEquipment{QSize(135, 190)};
+  PictureList imgItem{QSize(16, 16)};
+  PictureList imgMob{QSize(100, 100)};
+  PictureList imgSkill{QSize(38, 38)};
+  PictureList imgCharClas{QSize(56, 56)};
+  PictureList imgPoint{QSize(16, 16)};
+  PictureList imgMap{QSize(512, 512)};
+
+  QTabWidget* pg;
+  QWidget* pgChar;
+  QWidget* pgEquipment;
+  QWidget* pgAccessory;
+  QWidget* pgItems;
+  QWidget* pgQuest;
+  QWidget* pgMob;
+  QWidget* pgInfo;
+
+  PaintBox* pbE;
+  PaintBox* pbQ;
+  PaintBox* pbM;
+  PaintBox* pbMob;
+  QGroupBox* frForce;
+  QProgressBar* progHist;
+  // btnFU1..btnFU27 by number; entry 0 is unused.
+  std::array<GlyphButton*, kForceButtonCount + 1> FUButtons{};
+
+  // Equipment page state.
+  std::uint8_t CurrentKind = 0;
+  std::uint16_t ViewedItem = 0;
+  std::uint8_t HistoryPos = 0;
+  std::uint8_t HistoryEnd = 0;
+
+  // The roster: slot 0 is the current character.
+  Roster Chars;
+
+  CharacterPage* characterPage() { return characterPage_; }
+
+  void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
+  void PrepareCharacterPage();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void CreatePages();
+  void CreateBuiltInPictures();
+  void LoadRoster();
+
+  TfrmLoad* frmLoad_;
+  CharacterPage* characterPage_ = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "app/Platform.h"
+
+#include <QMessageBox>
+
+namespace velmora {
+
+namespace {
+
+class RealMessageBoxes final : public MessageBoxes {
+ public:
+  void Error(QWidget* owner, const QString& caption, const QString& text) override {
+    QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
+  }
+  void Warning(QWidget* owner, const QString& caption, const QString& text) override {
+    QMessageBox::warning(owner, caption, text, QMessageBox::Ok);
+  }
+};
+
+RealMessageBoxes gRealMessages;
+MessageBoxes* gMessages = &gRealMessages;
+QString gTitle = QStringLiteral("Velmora");
+
+}  // namespace
+
+MessageBoxes& Messages() { return *gMessages; }
+
+MessageBoxes* SetMessages(MessageBoxes* sink) {
+  MessageBoxes* previous = gMessages;
+  gMessages = sink ? sink : &gRealMessages;
+  return previous;
+}
+
+QString ApplicationTitle() { return gTitle; }
+void SetApplicationTitle(const QString& title) { gTitle = title; }
+
+QString FileVersion() { return QStringLiteral(VELMORA_VERSION); }
+
+QString GeneralErrorCaption() { return ApplicationTitle(); }
+
+}  // namespace velmora

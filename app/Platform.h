@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+// Message boxes go through this interface so tests can record them instead of blocking.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
+  virtual void Warning(QWidget* owner, const QString& caption, const QString& text) = 0;
+};
+
+MessageBoxes& Messages();
+// Replaces the message boxes (nullptr restores the real ones); returns the previous sink.
+MessageBoxes* SetMessages(MessageBoxes* sink);
+
+// The application title ("Velmora", later with the version suffix).
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
+
+// Our stand-in for the program file's version resource: the project version.
+QString FileVersion();
+
+// Caption of the general error box for input/output errors.
+QString GeneralErrorCaption();
+
+}  // namespace velmora

@@ -1,0 +1,170 @@
+#include "app/Skin.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include "app/Artwork.h"
+#include "app/PictureList.h"
+
+namespace velmora {
+namespace {
+
+const QColor kWindow(0x2B, 0x33, 0x40);
+const QColor kButton(0x33, 0x3C, 0x4A);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kHighlight(0x3D, 0x5A, 0x80);
+const QColor kDisabledText(0x6A, 0x71, 0x7C);
+
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, kWindow);
+  palette.setColor(QPalette::WindowText, kSilver);
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::AlternateBase, QColor(0x15, 0x19, 0x1F));
+  palette.setColor(QPalette::Text, kSilver);
+  palette.setColor(QPalette::PlaceholderText, QColor(0x70, 0x78, 0x80));
+  palette.setColor(QPalette::Button, kButton);
+  palette.setColor(QPalette::ButtonText, kSilver);
+  palette.setColor(QPalette::BrightText, Qt::white);
+  palette.setColor(QPalette::Light, QColor(0x4A, 0x55, 0x66));
+  palette.setColor(QPalette::Midlight, QColor(0x3D, 0x47, 0x56));
+  palette.setColor(QPalette::Mid, QColor(0x26, 0x2D, 0x38));
+  palette.setColor(QPalette::Dark, QColor(0x1B, 0x20, 0x29));
+  palette.setColor(QPalette::Shadow, QColor(0x0D, 0x0F, 0x13));
+  palette.setColor(QPalette::Highlight, kHighlight);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, QColor(0x1F, 0x25, 0x30));
+  palette.setColor(QPalette::ToolTipText, QColor(0xD8, 0xD8, 0xD8));
+  palette.setColor(QPalette::Link, QColor(0x7A, 0xA7, 0xE0));
+  palette.setColor(QPalette::LinkVisited, QColor(0xA0, 0x8C, 0xD0));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, kDisabledText);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Button, QColor(0x2E, 0x35, 0x41));
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x10, 0x12, 0x16));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x3A, 0x42, 0x50));
+  return palette;
+}
+
+constexpr char kStyleSheet[] = R"(
+QGroupBox { border: 1px solid #1b2029; border-radius: 3px; margin-top: 7px; }
+QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; color: #c0c0c0; }
+QTabWidget::pane { border: 1px solid #1b2029; top: -1px; background: #2b3340; }
+QTabBar::tab { background: #262d38; color: #a8adb5; border: 1px solid #1b2029;
+               border-bottom: none; padding: 3px 12px; margin-right: 1px; }
+QTabBar::tab:selected { background: #3d4756; color: #e0e0e0; }
+QTabBar::tab:hover:!selected { background: #333c4a; color: #c0c0c0; }
+QProgressBar { border: 1px solid #1b2029; border-radius: 2px; background: #0e1116;
+               color: #c0c0c0; text-align: center; }
+QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                      stop:0 #6f95c8, stop:0.5 #3d5a80, stop:1 #2a4060); }
+QHeaderView::section { background: #333c4a; color: #c0c0c0; border: none;
+                       border-right: 1px solid #1b2029; border-bottom: 1px solid #1b2029;
+                       padding: 2px 4px; }
+QToolTip { background: #1f2530; color: #d8d8d8; border: 1px solid #4a5566; }
+)";
+
+constexpr int kGlyphMargin = 2;
+
+}  // namespace
+
+void ApplyDarkSkin(QApplication& app) {
+  // The forms ask for Tahoma and Arial; these are their stand-ins here.
+  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  app.setStyle(QStyleFactory::create("Fusion"));
+  const QPalette palette = DarkPalette();
+  app.setPalette(palette);
+  QToolTip::setPalette(palette);
+  QFont font = app.font();
+  font.setFamily("Tahoma");
+  app.setFont(font);
+  app.setStyleSheet(kStyleSheet);
+}
+
+GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {
+  setAttribute(Qt::WA_Hover);  // repaint on enter and leave for the hover frame
+}
+
+void GlyphButton::SetGlyph(const QImage& glyph) {
+  glyph_ = MaskedPicture(glyph);
+  grayGlyph_ = MaskedPicture(GrayedPicture(glyph));
+  updateGeometry();
+  update();
+}
+
+void GlyphButton::SetGlyph(const QImage& glyph, const QString& accessibleName) {
+  SetGlyph(glyph);
+  setAccessibleName(accessibleName);
+}
+
+void GlyphButton::SetGrayed(bool grayed) {
+  if (grayed_ == grayed) return;
+  grayed_ = grayed;
+  update();
+}
+
+QSize GlyphButton::sizeHint() const {
+  if (glyph_.isNull()) return QPushButton::sizeHint();
+  QSize size = glyph_.size() + QSize(2 * kGlyphMargin, 2 * kGlyphMargin);
+  if (!text().isEmpty()) {
+    size.rwidth() += fontMetrics().horizontalAdvance(text()) + 3 * kGlyphMargin;
+    size.setHeight(std::max(size.height(), fontMetrics().height() + 2 * kGlyphMargin));
+  }
+  return size;
+}
+
+QSize GlyphButton::minimumSizeHint() const {
+  return glyph_.isNull() ? QPushButton::minimumSizeHint() : sizeHint();
+}
+
+void GlyphButton::paintEvent(QPaintEvent* event) {
+  if (glyph_.isNull()) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  option.icon = QIcon();
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+  const bool down = isDown() || isChecked();
+  const int shift = down ? 1 : 0;
+  const bool captioned = !text().isEmpty();
+  const int left = captioned ? kGlyphMargin : (width() - glyph_.width()) / 2;
+  const QPoint at(left + shift, (height() - glyph_.height()) / 2 + shift);
+  if (!isEnabled()) painter.setOpacity(0.4);
+  painter.drawImage(at, grayed_ ? grayGlyph_ : glyph_);
+  painter.setOpacity(1.0);
+
+  if (captioned) {
+    const QRect textRect(at.x() + glyph_.width() + kGlyphMargin, shift,
+                         width() - glyph_.width() - 3 * kGlyphMargin, height());
+    style()->drawItemText(&painter, textRect, Qt::AlignVCenter | Qt::AlignLeft, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
+  }
+  if (isEnabled() && (down || underMouse())) {
+    const QColor frame = palette().color(QPalette::Highlight).lighter(down ? 190 : 150);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(frame, down ? 2 : 1));
+    painter.drawRect(down ? QRectF(rect()).adjusted(1, 1, -1, -1)
+                          : QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -3);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+}  // namespace velmora

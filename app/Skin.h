@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+#include <QString>
+
+class QApplication;
+
+namespace velmora {
+
+// The program's one dark theme: Fusion style, a blue-grey palette with silver text, black edit
+// and list grounds, and a short style sheet for group boxes, tabs, progress bars and headers.
+void ApplyDarkSkin(QApplication& app);
+
+// A push button that shows a picture (cyan pixels transparent) and has a grayed look, which marks
+// the kinds and maps that are not chosen.
+class GlyphButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit GlyphButton(QWidget* parent = nullptr);
+
+  void SetGlyph(const QImage& glyph);
+  // Also names the button for screen readers, since the picture carries its meaning.
+  void SetGlyph(const QImage& glyph, const QString& accessibleName);
+  const QImage& Glyph() const { return glyph_; }
+
+  void SetGrayed(bool grayed);
+  bool Grayed() const { return grayed_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage glyph_;        // as given, with transparency made from its cyan pixels
+  QImage grayGlyph_;    // the same in grey
+  bool grayed_ = false;
+};
+
+}  // namespace velmora

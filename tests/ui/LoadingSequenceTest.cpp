@@ -1,0 +1,108 @@
+#include <QAbstractButton>
+#include <QFile>
+#include <QTabBar>
+
+#include "UiFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using LoadingSequence = UiTest;
+
+struct Step {
+  int position;
+  QString message;
+};
+
+TEST_F(LoadingSequence, WithoutAnyFileRunsToTheEndSilently) {
+  CreateWindows();
+  std::vector<Step> steps;
+  QObject::connect(frmLoad.get(), &TfrmLoad::Progress,
+                   [&](int position, const QString& message) { steps.push_back({position, message}); });
+  EXPECT_EQ(frmLoad->labProg->text(), QStringLiteral("Инициализация..."));
+  EXPECT_EQ(frmLoad->prog->value(), 0);
+  EXPECT_TRUE(frmLoad->timStart->isActive());
+  frmLoad->show();
+  frmLoad->timStartTimer();
+  EXPECT_FALSE(frmLoad->timStart->isActive());
+
+  // Positions in order, each change once.
+  std::vector<int> positions;
+  for (const Step& s : steps)
+    if (positions.empty() || positions.back() != s.position) positions.push_back(s.position);
+  std::vector<int> expected = {0, 2, 4, 6, 8, 10, 12, 14, 16, 20};
+  for (int i = 1; i <= 192; ++i) {
+    const int p = 20 + 20 * i / 192;
+    if (expected.back() != p) expected.push_back(p);
+  }
+  expected.push_back(60);
+  for (int i = 1; i <= 165; ++i) {
+    const int p = 60 + 20 * i / 165;
+    if (expected.back() != p) expected.push_back(p);
+  }
+  expected.push_back(100);
+  EXPECT_EQ(positions, expected);
+
+  // The table messages in order, between the maps and the pictures.
+  QStringList messages;
+  for (const Step& s : steps)
+    if (!s.message.startsWith(QStringLiteral("Загрузка карты")) &&
+        !s.message.startsWith(QStringLiteral("Загрузка картинки")) &&
+        (messages.isEmpty() || messages.back() != s.message))
+      messages << s.message;
+  EXPECT_EQ(messages, (QStringList{QStringLiteral("Загрузка классификаторов..."),
+                                   QStringLiteral("Загрузка предметов..."),
+                                   QStringLiteral("Загрузка мобов..."),
+                                   QStringLiteral("Загрузка квестов..."),
+                                   QStringLiteral("Загрузка скилов..."),
+                                   QStringLiteral("Загрузка апгрейдов..."),
+                                   QStringLiteral("Настройка интерфейса..."),
+                                   QStringLiteral("Загрузка завершена")}));
+  EXPECT_EQ(steps.front().message, QStringLiteral("Загрузка карты: BloodyIce..."));
+
+  EXPECT_TRUE(this->messages.boxes.empty());
+  EXPECT_EQ(frmMain->imgMap.Count(), 0);
+  for (std::size_t i = 1; i <= Db().Equipment.HighSlot(); ++i)
+    EXPECT_EQ(Db().Equipment[i].ImageIndex, 0);
+  EXPECT_TRUE(frmMain->isVisible());
+  EXPECT_FALSE(frmLoad->isVisible());
+}
+
+TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
+  StartProgram();
+  EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Velmora v" VELMORA_VERSION));
+  EXPECT_EQ(ApplicationTitle(), frmMain->windowTitle());
+  EXPECT_EQ(frmMain->size(), QSize(1018, 595));
+  EXPECT_EQ(frmMain->pg->geometry(), QRect(4, 4, 1005, 585));
+  QStringList captions;
+  for (int i = 0; i < frmMain->pg->count(); ++i) captions << frmMain->pg->tabText(i);
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Персонаж"), QStringLiteral("Экипировка"), "?",
+                                   "?", QStringLiteral("Квесты"), QStringLiteral("Монстры"),
+                                   QStringLiteral("Информация")}));
+  EXPECT_EQ(frmMain->pg->currentIndex(), 0);
+
+  EXPECT_EQ(frmMain->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
+  EXPECT_EQ(frmMain->FUButtons[10]->toolTip(), QStringLiteral("Critical Dmg. inc. +?%"));
+  EXPECT_EQ(frmMain->FUButtons[7]->toolTip(), QStringLiteral("Hit Rate +?"));  // lowest row
+  EXPECT_EQ(frmMain->FUButtons[25]->toolTip(), QStringLiteral("1slot Item Drop ?times"));
+  for (int k = 1; k <= kForceButtonCount; ++k) {
+    EXPECT_EQ(frmMain->FUButtons[k]->objectName(), QStringLiteral("btnFU%1").arg(k));
+    EXPECT_FALSE(frmMain->FUButtons[k]->isEnabled());
+  }
+  EXPECT_EQ(frmMain->progHist->maximum(), 20);
+  for (PaintBox* box : {frmMain->pbE, frmMain->pbQ, frmMain->pbM, frmMain->pbMob})
+    EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(frmMain->pbE->Canvas().size(), QSize(400, 400));
+  EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
+}
+
+TEST_F(LoadingSequence, ClosingTheMainWindowClosesTheLoadingWindow) {
+  StartProgram();
+  ASSERT_TRUE(frmMain->isVisible());
+  frmMain->close();
+  EXPECT_FALSE(frmMain->isVisible());
+  EXPECT_FALSE(frmLoad->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/LoadUnit.h"
+#include "app/MainUnit.h"
+#include "app/Platform.h"
+#include "gamedb/InitUnit.h"
+
+namespace velmora::testing {
+
+// Records message boxes instead of showing them.
+class MessageRecorder final : public MessageBoxes {
+ public:
+  struct Box {
+    QString caption;
+    QString text;
+  };
+  std::vector<Box> boxes;
+
+  void Error(QWidget*, const QString& caption, const QString& text) override {
+    boxes.push_back({caption, text});
+  }
+  void Warning(QWidget*, const QString& caption, const QString& text) override {
+    boxes.push_back({caption, text});
+  }
+};
+
+// Runs each test in an empty temporary folder (the program's current directory) with
+// recorded message boxes, and offers the two windows of the program.
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    previousMessages_ = SetMessages(&messages);
+    SetApplicationTitle(QStringLiteral("Velmora"));
+    ReleaseTables();
+  }
+  void TearDown() override {
+    frmMain.reset();
+    frmLoad.reset();
+    SetMessages(previousMessages_);
+    QDir::setCurrent(previousDir_);
+    ReleaseTables();
+  }
+
+  QString Path(const QString& relative) const { return dir_.filePath(relative); }
+
+  // Copies the full sample data folder into the current directory.
+  void UseSampleData();
+
+  // Creates both windows (FormCreate runs) without starting the message loop.
+  void CreateWindows() {
+    frmLoad = std::make_unique<TfrmLoad>();
+    frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+  }
+  // Creates the windows and runs the loading sequence at once.
+  void StartProgram() {
+    CreateWindows();
+    frmLoad->show();
+    frmLoad->timStartTimer();
+  }
+
+  MessageRecorder messages;
+  std::unique_ptr<TfrmLoad> frmLoad;
+  std::unique_ptr<TfrmMain> frmMain;
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+  MessageBoxes* previousMessages_ = nullptr;
+};
+
+// Writes a picture as a 24-bit Windows bitmap.
+void WriteBitmap(const QString& file, const QImage& picture);
+
+}  // namespace velmora::testing
