@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -18,9 +19,7 @@ constexpr QRgb kCyan = 0xFF00FFFF;  // reads as transparent in the picture lists
 constexpr QRgb kBackdrop = 0xFF2B3340;
 constexpr QRgb kNearCyan = 0xFF00F8FF;
 
-QRgb OffCyan(QRgb pixel) {
-  return (pixel & 0xFFFFFF) == (kCyan & 0xFFFFFF) ? kNearCyan : pixel;
-}
+QRgb OffCyan(QRgb pixel) { return (pixel & 0xFFFFFF) == (kCyan & 0xFFFFFF) ? kNearCyan : pixel; }
 
 bool IsCyan(QRgb pixel) { return (pixel & 0xFFFFFF) == (kCyan & 0xFFFFFF); }
 
@@ -130,15 +129,15 @@ struct ForceIconStyle {
 
 // Indexed by button number - 1. Buttons 1..10 hold the first option group, 11..27 the second.
 constexpr ForceIconStyle kForceIcons[27] = {
-    {"HP", "", 0xC02828},   {"MP", "", 0x2850C8},    {"ATK", "", 0xD2691E},
-    {"ATK", "2H", 0xB85A14}, {"MAG", "", 0x8040C0},  {"MAG", "2H", 0x6A30A8},
-    {"HIT", "", 0xB8941C},  {"DEF", "", 0x5E7690},   {"DR", "", 0x3C8C3C},
-    {"CD", "%", 0xB0203C},  {"CR", "%", 0xC84850},   {"MCR", "%", 0x983048},
-    {"MIN", "", 0xA06030},  {"DMG", "", 0xC05010},   {"HPH", "", 0xB03060},
-    {"MPH", "", 0x3060B0},  {"HPS", "%", 0x801818},  {"MPS", "%", 0x182880},
-    {"HP/h", "", 0x902040}, {"MP/h", "", 0x204090},  {"SWD", "AMP", 0x5878A0},
-    {"MAG", "AMP", 0x6A3AA8}, {"EXP", "", 0x4A9A30},   {"ALZ", "", 0xB89020},
-    {"1S", "", 0x2A8A6A},   {"2S", "", 0x2A6A8A},    {"FLE", "%", 0x5A9A5A},
+    {"HP", "", 0xC02828},     {"MP", "", 0x2850C8},   {"ATK", "", 0xD2691E},
+    {"ATK", "2H", 0xB85A14},  {"MAG", "", 0x8040C0},  {"MAG", "2H", 0x6A30A8},
+    {"HIT", "", 0xB8941C},    {"DEF", "", 0x5E7690},  {"DR", "", 0x3C8C3C},
+    {"CD", "%", 0xB0203C},    {"CR", "%", 0xC84850},  {"MCR", "%", 0x983048},
+    {"MIN", "", 0xA06030},    {"DMG", "", 0xC05010},  {"HPH", "", 0xB03060},
+    {"MPH", "", 0x3060B0},    {"HPS", "%", 0x801818}, {"MPS", "%", 0x182880},
+    {"HP/h", "", 0x902040},   {"MP/h", "", 0x204090}, {"SWD", "AMP", 0x5878A0},
+    {"MAG", "AMP", 0x6A3AA8}, {"EXP", "", 0x4A9A30},  {"ALZ", "", 0xB89020},
+    {"1S", "", 0x2A8A6A},     {"2S", "", 0x2A6A8A},   {"FLE", "%", 0x5A9A5A},
 };
 
 constexpr int kForceIconSize = 38;
@@ -151,12 +150,18 @@ struct MapButtonStyle {
 };
 
 constexpr MapButtonStyle kMapButtons[12] = {
-    {"Bloody Ice", 0x9A2A3A},      {"Desert Scream", 0xA8782C},
-    {"Green Despair", 0x3A8A3A},   {"Port Lux", 0x2E5EA8},
-    {"Fort. Ruina", 0x7A6A88},     {"Undead Ground", 0x6A7A2A},
-    {"Forgotten Ruin", 0x8A6A4A},  {"Lakeside", 0x2A7A8A},
-    {"Lake in Dusk", 0x8A4A7A},    {"Ruina Station", 0x9A5A2A},
-    {"Tower of the Dead B1F", 0x5A4A8A}, {"Tower of the Dead B2F", 0x7A2A5A},
+    {"Bloody Ice", 0x9A2A3A},
+    {"Desert Scream", 0xA8782C},
+    {"Green Despair", 0x3A8A3A},
+    {"Port Lux", 0x2E5EA8},
+    {"Fort. Ruina", 0x7A6A88},
+    {"Undead Ground", 0x6A7A2A},
+    {"Forgotten Ruin", 0x8A6A4A},
+    {"Lakeside", 0x2A7A8A},
+    {"Lake in Dusk", 0x8A4A7A},
+    {"Ruina Station", 0x9A5A2A},
+    {"Tower of the Dead B1F", 0x5A4A8A},
+    {"Tower of the Dead B2F", 0x7A2A5A},
 };
 
 // The name on one line, or split at the blank that gives the narrowest two lines.
@@ -243,7 +248,7 @@ void DrawOrb(QPainter& painter, QPointF centre, double radius, QColor glow) {
 void DrawStar(QPainter& painter, QPointF centre, double outer, double inner, QColor colour) {
   QPainterPath star;
   for (int i = 0; i < 8; ++i) {
-    const double angle = i * M_PI / 4 - M_PI / 2;
+    const double angle = i * std::numbers::pi / 4 - std::numbers::pi / 2;
     const double r = i % 2 == 0 ? outer : inner;
     const QPointF point = centre + QPointF(std::cos(angle) * r, std::sin(angle) * r);
     if (i == 0) {
@@ -499,9 +504,10 @@ QImage MapButtonPicture(int map) {
   painter.setRenderHint(QPainter::Antialiasing);
 
   constexpr double textWidth = w - 6;
-  QStringList lines = WrapName(name, QFontMetricsF(ArtFont("Liberation Sans", 11, true)), textWidth);
-  const QFont font = FittingFont("Liberation Sans", true, lines.size() == 1 ? 12 : 11, 8, lines,
-                                 textWidth);
+  QStringList lines =
+      WrapName(name, QFontMetricsF(ArtFont("Liberation Sans", 11, true)), textWidth);
+  const QFont font =
+      FittingFont("Liberation Sans", true, lines.size() == 1 ? 12 : 11, 8, lines, textWidth);
   painter.setFont(font);
   const double lineHeight = QFontMetricsF(font).height() - 1;
   const double top = (h - lineHeight * lines.size()) / 2.0;
@@ -527,7 +533,6 @@ QImage GrayedPicture(const QImage& picture) {
   }
   return out;
 }
-
 
 QImage ClassEmblem(int characterClass) {
   const bool known = characterClass >= 1 && characterClass <= 6;
@@ -601,7 +606,7 @@ QImage SplashPicture() {
   painter.setPen(QPen(QColor(120, 150, 200, 44), 1));
   for (const double r : {84.0, 72.0, 44.0}) painter.drawEllipse(centre, r, r);
   for (int i = 0; i < 16; ++i) {
-    const double angle = i * M_PI / 8;
+    const double angle = i * std::numbers::pi / 8;
     const double from = i % 2 == 0 ? 20 : 50;
     painter.drawLine(centre + QPointF(std::cos(angle) * from, std::sin(angle) * from),
                      centre + QPointF(std::cos(angle) * 84, std::sin(angle) * 84));

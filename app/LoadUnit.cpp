@@ -9,6 +9,10 @@
 #include "app/MainUnit.h"
 #include "app/Platform.h"
 #include "gamedb/InitUnit.h"
+#include "quests/QuestsFile.h"
+
+#include <QTreeWidget>
+#include <filesystem>
 
 namespace velmora {
 
@@ -107,7 +111,22 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   return list.Add(ComposeCell(picture, list.CellSize()));
 }
 
-void TfrmLoad::LoadQuests() {}
+void TfrmLoad::LoadQuests() {
+  // A file that cannot be read is reported and loading goes on without quests.
+  if (auto loaded = LoadQuestsFile(std::filesystem::current_path(), Db().Quests); !loaded)
+    Messages().Error(this, GeneralErrorCaption(),
+                     QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
+                         QString::fromStdString(loaded.error().message));
+  QTreeWidget* listQ = main_->listQ;
+  listQ->clear();
+  const Table<QuestType>& quests = Db().Quests;
+  for (std::size_t row = 1; row <= quests.HighSlot(); ++row) {
+    auto* item = new QTreeWidgetItem(listQ);
+    item->setText(1, QString::number(quests[row].Level));
+    item->setText(2, QString::fromStdString(quests[row].Name));
+    item->setText(3, QString::fromStdString(quests[row].Path));
+  }
+}
 
 template <class Row>
 void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,

@@ -95,6 +95,19 @@ void TfrmMain::CreatePages() {
   progHist->setGeometry(260, 520, 300, 17);
   progHist->setTextVisible(false);
 
+  listQ = new QTreeWidget(pgQuest);
+  listQ->setObjectName("listQ");
+  listQ->setGeometry(4, 112, 465, 441);
+  listQ->setFont(QFont("Tahoma", 10));
+  listQ->setColumnCount(4);
+  listQ->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Название"),
+                          QStringLiteral("Путь")});
+  for (int column = 0; const int width : {20, 30, 220, 170}) listQ->setColumnWidth(column++, width);
+  listQ->setRootIsDecorated(false);
+  listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
+  listQ->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  listQ->setAccessibleName(QStringLiteral("quests"));
+
   pbQ = AddSurface(pgQuest, "pbQ", QRect(477, 40, 512, 512), QStringLiteral("quest map"));
   pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
   pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -51,6 +52,7 @@ class TfrmMain : public QWidget {
   PaintBox* pbMob;
   QGroupBox* frForce;
   QProgressBar* progHist;
+  QTreeWidget* listQ;
   // btnFU1..btnFU27 by number; entry 0 is unused.
   std::array<GlyphButton*, kForceButtonCount + 1> FUButtons{};
 

@@ -9,6 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "app/Artwork.h"
 #include "app/PictureList.h"

@@ -35,8 +35,8 @@ class GlyphButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage glyph_;        // as given, with transparency made from its cyan pixels
-  QImage grayGlyph_;    // the same in grey
+  QImage glyph_;      // as given, with transparency made from its cyan pixels
+  QImage grayGlyph_;  // the same in grey
   bool grayed_ = false;
 };
 

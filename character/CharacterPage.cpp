@@ -181,12 +181,7 @@ void CharacterPage::SetFieldQuietly(QSpinBox* field, int value) {
 }
 
 void CharacterPage::PrepareCharacterPage() {
-  CharacterType& c = chars_.Current();
-  c.SetName("Player");
-  c.Class = 1;
-  c.Spare1 = 1;
-  c.SwordRank = 1;
-  c.MagicRank = 1;
+  chars_.Current() = DefaultCharacter();
 
   const GameDatabase& db = Db();
   cmbCharClas->clear();

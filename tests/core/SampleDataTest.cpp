@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -24,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::array<const char*, 8> kMapNames = {"BloodyIce",    "DesertScream", "GreenDespair",
-                                              "PortLux",      "FortRuina",    "UndeadGround",
+const std::array<const char*, 8> kMapNames = {"BloodyIce",     "DesertScream", "GreenDespair",
+                                              "PortLux",       "FortRuina",    "UndeadGround",
                                               "ForgottenRuin", "Lakeside"};
 
 Bytes ReadAll(const fs::path& file) {
@@ -112,7 +113,8 @@ bool InDiamond(double px, double py, double margin) {
 
 std::set<std::string> FileNames(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -207,10 +209,14 @@ TEST_F(SampleDataTest, EveryPictureNameHasABitmap) {
       const std::pair<int, int> size{bmp->width, bmp->height};
       EXPECT_TRUE(group.sizes.contains(size)) << size.first << "x" << size.second;
       ++seen[size];
-      if (group.cyanGround) EXPECT_EQ(bmp->At(0, 0), kCyan);
+      if (group.cyanGround) {
+        EXPECT_EQ(bmp->At(0, 0), kCyan);
+      }
     }
     // With enough pictures, every off-cell size is there so that centring and cropping show.
-    if (group.names.size() >= 10) EXPECT_EQ(seen.size(), group.sizes.size());
+    if (group.names.size() >= 10) {
+      EXPECT_EQ(seen.size(), group.sizes.size());
+    }
   }
 }
 
@@ -306,7 +312,8 @@ TEST_F(SampleDataTest, SecondRunWritesTheSameBytes) {
   ASSERT_EQ(RunGenerator(second, root_ / "errors-b.txt"), 0);
   std::map<std::string, Bytes> first;
   for (const auto& entry : fs::recursive_directory_iterator(Folder()))
-    if (entry.is_regular_file()) first[fs::relative(entry.path(), Folder()).string()] = ReadAll(entry.path());
+    if (entry.is_regular_file())
+      first[fs::relative(entry.path(), Folder()).string()] = ReadAll(entry.path());
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(second)) {
     if (!entry.is_regular_file()) continue;
@@ -325,6 +332,8 @@ struct Obstacle {
   const char* path;  // relative to the target folder; "" is the target itself
   bool asFolder;
 };
+
+void PrintTo(const Obstacle& obstacle, std::ostream* os) { *os << obstacle.name; }
 
 class SampleDataFailureTest : public ::testing::TestWithParam<Obstacle> {};
 
@@ -348,8 +357,7 @@ TEST_P(SampleDataFailureTest, ReportsOneLineAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, SampleDataFailureTest,
-    ::testing::Values(Obstacle{"TargetIsAFile", "", false},
-                      Obstacle{"MapsIsAFile", "Maps", false},
+    ::testing::Values(Obstacle{"TargetIsAFile", "", false}, Obstacle{"MapsIsAFile", "Maps", false},
                       Obstacle{"SkillPictureIsAFolder", "Images/skill000.bmp", true},
                       Obstacle{"QuestsFileIsAFolder", "VM-quests.dat", true}),
     [](const auto& info) { return std::string(info.param.name); });

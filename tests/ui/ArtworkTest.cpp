@@ -43,9 +43,24 @@ struct NamedPicture {
 
 std::vector<NamedPicture> AllPictures() {
   std::vector<NamedPicture> all = {
-      {"placeholder135x190", [] { return PlaceholderPicture({135, 190}); }, {135, 190}, false},
-      {"placeholder100", [] { return PlaceholderPicture({100, 100}); }, {100, 100}, false},
-      {"placeholder38", [] { return PlaceholderPicture({38, 38}); }, {38, 38}, false},
+      {"placeholder135x190",
+       [] {
+         return PlaceholderPicture({135, 190});
+       },
+       {135, 190},
+       false},
+      {"placeholder100",
+       [] {
+         return PlaceholderPicture({100, 100});
+       },
+       {100, 100},
+       false},
+      {"placeholder38",
+       [] {
+         return PlaceholderPicture({38, 38});
+       },
+       {38, 38},
+       false},
       {"force0", [] { return BlankForceIcon(); }, {38, 38}, false},
       {"header", [] { return HeaderFrame(); }, {255, 56}, true},
       {"splash", [] { return SplashPicture(); }, {250, 280}, false},
@@ -61,8 +76,8 @@ std::vector<NamedPicture> AllPictures() {
     all.push_back({"point" + std::to_string(p), [p] { return PointMarker(p); }, {16, 16}, true});
   }
   for (int m = 1; m <= 12; ++m) {
-    all.push_back({"map" + std::to_string(m), [m] { return MapButtonPicture(m); }, {74, 33},
-                   false});
+    all.push_back(
+        {"map" + std::to_string(m), [m] { return MapButtonPicture(m); }, {74, 33}, false});
   }
   return all;
 }
@@ -87,8 +102,8 @@ TEST(ArtworkTest, RoundPicturesAreCyanOutsideOnly) {
   for (int p = 1; p <= 5; ++p) round.push_back(PointMarker(p));
   for (const QImage& image : round) {
     const int w = image.width(), h = image.height();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1),
-                                QPoint(w - 1, h - 1)}) {
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
       EXPECT_TRUE(IsCyan(image.pixel(corner)));
     }
     // Nothing inside the circle is transparent.
@@ -106,10 +121,10 @@ TEST(ArtworkTest, RoundPicturesAreCyanOutsideOnly) {
 TEST(ArtworkTest, HeaderFrameKeyAndBars) {
   const QImage header = HeaderFrame();
   EXPECT_TRUE(IsCyan(header.pixel(0, header.height() - 1)));  // the key colour
-  EXPECT_FALSE(IsCyan(header.pixel(27, 27)));                  // the socket
+  EXPECT_FALSE(IsCyan(header.pixel(27, 27)));                 // the socket
   // Where the name, HP and MP labels lie the bars are opaque and dark enough for white text.
-  for (const QRect label : {QRect(68, 13, 185, 13), QRect(72, 31, 180, 11),
-                            QRect(72, 45, 180, 10)}) {
+  for (const QRect label :
+       {QRect(68, 13, 185, 13), QRect(72, 31, 180, 11), QRect(72, 45, 180, 10)}) {
     long sum = 0;
     for (int y = label.top(); y <= label.bottom(); ++y) {
       for (int x = label.left(); x <= label.right(); ++x) {
@@ -232,7 +247,8 @@ TEST(ArtworkDump, DISABLED_SavePictures) {
   SaveSheet(folder + "/sheet-header.png", {HeaderFrame(), LogoPicture()}, 3, 1);
   SaveSheet(folder + "/sheet-placeholder.png",
             {PlaceholderPicture({135, 190}), PlaceholderPicture({100, 100}),
-             PlaceholderPicture({38, 38})}, 2, 3);
+             PlaceholderPicture({38, 38})},
+            2, 3);
 
   ApplyDarkSkin(*qApp);
   QWidget window;
@@ -242,6 +258,7 @@ TEST(ArtworkDump, DISABLED_SavePictures) {
   auto* pageLayout = new QVBoxLayout(page);
   auto* header = new QLabel;
   QImage frame = HeaderFrame();
+  QPainter(&frame).drawImage(-1, -1, MaskedPicture(ClassEmblem(4)));
   header->setPixmap(QPixmap::fromImage(MaskedPicture(frame)));
   pageLayout->addWidget(header);
   auto* maps = new QHBoxLayout;

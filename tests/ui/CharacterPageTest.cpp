@@ -1,0 +1,284 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UiFixture.h"
+#include "character/CharacterPage.h"
+#include "character/CharacterRecord.h"
+#include "app/Artwork.h"
+
+namespace velmora::testing {
+namespace {
+
+class CharacterPageTest : public UiTest {
+ protected:
+  CharacterPage& Page() { return *frmMain->characterPage(); }
+
+  struct Shown {
+    QString name, cls;
+    int level, str, intl, dex;
+    QString sword, magic, free, hp, mp, attack, magicValue, defense, hitRate, defenseRate;
+  };
+  Shown Read() {
+    CharacterPage& p = Page();
+    return {p.labCharName->text(),   p.cmbCharClas->currentText(), p.edCharLevel->value(),
+            p.edCharSTR->value(),    p.edCharINT->value(),         p.edCharDEX->value(),
+            p.cmbCharSkill1->currentText(), p.cmbCharSkill2->currentText(),
+            p.labCharFree->text(),   p.labCharHP->text(),          p.labCharMP->text(),
+            p.labCharAttack->text(), p.labCharMagic->text(),       p.labCharDefense->text(),
+            p.labCharHRate->text(),  p.labCharDRate->text()};
+  }
+  void ExpectStats(int str, int intl, int dex, const QString& free) {
+    const Shown s = Read();
+    EXPECT_EQ(s.str, str);
+    EXPECT_EQ(s.intl, intl);
+    EXPECT_EQ(s.dex, dex);
+    EXPECT_EQ(s.free, free);
+    const CharacterType& c = frmMain->Chars.Current();
+    EXPECT_EQ(c.STR, str);
+    EXPECT_EQ(c.INT, intl);
+    EXPECT_EQ(c.DEX, dex);
+    EXPECT_EQ(QString::number(c.FreePoints), free);
+  }
+  // Types into a spin edit as a user would: select all, then one keystroke at a time.
+  void Type(QSpinBox* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  }
+  void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  void ClickRow(int row) {
+    QTreeWidget* list = Page().listChar;
+    list->setCurrentItem(list->topLevelItem(row));
+    emit list->itemClicked(list->topLevelItem(row), 0);
+  }
+  void WriteCharacters(const std::vector<CharacterType>& characters) {
+    QFile file("VM-Chars.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const CharacterType& c : characters) {
+      const CharacterBytes bytes = EncodeCharacter(c);
+      file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+  }
+  QByteArray FileBytes() {
+    QFile file("VM-Chars.dat");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static CharacterType Character(const char* name, std::uint8_t cls, std::uint8_t level) {
+    CharacterType c = DefaultCharacter();
+    c.SetName(name);
+    c.Class = cls;
+    c.Level = level;
+    c.STR = 40;
+    c.INT = 5;
+    c.DEX = 9;
+    c.HP = 321;
+    c.MP = 123;
+    c.FreePoints = 7;  // stored, not recomputed
+    return c;
+  }
+};
+
+TEST_F(CharacterPageTest, ShowsQuestionMarksUntilPreparedThenTheDefaultWarrior) {
+  CreateWindows();
+  EXPECT_EQ(Page().labCharHP->text(), "?");
+  EXPECT_EQ(Page().labCharAttack->text(), "?");
+  frmLoad->timStartTimer();
+  const Shown s = Read();
+  EXPECT_EQ(s.name, "Player");
+  EXPECT_EQ(Page().edCharName->text(), "Player");
+  EXPECT_EQ(s.cls, "Warrior");
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.sword, "Novice");
+  EXPECT_EQ(s.magic, "Novice");
+  ExpectStats(24, 3, 8, "0");
+  EXPECT_EQ(s.hp, "50");
+  EXPECT_EQ(s.mp, "20");
+  EXPECT_EQ((QStringList{s.attack, s.magicValue, s.defense, s.hitRate, s.defenseRate}),
+            (QStringList{"11", "5", "4", "24", "13"}));
+  EXPECT_EQ(Page().listChar->topLevelItemCount(), 0);
+  EXPECT_TRUE(Page().labWarning->isVisible());
+  EXPECT_EQ(Page().labWarning->text(), QStringLiteral("ХАРАКТЕРИСТИКЕ ЗАНИЖЕНЫ"));
+  EXPECT_EQ(Page().labWarning->geometry(), QRect(8, 388, 201, 16));
+  EXPECT_EQ(Page().edCharSTR->geometry(), QRect(80, 184, 65, 22));
+  EXPECT_EQ(Page().frUpgrade->geometry(), QRect(468, 88, 125, 465));
+  // The Warrior emblem sits in the header's socket.
+  const QImage header = Page().pbChar->pixmap().toImage();
+  EXPECT_EQ(header.pixel(27, 27), ClassEmblem(1).pixel(28, 28));
+}
+
+TEST_F(CharacterPageTest, StatEditsKeepTheStatsWithinTheBudget) {
+  StartProgram();
+  Type(Page().edCharSTR, "30");  // "3" leaves free points, "30" takes the excess back
+  ExpectStats(26, 3, 6, "0");
+  QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
+  Page().edCharSTR->setValue(25);
+  ExpectStats(25, 3, 7, "0");
+  Page().edCharSTR->setValue(9999);
+  ExpectStats(32, 3, 0, "0");
+  Page().edCharDEX->setValue(5000);  // the rest beyond STR and INT never wraps
+  ExpectStats(32, 3, 0, "0");
+}
+
+TEST_F(CharacterPageTest, LevelResetAndRanks) {
+  StartProgram();
+  Type(Page().edCharLevel, "10");
+  QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
+  ExpectStats(24, 3, 8, "45");
+  Page().edCharSTR->setValue(50);
+  ExpectStats(50, 3, 8, "19");
+  EXPECT_EQ(Read().attack, "19");
+  Page().edCharLevel->setValue(11);  // one level more: five free points, nothing else
+  ExpectStats(50, 3, 8, "24");
+  EXPECT_EQ(Read().hp, "77");
+  Page().edCharLevel->setValue(5);
+  ExpectStats(46, 3, 6, "0");
+
+  Choose(Page().cmbCharSkill1, 1);  // "Apprentice": only the rank changes until the reset
+  EXPECT_EQ(frmMain->Chars.Current().SwordRank, 2);
+  EXPECT_EQ(frmMain->Chars.Current().SlotCount[1], 4);
+  ExpectStats(46, 3, 6, "0");
+  QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
+  ExpectStats(28, 3, 12, "20");
+  EXPECT_EQ(Read().hp, "82");  // 50 + 4 x 3 + 20
+  EXPECT_EQ(Read().mp, "34");  // 20 + 4 + 10
+}
+
+TEST_F(CharacterPageTest, ClassAppliesOnResetAndNameFollowsEveryKeystroke) {
+  StartProgram();
+  Choose(Page().cmbCharClas, 2);  // Wizard
+  EXPECT_EQ(frmMain->Chars.Current().Class, 3);
+  ExpectStats(24, 3, 8, "0");
+  EXPECT_EQ(Read().hp, "50");
+  QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
+  ExpectStats(3, 26, 6, "0");
+  EXPECT_EQ(Read().hp, "40");
+  const QImage header = Page().pbChar->pixmap().toImage();
+  EXPECT_EQ(header.pixel(27, 27), ClassEmblem(3).pixel(28, 28));
+
+  Page().edCharName->clear();
+  for (const QChar letter : QStringLiteral("Ёжик"))  // Cyrillic keystrokes, one by one
+    QTest::sendKeyEvent(QTest::Click, Page().edCharName, Qt::Key_A, letter, Qt::NoModifier);
+  EXPECT_EQ(Page().labCharName->text(), QStringLiteral("Ёжик"));
+  EXPECT_EQ(frmMain->Chars.Current().GetName(), "Ёжик");
+  QTest::keyClicks(Page().edCharName, QString(30, 'x'));
+  EXPECT_EQ(Page().edCharName->text().size(), 20);
+  EXPECT_EQ(frmMain->Chars.Current().Name[0], 20);
+}
+
+TEST_F(CharacterPageTest, RosterAddSaveDeleteAndTheFileBetweenRuns) {
+  StartProgram();
+  QTest::mouseClick(Page().btnCharChange, Qt::LeftButton);  // no row selected: nothing
+  QTest::mouseClick(Page().btnCharDel, Qt::LeftButton);
+  for (const char* name : {"A", "B", "C"}) {
+    Page().edCharName->setText(name);
+    QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton);
+  }
+  ASSERT_EQ(Page().listChar->topLevelItemCount(), 3);
+  EXPECT_EQ(Page().listChar->selectedItems().size(), 0);
+
+  ClickRow(0);
+  Page().edCharName->setText("Renamed");
+  Page().edCharLevel->setValue(7);
+  QTest::mouseClick(Page().btnCharChange, Qt::LeftButton);
+  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "A");  // name column not refreshed
+  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(1), "7");
+
+  ClickRow(1);
+  QTest::mouseClick(Page().btnCharDel, Qt::LeftButton);
+  ASSERT_EQ(Page().listChar->topLevelItemCount(), 2);
+  EXPECT_EQ(Page().listChar->topLevelItem(1)->text(2), "C");
+  EXPECT_EQ(Read().name, "Renamed");  // row 0 loaded again
+  EXPECT_EQ(Read().level, 7);
+
+  frmMain->close();
+  EXPECT_EQ(FileBytes().size(), 300);
+  EXPECT_TRUE(messages.boxes.empty());
+
+  frmMain.reset();
+  frmLoad.reset();
+  ReleaseTables();
+  StartProgram();
+  ASSERT_EQ(Page().listChar->topLevelItemCount(), 2);
+  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "Renamed");
+  EXPECT_EQ(Read().name, "Renamed");
+}
+
+TEST_F(CharacterPageTest, ASavedCharacterKeepsItsStoredValues) {
+  CharacterType saved = Character("Хранитель", 5, 40);
+  saved.SwordRank = 3;
+  saved.MagicRank = 2;
+  WriteCharacters({saved});
+  StartProgram();
+  const Shown s = Read();
+  EXPECT_EQ(s.name, QStringLiteral("Хранитель"));
+  EXPECT_EQ(s.cls, "Force Shielder");
+  EXPECT_EQ(s.level, 40);
+  EXPECT_EQ(s.sword, "Regular");
+  EXPECT_EQ(s.magic, "Apprentice");
+  ExpectStats(40, 5, 9, "7");
+  EXPECT_EQ(s.hp, "321");
+  EXPECT_EQ(s.mp, "123");
+  frmMain->close();
+  EXPECT_EQ(FileBytes(), QByteArray(reinterpret_cast<const char*>(EncodeCharacter(saved).data()), 150));
+}
+
+TEST_F(CharacterPageTest, DamagedRecordsAreShownSafelyAndKeptAsTheyAre) {
+  CharacterType damaged = Character("Broken", 200, 0);
+  damaged.SwordRank = 0;
+  damaged.MagicRank = 11;
+  damaged.Name[0] = 255;
+  CharacterType zero{};  // a record of zero bytes
+  WriteCharacters({damaged, zero});
+  const QByteArray before = FileBytes();
+  StartProgram();
+  EXPECT_TRUE(messages.boxes.empty());
+  const Shown s = Read();
+  EXPECT_EQ(s.cls, "Force Blader");
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.sword, "Novice");
+  EXPECT_EQ(s.magic, "Transcender");
+  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(1), "1");
+  ClickRow(1);
+  EXPECT_EQ(Read().cls, "Warrior");
+  frmMain->close();
+  EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(CharacterPageTest, TheRosterHoldsAtMost255Characters) {
+  StartProgram();
+  for (int i = 0; i < 255; ++i) Page().btnCharAddClick();
+  EXPECT_TRUE(messages.boxes.empty());
+  Page().btnCharAddClick();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].text.contains("255"));
+  EXPECT_EQ(Page().listChar->topLevelItemCount(), 255);
+  frmMain->close();
+  EXPECT_EQ(FileBytes().size(), 255 * 150);
+}
+
+TEST_F(CharacterPageTest, AnUnreadableFileIsReportedAndNeverReplaced) {
+  QDir().mkdir("VM-Chars.dat");  // exists, but cannot be read as a file
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(frmMain->isVisible());
+  QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton);
+  frmMain->close();
+  EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
+  EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
+  EXPECT_FALSE(frmLoad->isVisible());
+}
+
+TEST_F(CharacterPageTest, NoSavedCharacterDeletesTheFileAtClose) {
+  WriteCharacters({});
+  StartProgram();
+  EXPECT_EQ(Page().listChar->topLevelItemCount(), 0);
+  frmMain->close();
+  EXPECT_FALSE(QFile::exists("VM-Chars.dat"));
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,152 @@
+#include <QFile>
+#include <QPainter>
+
+#include "UiFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+const QString kHint =
+    QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
+
+QImage Filled(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// Every pixel tells its own position.
+QImage Gradient(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x, y, 77));
+  return image;
+}
+
+TEST(CellComposition, SmallerPicturesAreCentredWithTheOddMarginRightAndBelow) {
+  const QImage cell = ComposeCell(Filled({100, 100}, Qt::red), {135, 190});
+  ASSERT_EQ(cell.size(), QSize(135, 190));
+  const struct {
+    QPoint at;
+    QRgb colour;
+  } cases[] = {{{16, 60}, qRgb(0, 0, 0)},    {{17, 60}, qRgb(255, 0, 0)},
+               {{116, 60}, qRgb(255, 0, 0)}, {{117, 60}, qRgb(0, 0, 0)},
+               {{60, 44}, qRgb(0, 0, 0)},    {{60, 45}, qRgb(255, 0, 0)},
+               {{60, 144}, qRgb(255, 0, 0)}, {{60, 145}, qRgb(0, 0, 0)}};
+  for (const auto& c : cases)
+    EXPECT_EQ(cell.pixel(c.at), c.colour) << c.at.x() << "," << c.at.y();
+}
+
+TEST(CellComposition, LargerPicturesAreCroppedAroundTheCentre) {
+  const QImage cell = ComposeCell(Gradient({150, 200}), {135, 190});
+  EXPECT_EQ(cell.pixel(0, 0), qRgb(7, 5, 77));        // 7 columns and 5 rows cut
+  EXPECT_EQ(cell.pixel(134, 189), qRgb(141, 194, 77));  // 8 columns and 5 rows cut
+  const QImage exact = Gradient({135, 190});
+  EXPECT_EQ(ComposeCell(exact, {135, 190}), exact);
+}
+
+TEST(PictureListEntries, CyanIsTransparentAndBlackMarginsAreNot) {
+  QImage picture = Filled({100, 100}, QColor(0, 255, 255));
+  picture.setPixel(50, 50, qRgb(0, 254, 255));
+  PictureList list({135, 190});
+  ASSERT_TRUE(list.Add(ComposeCell(picture, list.CellSize())));
+  const QImage masked = list.Masked(0);
+  EXPECT_EQ(qAlpha(masked.pixel(20, 50)), 0);     // cyan
+  EXPECT_EQ(qAlpha(masked.pixel(67, 95)), 255);   // near-cyan stays
+  EXPECT_EQ(qAlpha(masked.pixel(2, 2)), 255);     // black margin
+  QImage target = Filled({135, 190}, Qt::green);
+  QPainter painter(&target);
+  list.Draw(painter, {0, 0}, 0);
+  list.Draw(painter, {0, 0}, 5);  // no such entry: draws nothing
+  painter.end();
+  EXPECT_EQ(target.pixel(20, 50), qRgb(0, 255, 0));
+  EXPECT_EQ(target.pixel(2, 2), qRgb(0, 0, 0));
+}
+
+TEST(PictureListEntries, MapListTakesOnlyWholeMaps) {
+  PictureList maps({512, 512});
+  EXPECT_FALSE(maps.Add(Filled({256, 256}, Qt::red)));
+  EXPECT_FALSE(maps.Add(QImage()));
+  QImage large = Filled({600, 700}, Qt::blue);
+  large.setPixel(511, 511, qRgb(1, 2, 3));
+  EXPECT_TRUE(maps.Add(large));
+  EXPECT_EQ(maps.Count(), 1);
+  EXPECT_EQ(maps.Picture(0).size(), QSize(512, 512));
+  EXPECT_EQ(maps.Picture(0).pixel(511, 511), qRgb(1, 2, 3));
+}
+
+using PictureLoading = UiTest;
+
+const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair", "PortLux",
+                                 "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
+
+TEST_F(PictureLoading, AMissingMapMovesTheLaterMapsDown) {
+  for (int i = 0; i < 8; ++i)
+    if (i != 2) WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[i]), Filled({512, 512}, QColor(i * 30, 0, 0)));
+  StartProgram();
+  EXPECT_TRUE(messages.boxes.empty());
+  ASSERT_EQ(frmMain->imgMap.Count(), 7);
+  EXPECT_EQ(frmMain->imgMap.Picture(2).pixel(0, 0), qRgb(90, 0, 0));  // PortLux
+  EXPECT_TRUE(frmMain->isVisible());
+}
+
+TEST_F(PictureLoading, UnreadablePicturesGiveOneMessageEachAndLoadingGoesOn) {
+  WriteBitmap("Maps/BloodyIce.bmp", Filled({256, 256}, Qt::red));
+  WriteBitmap("Maps/DesertScream.bmp", Filled({512, 512}, Qt::blue));
+  QDir().mkpath("Images");
+  {
+    QFile corrupt("Images/GS00.bmp");
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("BM this is not a bitmap at all");
+  }
+  QDir().mkpath("Images/DK00.bmp");  // a folder where the picture should be
+  WriteBitmap("Images/BL00.bmp", Filled({135, 190}, Qt::gray));
+
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), 3u);
+  for (const auto& box : messages.boxes) EXPECT_EQ(box.caption, QStringLiteral("Ошибка загрузки"));
+  EXPECT_EQ(messages.boxes[0].text,
+            QStringLiteral("Не удалось загрузить файл карты BloodyIce (") +
+                QDir::toNativeSeparators("Maps/BloodyIce.bmp") + ")" + kHint);
+  EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Не удалось загрузить файл ") +
+                                        QDir::toNativeSeparators("Images/GS00.bmp") + kHint);
+  EXPECT_EQ(messages.boxes[2].text, QStringLiteral("Не удалось загрузить файл ") +
+                                        QDir::toNativeSeparators("Images/DK00.bmp") + kHint);
+
+  EXPECT_EQ(frmMain->imgMap.Count(), 1);
+  const Table<EquipmentType>& items = Db().Equipment;
+  EXPECT_EQ(items[1].ImageIndex, 0);
+  EXPECT_EQ(items[11].ImageIndex, 0);
+  EXPECT_EQ(items[21].ImageIndex, 1);  // the first picture that loaded
+  EXPECT_EQ(frmMain->imgEquipment.Count(), 2);
+  EXPECT_TRUE(frmMain->isVisible());
+}
+
+TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
+  UseSampleData();
+  StartProgram();
+  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_EQ(frmMain->imgMap.Count(), 8);
+  const GameDatabase& db = Db();
+  auto checkRows = [](const auto& table, const PictureList& list) {
+    for (std::size_t row = 1; row <= table.HighSlot(); ++row) {
+      const auto& record = table[row];
+      const bool present =
+          QFile::exists(QStringLiteral("Images/%1.bmp").arg(QString::fromStdString(record.Picture)));
+      EXPECT_EQ(record.ImageIndex != 0, present) << record.Picture;
+      EXPECT_LT(record.ImageIndex, list.Count());
+    }
+  };
+  checkRows(db.Equipment, frmMain->imgEquipment);
+  checkRows(db.Monsters, frmMain->imgMob);
+  checkRows(db.Skills, frmMain->imgSkill);
+  EXPECT_EQ(frmMain->imgEquipment.Count(), 193);
+  EXPECT_EQ(frmMain->imgMob.Count(), 166);
+  EXPECT_EQ(frmMain->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
+  EXPECT_GT(frmMain->listQ->topLevelItemCount(), 0);
+  EXPECT_TRUE(frmMain->isVisible());
+  EXPECT_FALSE(frmLoad->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing
