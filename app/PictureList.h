@@ -42,12 +42,8 @@ class PictureList {
   void Draw(QPainter& painter, QPoint topLeft, int index, bool transparent = true) const;
 
  private:
-  struct Entry {
-    QImage picture;
-    QImage masked;
-  };
   QSize cell_;
-  std::vector<Entry> entries_;
+  std::vector<QImage> entries_;  // ARGB32: cyan pixels have alpha 0
 };
 
 }  // namespace velmora

@@ -1,0 +1,64 @@
+// Start-up loading on the full sample data folder: the eight maps and every table row's
+// picture, as the loading window's timer runs them.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "app/LoadUnit.h"
+#include "app/MainUnit.h"
+#include "app/PictureList.h"
+#include "gamedb/InitUnit.h"
+
+namespace {
+
+using velmora::TfrmLoad;
+using velmora::TfrmMain;
+
+void BM_LoadingSequence(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmora::ReleaseTables();
+    auto frmLoad = std::make_unique<TfrmLoad>();
+    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmMain->Chars = velmora::Roster();
+    state.ResumeTiming();
+    frmLoad->timStartTimer();
+    benchmark::DoNotOptimize(frmMain->imgMob.Count());
+    state.PauseTiming();
+    frmMain->hide();
+    frmMain.reset();
+    frmLoad.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadingSequence)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ComposeCell(benchmark::State& state) {
+  QImage picture(120, 170, QImage::Format_RGB32);
+  picture.fill(Qt::darkYellow);
+  velmora::PictureList list(QSize(135, 190));
+  for (auto _ : state) {
+    QImage cell = velmora::ComposeCell(picture, list.CellSize());
+    benchmark::DoNotOptimize(velmora::MaskedPicture(cell).bits());
+  }
+}
+BENCHMARK(BM_ComposeCell)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QTemporaryDir data;
+  const QString command = QStringLiteral("\"%1\" \"%2\"").arg(VELMORA_SAMPLEDATA_TOOL, data.path());
+  if (!data.isValid() || std::system(command.toLocal8Bit().constData()) != 0) return 1;
+  QDir::setCurrent(data.path());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
