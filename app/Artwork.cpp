@@ -568,13 +568,14 @@ QImage HeaderFrame() {
   QPainter painter(&drawn);
   painter.setRenderHint(QPainter::Antialiasing);
   // The bars start under the socket, so the socket seems to hold them.
-  DrawBar(painter, QRectF(40.5, 10.5, 213, 17), QColor(74, 86, 106), QColor(18, 22, 30));
-  DrawBar(painter, QRectF(46.5, 30.5, 207, 12), QColor(176, 44, 40), QColor(62, 8, 8));
-  DrawBar(painter, QRectF(46.5, 43.5, 207, 12), QColor(48, 78, 186), QColor(8, 16, 70));
+  // The page lays the name, HP and MP labels over rows 1-13, 19-31 and 31-43 of the frame.
+  DrawBar(painter, QRectF(40.5, 0.5, 213, 15), QColor(74, 86, 106), QColor(18, 22, 30));
+  DrawBar(painter, QRectF(46.5, 18.5, 207, 12), QColor(176, 44, 40), QColor(62, 8, 8));
+  DrawBar(painter, QRectF(46.5, 31.5, 207, 12), QColor(48, 78, 186), QColor(8, 16, 70));
   // Small gold studs at the right ends.
   painter.setPen(QPen(QColor(40, 30, 8), 1));
   painter.setBrush(kGold);
-  for (const double y : {19.0, 36.5, 49.5}) painter.drawEllipse(QPointF(250, y), 1.8, 1.8);
+  for (const double y : {8.0, 24.5, 37.5}) painter.drawEllipse(QPointF(250, y), 1.8, 1.8);
   // Empty socket: the class emblem is laid over it.
   const QPointF centre(27, 27);
   DrawRing(painter, centre);

@@ -57,7 +57,11 @@ CharacterPage::CharacterPage(Roster& chars, const PictureList& imgCharClas, QWid
 
 void CharacterPage::CreateControls() {
   const QFont valueFont = PixelFont("Tahoma", 11);
-  const QFont captionFont = PixelFont("Tahoma", 13, true);
+  // The stand-in fonts run a little wider than the originals; tighten them to fit their places.
+  QFont captionFont = PixelFont("Tahoma", 13, true);
+  captionFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
+  QFont warningFont = PixelFont("Arial", 13, true);
+  warningFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.15);
   const QString inputStyle =
       QStringLiteral("background: black; color: %1;").arg(QString::fromLatin1(kSilver));
 
@@ -142,7 +146,7 @@ void CharacterPage::CreateControls() {
   }
 
   labWarning = AddLabel(this, "labWarning", QStringLiteral("ХАРАКТЕРИСТИКЕ ЗАНИЖЕНЫ"),
-                        QRect(8, 388, 201, 16), PixelFont("Arial", 13, true), "red");
+                        QRect(8, 388, 201, 16), warningFont, "red");
 
   frSword =
       Place(new QGroupBox(QStringLiteral("Sword"), this), "frSword", QRect(212, 88, 125, 465));

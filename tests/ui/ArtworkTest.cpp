@@ -124,7 +124,7 @@ TEST(ArtworkTest, HeaderFrameKeyAndBars) {
   EXPECT_FALSE(IsCyan(header.pixel(27, 27)));                 // the socket
   // Where the name, HP and MP labels lie the bars are opaque and dark enough for white text.
   for (const QRect label :
-       {QRect(68, 13, 185, 13), QRect(72, 31, 180, 11), QRect(72, 45, 180, 10)}) {
+       {QRect(60, 1, 185, 13), QRect(64, 19, 180, 11), QRect(64, 33, 180, 10)}) {
     long sum = 0;
     for (int y = label.top(); y <= label.bottom(); ++y) {
       for (int x = label.left(); x <= label.right(); ++x) {
@@ -135,7 +135,7 @@ TEST(ArtworkTest, HeaderFrameKeyAndBars) {
     EXPECT_LT(sum / (label.width() * label.height()), 110);
   }
   // The HP bar is red and the MP bar blue.
-  const QRgb hp = header.pixel(150, 36), mp = header.pixel(150, 49);
+  const QRgb hp = header.pixel(150, 25), mp = header.pixel(150, 38);
   EXPECT_GT(qRed(hp), qBlue(hp));
   EXPECT_GT(qBlue(mp), qRed(mp));
 }
