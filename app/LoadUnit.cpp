@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 
 #include "app/Artwork.h"
 #include "app/MainUnit.h"
@@ -68,6 +70,9 @@ TfrmLoad::TfrmLoad() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Q
   timStart->setObjectName("timStart");
   timStart->setInterval(100);
   connect(timStart, &QTimer::timeout, this, &TfrmLoad::timStartTimer);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 void TfrmLoad::SetPosition(int position) {

@@ -17,6 +17,7 @@ struct ClassType {
   OneBased<std::uint8_t, 2> ForClass;
   OneBased<std::uint8_t, 3> StatStep;
   OneBased<OneBased<std::uint8_t, 3>, 2> ReqStep;  // [class 1..2][STR, INT, DEX]
+  friend bool operator==(const ClassType&, const ClassType&) = default;
 };
 
 struct CharacterClassType {
@@ -27,6 +28,7 @@ struct CharacterClassType {
   OneBased<OneBased<float, 5>, 3> Coef;  // [STR, INT, DEX][derived value]
   OneBased<std::uint16_t, 10> RankValues1;
   OneBased<std::uint16_t, 10> RankValues2;
+  friend bool operator==(const CharacterClassType&, const CharacterClassType&) = default;
 };
 
 struct RankUpType {
@@ -36,6 +38,7 @@ struct RankUpType {
   OneBased<std::uint8_t, 20> ExtraValues;
   OneBased<std::string, 10> RankName;
   OneBased<std::uint32_t, 20> ReservedValues;
+  friend bool operator==(const RankUpType&, const RankUpType&) = default;
 };
 
 struct EquipmentType {
@@ -49,6 +52,7 @@ struct EquipmentType {
   OneBased<OneBased<std::uint16_t, 3>, 2> Req;  // [class 1..2][STR, INT, DEX]
   std::string Picture;
   std::uint8_t ImageIndex = 0;
+  friend bool operator==(const EquipmentType&, const EquipmentType&) = default;
 };
 
 struct ItemType {
@@ -56,6 +60,7 @@ struct ItemType {
   std::string Description;
   std::string Picture;
   std::uint8_t ImageIndex = 0;
+  friend bool operator==(const ItemType&, const ItemType&) = default;
 };
 
 struct MonsterType {
@@ -68,6 +73,7 @@ struct MonsterType {
   std::uint16_t HealthMax = 0;
   std::string Picture;
   std::uint8_t ImageIndex = 0;
+  friend bool operator==(const MonsterType&, const MonsterType&) = default;
 };
 
 // One quest of the quests file; texts decoded from code page 1251 to UTF-8.
@@ -79,6 +85,7 @@ struct QuestType {
   OneBased<std::uint8_t, 5> PointY;
   OneBased<std::string, 5> PointText;
   std::string Path;
+  friend bool operator==(const QuestType&, const QuestType&) = default;
 };
 
 struct SkillType {
@@ -92,6 +99,7 @@ struct SkillType {
   OneBased<std::uint16_t, 20> ReservedWords;
   std::string Picture;
   std::uint16_t ImageIndex = 0;
+  friend bool operator==(const SkillType&, const SkillType&) = default;
 };
 
 struct ForceUpgradeType {
@@ -106,6 +114,7 @@ struct ForceUpgradeType {
   std::uint8_t Group = 0;
   std::uint8_t Button = 0;
   std::string Parts;  // one character per part code
+  friend bool operator==(const ForceUpgradeType&, const ForceUpgradeType&) = default;
 };
 
 struct CraftUpgradeType {
@@ -116,6 +125,7 @@ struct CraftUpgradeType {
   OneBased<std::uint8_t, 4> LineTenths;
   OneBased<OneBased<std::uint8_t, 4>, 4> LineValue;  // [line][craft level]
   std::string Kinds;  // one character per kind
+  friend bool operator==(const CraftUpgradeType&, const CraftUpgradeType&) = default;
 };
 
 // The game database: built once during loading, read-only afterwards.

@@ -85,3 +85,40 @@ TEST_F(UpgradeTables, CraftBonusesOfferedPerKind) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
+  BuildCharacterClassTable();
+  const Table<CharacterClassType>& classes = Db().CharacterClasses;
+  EXPECT_EQ(classes.HighSlot(), 6u);
+  EXPECT_EQ(classes[0], CharacterClassType{});
+  const char* const names[] = {"Warrior",      "Blader",         "Wizard",
+                               "Force Archer", "Force Shielder", "Force Blader"};
+  for (std::size_t row = 1; row <= classes.HighSlot(); ++row) {
+    const CharacterClassType& c = classes[row];
+    EXPECT_EQ(c.Name, names[row - 1]);
+    EXPECT_EQ(c.Base[1] + c.Base[2] + c.Base[3], 35) << c.Name;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(c.Growth[i], 0.0f) << c.Name;
+    for (int k = 3; k <= 5; ++k) EXPECT_EQ(c.BaseDerived[k], 0) << c.Name;
+  }
+  const RankUpType& rank = Db().RankUp;
+  EXPECT_EQ(rank.RankName[1], "Novice");
+  EXPECT_EQ(rank.RankName[10], "Transcender");
+  int sum = 0;
+  for (int r = 1; r <= 10; ++r) sum += rank.ExtraValues[r] + rank.ExtraValues[r + 10];
+  EXPECT_EQ(sum, 1 * 9 + 2 * 3 + 3 * 3 + 5 * 3 + 10 * 2);
+  // Rank bonuses summed up to each rank, as the point budget uses them.
+  const int statSums[] = {0, 4, 10, 18, 28, 40, 54, 68, 82, 96};
+  for (int r = 1, running = 0; r <= 10; ++r) {
+    running += rank.SwordBonus[1][r];
+    EXPECT_EQ(running, statSums[r - 1]) << r;
+  }
+  ReleaseTables();
+  EXPECT_EQ(Db().CharacterClasses.SlotCount(), 0u);
+  EXPECT_EQ(Db().RankUp.RankName[1], "");
+}
+
+}  // namespace
+}  // namespace velmora
