@@ -7,9 +7,9 @@
 namespace velmora::testing {
 namespace {
 
-// Not a check: writes the README's pictures of every page. Run it alone with
-//   VELMORA_SCREENSHOT_DIR=docs/screenshots velmora_ui_tests \
-//     --gtest_also_run_disabled_tests --gtest_filter='Screenshots.*'
+// Not a check: writes the README's pictures of every page. Run it alone, with
+// VELMORA_SCREENSHOT_DIR set, --gtest_also_run_disabled_tests and
+// --gtest_filter='Screenshots.*' (the README shows the whole command).
 class Screenshots : public UiTest {};
 
 TEST_F(Screenshots, DISABLED_SavePages) {
