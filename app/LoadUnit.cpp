@@ -6,15 +6,14 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <QTreeWidget>
+#include <filesystem>
 
 #include "app/Artwork.h"
 #include "app/MainUnit.h"
 #include "app/Platform.h"
 #include "gamedb/InitUnit.h"
 #include "quests/QuestsFile.h"
-
-#include <QTreeWidget>
-#include <filesystem>
 
 namespace velmora {
 
@@ -25,9 +24,7 @@ const QString kLoadErrorHint =
     QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
 
 // Relative data file name built from parts, shown with the platform's separator.
-QString DataFile(const QString& folder, const QString& name) {
-  return QDir(folder).filePath(name);
-}
+QString DataFile(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 QImage ReadBitmap(const QString& file) {
   QImageReader reader(file, "BMP");
@@ -37,7 +34,8 @@ QImage ReadBitmap(const QString& file) {
 
 }  // namespace
 
-TfrmLoad::TfrmLoad() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TfrmLoad::TfrmLoad()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("frmLoad");
   setWindowTitle(ApplicationTitle());
   setFixedSize(250, 280);
@@ -109,8 +107,8 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   const QImage picture = ReadBitmap(file);
   if (picture.isNull()) {
     Messages().Error(this, kLoadErrorCaption,
-                     QStringLiteral("Не удалось загрузить файл ") +
-                         QDir::toNativeSeparators(file) + kLoadErrorHint);
+                     QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
+                         kLoadErrorHint);
     return false;
   }
   return list.Add(ComposeCell(picture, list.CellSize()));
@@ -170,7 +168,7 @@ void TfrmLoad::PrepareForceButtons() {
 void TfrmLoad::timStartTimer() {
   timStart->stop();
 
-  static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair", "PortLux",
+  static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
                                       "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
   int position = 0;
   for (const char* map : kMaps) {
@@ -196,14 +194,18 @@ void TfrmLoad::timStartTimer() {
   SetPosition(20);
 
   GameDatabase& db = Db();
-  LoadTablePictures(db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
-                    main_->imgEquipment, 20, true);
-  LoadTablePictures(db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); },
-                    main_->imgItem, 40, true);
-  LoadTablePictures(db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
-                    main_->imgMob, 60, true);
-  LoadTablePictures(db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
-                    main_->imgSkill, 80, false);
+  LoadTablePictures(
+      db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
+      main_->imgEquipment, 20, true);
+  LoadTablePictures(
+      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); }, main_->imgItem,
+      40, true);
+  LoadTablePictures(
+      db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
+      main_->imgMob, 60, true);
+  LoadTablePictures(
+      db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
+      main_->imgSkill, 80, false);
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));

@@ -4,13 +4,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <filesystem>
 
 #include "app/Artwork.h"
 #include "app/LoadUnit.h"
 #include "app/Platform.h"
 #include "character/CharacterPage.h"
-
-#include <filesystem>
 
 namespace velmora {
 
@@ -100,8 +99,8 @@ void TfrmMain::CreatePages() {
   listQ->setGeometry(4, 112, 465, 441);
   listQ->setFont(QFont("Tahoma", 10));
   listQ->setColumnCount(4);
-  listQ->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Название"),
-                          QStringLiteral("Путь")});
+  listQ->setHeaderLabels(
+      {QString(), QStringLiteral("Ур."), QStringLiteral("Название"), QStringLiteral("Путь")});
   for (int column = 0; const int width : {20, 30, 220, 170}) listQ->setColumnWidth(column++, width);
   listQ->setRootIsDecorated(false);
   listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -155,7 +154,8 @@ void TfrmMain::FormClose() {
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
   if (auto loaded = velmora::LoadRoster(Chars, std::filesystem::current_path()); !loaded)
-    Messages().Error(frmLoad_, GeneralErrorCaption(), QString::fromStdString(loaded.error().Message));
+    Messages().Error(frmLoad_, GeneralErrorCaption(),
+                     QString::fromStdString(loaded.error().Message));
 }
 
 }  // namespace velmora

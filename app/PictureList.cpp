@@ -13,7 +13,7 @@ QImage KeyedPicture(const QImage& picture) {
     auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
     for (int x = 0; x < keyed.width(); ++x)
       line[x] = (line[x] | 0xFF000000u) == kTransparentColour ? (kTransparentColour & 0x00FFFFFFu)
-                                                                : (line[x] | 0xFF000000u);
+                                                              : (line[x] | 0xFF000000u);
   }
   return keyed;
 }
@@ -28,17 +28,16 @@ QImage ComposeCell(const QImage& picture, QSize cell) {
   QImage composed(cell, QImage::Format_RGB32);
   composed.fill(Qt::black);
   QPainter painter(&composed);
-  painter.drawImage(QPoint((cell.width() - picture.width()) / 2,
-                           (cell.height() - picture.height()) / 2),
-                    picture);
+  painter.drawImage(
+      QPoint((cell.width() - picture.width()) / 2, (cell.height() - picture.height()) / 2),
+      picture);
   return composed;
 }
 
 bool PictureList::Add(const QImage& picture) {
   if (picture.isNull() || picture.width() < cell_.width() || picture.height() < cell_.height())
     return false;
-  const QImage cell =
-      picture.size() == cell_ ? picture : picture.copy(QRect(QPoint(0, 0), cell_));
+  const QImage cell = picture.size() == cell_ ? picture : picture.copy(QRect(QPoint(0, 0), cell_));
   entries_.push_back(KeyedPicture(cell));
   return true;
 }

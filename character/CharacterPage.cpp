@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "app/Artwork.h"
-#include "app/Platform.h"
 #include "app/PictureList.h"
+#include "app/Platform.h"
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
 #include "gamedb/Cp1251.h"

@@ -23,33 +23,64 @@ constexpr std::uint16_t kRank2Caster[10] = {22, 22, 43, 63, 99, 83, 85, 85, 97, 
 constexpr std::uint16_t kRank1Force[10] = {15, 17, 33, 45, 67, 57, 60, 62, 68, 176};
 constexpr std::uint16_t kRank2Force[10] = {22, 22, 43, 63, 99, 83, 92, 92, 106, 278};
 
-#define VELMORA_RANKS(a, b) \
-  {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]}, \
-  {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]}
+#define VELMORA_RANKS(a, b)                                       \
+  {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]}, { \
+    b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]    \
+  }
 
 constexpr CharacterClassRow kCharacterClasses[] = {
-    {"Warrior", {24, 3, 8, 50, 20}, 3.0f, 1.0f, 3, 1,
+    {"Warrior",
+     {24, 3, 8, 50, 20},
+     3.0f,
+     1.0f,
+     3,
+     1,
      {{0.3f, 0.1f, 0.143f, 0.4f, 0.2f}, {0, 0.3f, 0, 0.4f, 0.1f}, {0.2f, 0.1f, 0.143f, 1.75f, 1}},
      VELMORA_RANKS(kRank1Melee, kRank2Melee)},
-    {"Blader", {16, 3, 16, 50, 20}, 3.0f, 1.0f, 3, 1,
+    {"Blader",
+     {16, 3, 16, 50, 20},
+     3.0f,
+     1.0f,
+     3,
+     1,
      {{0.25f, 0.1f, 0.167f, 2, 1.2f}, {0, 0.3f, 0, 0.4f, 0.1f}, {0.25f, 0.1f, 0.167f, 2, 1.2f}},
      VELMORA_RANKS(kRank1Melee, kRank2Melee)},
-    {"Wizard", {3, 26, 6, 40, 30}, 2.0f, 2.0f, 0, 0,
+    {"Wizard",
+     {3, 26, 6, 40, 30},
+     2.0f,
+     2.0f,
+     0,
+     0,
      {{0.2f, 0, 0.125f, 0.4f, 0.143f},
       {0.1f, 0.333f, 0.071f, 0.4f, 0.4f},
       {0.1f, 0.1f, 0.125f, 1.75f, 1}},
      VELMORA_RANKS(kRank1Caster, kRank2Caster)},
-    {"Force Archer", {6, 17, 12, 40, 30}, 2.0f, 2.0f, 0, 0,
+    {"Force Archer",
+     {6, 17, 12, 40, 30},
+     2.0f,
+     2.0f,
+     0,
+     0,
      {{0.2f, 0, 0.125f, 0.4f, 0.1f},
       {0.1f, 0.333f, 0.071f, 0.4f, 0.153f},
       {0.143f, 0.167f, 0.125f, 1.75f, 1}},
      VELMORA_RANKS(kRank1Caster, kRank2Caster)},
-    {"Force Shielder", {15, 11, 9, 45, 25}, 2.5f, 1.5f, 0, 0,
+    {"Force Shielder",
+     {15, 11, 9, 45, 25},
+     2.5f,
+     1.5f,
+     0,
+     0,
      {{0.25f, 0.05f, 0.25f, 0.4f, 0.2f},
       {0.1f, 0.286f, 0.111f, 0.4f, 0.1f},
       {0.23f, 0.25f, 0.182f, 1.75f, 1}},
      VELMORA_RANKS(kRank1Force, kRank2Force)},
-    {"Force Blader", {12, 12, 11, 45, 25}, 2.5f, 1.5f, 0, 0,
+    {"Force Blader",
+     {12, 12, 11, 45, 25},
+     2.5f,
+     1.5f,
+     0,
+     0,
      {{0.23f, 0.1f, 0.125f, 0.4f, 0.1f},
       {0.1f, 0.3f, 0.1f, 0.4f, 0.1f},
       {0.23f, 0.25f, 0.125f, 1.75f, 1}},
@@ -66,10 +97,11 @@ constexpr std::uint8_t kRankSlots[3][10] = {
 constexpr std::uint8_t kStatBonus[10] = {0, 4, 6, 8, 10, 12, 14, 14, 14, 14};
 constexpr std::uint8_t kMajorBonus[10] = {0, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr std::uint8_t kMinorBonus[10] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50};
-constexpr std::uint8_t kExtraValues[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2,
+constexpr std::uint8_t kExtraValues[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1,  2,
                                            2, 2, 3, 3, 3, 5, 5, 5, 10, 10};
-constexpr const char* kRankNames[10] = {"Novice", "Apprentice", "Regular",  "Expert",    "A.Expert",
-                                        "Master", "A.Master",   "G.Master", "Completer", "Transcender"};
+constexpr const char* kRankNames[10] = {"Novice",    "Apprentice", "Regular",  "Expert",
+                                        "A.Expert",  "Master",     "A.Master", "G.Master",
+                                        "Completer", "Transcender"};
 
 void FillRow(OneBased<std::uint8_t, 10>& dst, const std::uint8_t (&src)[10]) {
   for (int k = 1; k <= 10; ++k) dst[k] = src[k - 1];

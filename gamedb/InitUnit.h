@@ -124,7 +124,7 @@ struct CraftUpgradeType {
   OneBased<std::string, 4> LineSuffix;
   OneBased<std::uint8_t, 4> LineTenths;
   OneBased<OneBased<std::uint8_t, 4>, 4> LineValue;  // [line][craft level]
-  std::string Kinds;  // one character per kind
+  std::string Kinds;                                 // one character per kind
   friend bool operator==(const CraftUpgradeType&, const CraftUpgradeType&) = default;
 };
 

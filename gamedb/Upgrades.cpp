@@ -70,12 +70,16 @@ struct CraftRow {
   std::initializer_list<int> kinds;
 };
 
-#define VELMORA_WEAPON_ARMOUR {3, 4, 5, 6, 7, 8, 9}
-#define VELMORA_TWO_HANDED {1, 2}
-#define VELMORA_ARMOUR {7, 8, 9}
+#define VELMORA_WEAPON_ARMOUR \
+  { 3, 4, 5, 6, 7, 8, 9 }
+#define VELMORA_TWO_HANDED \
+  { 1, 2 }
+#define VELMORA_ARMOUR \
+  { 7, 8, 9 }
 
 const CraftRow kCraftRows[] = {
-    {"Destruction", {{"Attack +", "", 0, {2, 4, 6, 8}}, {"Hit Rate +", "", 0, {25, 50, 75, 100}}},
+    {"Destruction",
+     {{"Attack +", "", 0, {2, 4, 6, 8}}, {"Hit Rate +", "", 0, {25, 50, 75, 100}}},
      VELMORA_WEAPON_ARMOUR},
     {"Destruction",
      {{"Attack +", "", 0, {4, 8, 12, 16}}, {"Hit Rate +", "", 0, {50, 100, 150, 200}}},
@@ -84,7 +88,8 @@ const CraftRow kCraftRows[] = {
      {{"Critical Dmg. Inc. +", "%", 0, {5, 10, 15, 20}},
       {"Critical Rate Inc. +", "%", 0, {1, 3, 5, 7}}},
      VELMORA_WEAPON_ARMOUR},
-    {"Deathblow", {{"Attack +", "", 0, {10, 20, 30, 40}}, {"Hit Rate +", "", 0, {2, 6, 10, 15}}},
+    {"Deathblow",
+     {{"Attack +", "", 0, {10, 20, 30, 40}}, {"Hit Rate +", "", 0, {2, 6, 10, 15}}},
      VELMORA_TWO_HANDED},
     {"Luck",
      {{"Alz Drop Amount +", "%", 0, {5, 10, 15, 20}},
@@ -105,9 +110,11 @@ const CraftRow kCraftRows[] = {
      {{"Sword Skill Amp. +", "", 0, {10, 15, 20, 25}},
       {"Magic Skill Amp. +", "", 0, {10, 15, 20, 25}}},
      VELMORA_TWO_HANDED},
-    {"Will", {{"HP +", "", 0, {50, 75, 100, 125}}, {"MP +", "", 0, {50, 75, 100, 125}}},
+    {"Will",
+     {{"HP +", "", 0, {50, 75, 100, 125}}, {"MP +", "", 0, {50, 75, 100, 125}}},
      VELMORA_ARMOUR},
-    {"Restoration", {{"HP Auto Heal +", "", 0, {1, 2, 3, 4}}, {"MP Auto Heal +", "", 0, {1, 2, 3, 4}}},
+    {"Restoration",
+     {{"HP Auto Heal +", "", 0, {1, 2, 3, 4}}, {"MP Auto Heal +", "", 0, {1, 2, 3, 4}}},
      VELMORA_ARMOUR},
     {"Guard",
      {{"Defense +", "", 0, {2, 4, 6, 8}},

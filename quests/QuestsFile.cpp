@@ -50,8 +50,10 @@ std::expected<void, QuestsFileError> LoadQuestsFile(const std::filesystem::path&
   const std::size_t count = std::min(data.size() / kQuestRecordSize, kMaxQuests);
   quests.SetSlots(count + 1);
   for (std::size_t i = 1; i <= count; ++i) {
-    const auto* record = reinterpret_cast<const std::uint8_t*>(data.data()) + (i - 1) * kQuestRecordSize;
-    quests.Row(i) = DecodeQuest(std::span<const std::uint8_t, kQuestRecordSize>(record, kQuestRecordSize));
+    const auto* record =
+        reinterpret_cast<const std::uint8_t*>(data.data()) + (i - 1) * kQuestRecordSize;
+    quests.Row(i) =
+        DecodeQuest(std::span<const std::uint8_t, kQuestRecordSize>(record, kQuestRecordSize));
   }
   return {};
 }

@@ -1,8 +1,8 @@
-#include "gamedb/Cp1251.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "gamedb/Cp1251.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,10 @@
-#include "quests/QuestsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
 #include "gamedb/Cp1251.h"
+#include "quests/QuestsFile.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +38,8 @@ class QuestsFileTest : public ::testing::Test {
 
   void Write(const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(dir_ / "VM-quests.dat", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   fs::path dir_;
@@ -87,9 +87,9 @@ TEST_F(QuestsFileTest, MissingEmptyAndOversizedFiles) {
 
 TEST_F(QuestsFileTest, LengthBytesNeverReachPastTheirField) {
   auto r = Record(std::string(50, 'N'), 0, 1);
-  r[0] = 255;    // name: capacity 50
-  r[67] = 200;   // point text 1: capacity 30
-  r[222] = 31;   // path: capacity 30
+  r[0] = 255;   // name: capacity 50
+  r[67] = 200;  // point text 1: capacity 30
+  r[222] = 31;  // path: capacity 30
   Write(r);
   ASSERT_TRUE(LoadQuestsFile(dir_, quests_));
   EXPECT_EQ(quests_[1].Name, std::string(50, 'N'));

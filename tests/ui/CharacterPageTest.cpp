@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "app/Artwork.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
-#include "app/Artwork.h"
 
 namespace velmora::testing {
 namespace {
@@ -21,12 +21,22 @@ class CharacterPageTest : public UiTest {
   };
   Shown Read() {
     CharacterPage& p = Page();
-    return {p.labCharName->text(),   p.cmbCharClas->currentText(), p.edCharLevel->value(),
-            p.edCharSTR->value(),    p.edCharINT->value(),         p.edCharDEX->value(),
-            p.cmbCharSkill1->currentText(), p.cmbCharSkill2->currentText(),
-            p.labCharFree->text(),   p.labCharHP->text(),          p.labCharMP->text(),
-            p.labCharAttack->text(), p.labCharMagic->text(),       p.labCharDefense->text(),
-            p.labCharHRate->text(),  p.labCharDRate->text()};
+    return {p.labCharName->text(),
+            p.cmbCharClas->currentText(),
+            p.edCharLevel->value(),
+            p.edCharSTR->value(),
+            p.edCharINT->value(),
+            p.edCharDEX->value(),
+            p.cmbCharSkill1->currentText(),
+            p.cmbCharSkill2->currentText(),
+            p.labCharFree->text(),
+            p.labCharHP->text(),
+            p.labCharMP->text(),
+            p.labCharAttack->text(),
+            p.labCharMagic->text(),
+            p.labCharDefense->text(),
+            p.labCharHRate->text(),
+            p.labCharDRate->text()};
   }
   void ExpectStats(int str, int intl, int dex, const QString& free) {
     const Shown s = Read();
@@ -223,7 +233,8 @@ TEST_F(CharacterPageTest, ASavedCharacterKeepsItsStoredValues) {
   EXPECT_EQ(s.hp, "321");
   EXPECT_EQ(s.mp, "123");
   frmMain->close();
-  EXPECT_EQ(FileBytes(), QByteArray(reinterpret_cast<const char*>(EncodeCharacter(saved).data()), 150));
+  EXPECT_EQ(FileBytes(),
+            QByteArray(reinterpret_cast<const char*>(EncodeCharacter(saved).data()), 150));
 }
 
 TEST_F(CharacterPageTest, DamagedRecordsAreShownSafelyAndKeptAsTheyAre) {

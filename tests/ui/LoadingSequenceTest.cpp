@@ -17,8 +17,9 @@ struct Step {
 TEST_F(LoadingSequence, WithoutAnyFileRunsToTheEndSilently) {
   CreateWindows();
   std::vector<Step> steps;
-  QObject::connect(frmLoad.get(), &TfrmLoad::Progress,
-                   [&](int position, const QString& message) { steps.push_back({position, message}); });
+  QObject::connect(frmLoad.get(), &TfrmLoad::Progress, [&](int position, const QString& message) {
+    steps.push_back({position, message});
+  });
   EXPECT_EQ(frmLoad->labProg->text(), QStringLiteral("Инициализация..."));
   EXPECT_EQ(frmLoad->prog->value(), 0);
   EXPECT_TRUE(frmLoad->timStart->isActive());
@@ -50,14 +51,13 @@ TEST_F(LoadingSequence, WithoutAnyFileRunsToTheEndSilently) {
         !s.message.startsWith(QStringLiteral("Загрузка картинки")) &&
         (messages.isEmpty() || messages.back() != s.message))
       messages << s.message;
-  EXPECT_EQ(messages, (QStringList{QStringLiteral("Загрузка классификаторов..."),
-                                   QStringLiteral("Загрузка предметов..."),
-                                   QStringLiteral("Загрузка мобов..."),
-                                   QStringLiteral("Загрузка квестов..."),
-                                   QStringLiteral("Загрузка скилов..."),
-                                   QStringLiteral("Загрузка апгрейдов..."),
-                                   QStringLiteral("Настройка интерфейса..."),
-                                   QStringLiteral("Загрузка завершена")}));
+  EXPECT_EQ(
+      messages,
+      (QStringList{
+          QStringLiteral("Загрузка классификаторов..."), QStringLiteral("Загрузка предметов..."),
+          QStringLiteral("Загрузка мобов..."), QStringLiteral("Загрузка квестов..."),
+          QStringLiteral("Загрузка скилов..."), QStringLiteral("Загрузка апгрейдов..."),
+          QStringLiteral("Настройка интерфейса..."), QStringLiteral("Загрузка завершена")}));
   EXPECT_EQ(steps.front().message, QStringLiteral("Загрузка карты: BloodyIce..."));
 
   EXPECT_TRUE(this->messages.boxes.empty());

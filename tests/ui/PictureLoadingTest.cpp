@@ -33,13 +33,12 @@ TEST(CellComposition, SmallerPicturesAreCentredWithTheOddMarginRightAndBelow) {
                {{116, 60}, qRgb(255, 0, 0)}, {{117, 60}, qRgb(0, 0, 0)},
                {{60, 44}, qRgb(0, 0, 0)},    {{60, 45}, qRgb(255, 0, 0)},
                {{60, 144}, qRgb(255, 0, 0)}, {{60, 145}, qRgb(0, 0, 0)}};
-  for (const auto& c : cases)
-    EXPECT_EQ(cell.pixel(c.at), c.colour) << c.at.x() << "," << c.at.y();
+  for (const auto& c : cases) EXPECT_EQ(cell.pixel(c.at), c.colour) << c.at.x() << "," << c.at.y();
 }
 
 TEST(CellComposition, LargerPicturesAreCroppedAroundTheCentre) {
   const QImage cell = ComposeCell(Gradient({150, 200}), {135, 190});
-  EXPECT_EQ(cell.pixel(0, 0), qRgb(7, 5, 77));        // 7 columns and 5 rows cut
+  EXPECT_EQ(cell.pixel(0, 0), qRgb(7, 5, 77));          // 7 columns and 5 rows cut
   EXPECT_EQ(cell.pixel(134, 189), qRgb(141, 194, 77));  // 8 columns and 5 rows cut
   const QImage exact = Gradient({135, 190});
   EXPECT_EQ(ComposeCell(exact, {135, 190}), exact);
@@ -51,9 +50,9 @@ TEST(PictureListEntries, CyanIsTransparentAndBlackMarginsAreNot) {
   PictureList list({135, 190});
   ASSERT_TRUE(list.Add(ComposeCell(picture, list.CellSize())));
   const QImage masked = list.Masked(0);
-  EXPECT_EQ(qAlpha(masked.pixel(20, 50)), 0);     // cyan
-  EXPECT_EQ(qAlpha(masked.pixel(67, 95)), 255);   // near-cyan stays
-  EXPECT_EQ(qAlpha(masked.pixel(2, 2)), 255);     // black margin
+  EXPECT_EQ(qAlpha(masked.pixel(20, 50)), 0);    // cyan
+  EXPECT_EQ(qAlpha(masked.pixel(67, 95)), 255);  // near-cyan stays
+  EXPECT_EQ(qAlpha(masked.pixel(2, 2)), 255);    // black margin
   QImage target = Filled({135, 190}, Qt::green);
   QPainter painter(&target);
   list.Draw(painter, {0, 0}, 0);
@@ -77,12 +76,14 @@ TEST(PictureListEntries, MapListTakesOnlyWholeMaps) {
 
 using PictureLoading = UiTest;
 
-const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair", "PortLux",
+const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
                                  "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
 
 TEST_F(PictureLoading, AMissingMapMovesTheLaterMapsDown) {
   for (int i = 0; i < 8; ++i)
-    if (i != 2) WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[i]), Filled({512, 512}, QColor(i * 30, 0, 0)));
+    if (i != 2)
+      WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[i]),
+                  Filled({512, 512}, QColor(i * 30, 0, 0)));
   StartProgram();
   EXPECT_TRUE(messages.boxes.empty());
   ASSERT_EQ(frmMain->imgMap.Count(), 7);
@@ -105,9 +106,9 @@ TEST_F(PictureLoading, UnreadablePicturesGiveOneMessageEachAndLoadingGoesOn) {
   StartProgram();
   ASSERT_EQ(messages.boxes.size(), 3u);
   for (const auto& box : messages.boxes) EXPECT_EQ(box.caption, QStringLiteral("Ошибка загрузки"));
-  EXPECT_EQ(messages.boxes[0].text,
-            QStringLiteral("Не удалось загрузить файл карты BloodyIce (") +
-                QDir::toNativeSeparators("Maps/BloodyIce.bmp") + ")" + kHint);
+  EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Не удалось загрузить файл карты BloodyIce (") +
+                                        QDir::toNativeSeparators("Maps/BloodyIce.bmp") + ")" +
+                                        kHint);
   EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Не удалось загрузить файл ") +
                                         QDir::toNativeSeparators("Images/GS00.bmp") + kHint);
   EXPECT_EQ(messages.boxes[2].text, QStringLiteral("Не удалось загрузить файл ") +
@@ -131,8 +132,8 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   auto checkRows = [](const auto& table, const PictureList& list) {
     for (std::size_t row = 1; row <= table.HighSlot(); ++row) {
       const auto& record = table[row];
-      const bool present =
-          QFile::exists(QStringLiteral("Images/%1.bmp").arg(QString::fromStdString(record.Picture)));
+      const bool present = QFile::exists(
+          QStringLiteral("Images/%1.bmp").arg(QString::fromStdString(record.Picture)));
       EXPECT_EQ(record.ImageIndex != 0, present) << record.Picture;
       EXPECT_LT(record.ImageIndex, list.Count());
     }
