@@ -106,3 +106,20 @@ TEST_F(LoadingSequence, ClosingTheMainWindowClosesTheLoadingWindow) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
+  QDir().mkdir("VM-quests.dat");  // exists, but cannot be read as a file
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].text.contains("VM-quests.dat"));
+  EXPECT_EQ(frmMain->listQ->topLevelItemCount(), 0);
+  EXPECT_EQ(Db().Quests.SlotCount(), 0u);
+  EXPECT_EQ(frmLoad->prog->value(), 100);
+  EXPECT_TRUE(frmMain->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing
