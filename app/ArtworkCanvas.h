@@ -10,10 +10,12 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "app/PictureList.h"
+
 // Drawing helpers shared by the built-in pictures.
 namespace velmora::artwork {
 
-constexpr QRgb kCyan = 0xFF00FFFF;  // reads as transparent in the picture lists
+constexpr QRgb kCyan = kTransparentColour;
 // The page colour of the dark skin: soft edges of keyed pictures are laid over it.
 constexpr QRgb kBackdrop = 0xFF2B3340;
 constexpr QRgb kNearCyan = 0xFF00F8FF;

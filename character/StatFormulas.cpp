@@ -45,18 +45,10 @@ PrimaryValues LevelBaseValues(std::uint8_t cls, std::uint8_t level, std::uint8_t
 
 std::uint16_t PointBudget(std::uint8_t cls, std::uint8_t level, std::uint8_t swordRank,
                           std::uint8_t magicRank) {
-  const CharacterClassType& row = Db().CharacterClasses[cls];
-  const RankUpType& rank = Db().RankUp;
-  level = ClampToRange(level, kMaxLevel);
-  swordRank = ClampToRange(swordRank, kMaxRank);
-  magicRank = ClampToRange(magicRank, kMaxRank);
-  std::uint16_t budget = static_cast<std::uint16_t>(5 * (level - 1));
-  for (std::size_t i = 1; i <= 3; ++i) {
-    budget = static_cast<std::uint16_t>(budget + GrownValue(row, i, level) +
-                                        RankSum(rank.SwordBonus[i], swordRank) +
-                                        RankSum(rank.MagicBonus[i], magicRank));
-  }
-  return budget;
+  // The free points of the levels plus the STR, INT and DEX a fresh character has.
+  const PrimaryValues base = LevelBaseValues(cls, level, swordRank, magicRank);
+  return static_cast<std::uint16_t>(5 * (ClampToRange(level, kMaxLevel) - 1) + base[1] + base[2] +
+                                    base[3]);
 }
 
 DerivedSet DerivedValues(std::uint8_t cls, std::uint16_t str, std::uint16_t intl,
