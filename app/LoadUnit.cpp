@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/Artwork.h"
+#include "app/Bitmap.h"
 #include "app/MainUnit.h"
 #include "app/Platform.h"
 #include "gamedb/InitUnit.h"
@@ -25,12 +26,6 @@ const QString kLoadErrorHint =
 
 // Relative data file name built from parts, shown with the platform's separator.
 QString DataFile(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
-
-QImage ReadBitmap(const QString& file) {
-  QImageReader reader(file, "BMP");
-  reader.setDecideFormatFromContent(false);
-  return reader.read();
-}
 
 }  // namespace
 
@@ -152,7 +147,7 @@ void TfrmLoad::PrepareForceButtons() {
   const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
   for (int k = 1; k <= kForceButtonCount; ++k) {
     GlyphButton* button = main_->FUButtons[k];
-    button->SetGlyph(main_->imgForce.Picture(k));
+
     button->setEnabled(false);
     QString hint;
     for (std::size_t row = 1; row <= options.HighSlot(); ++row) {
@@ -162,6 +157,7 @@ void TfrmLoad::PrepareForceButtons() {
       break;
     }
     button->setToolTip(hint);
+    button->SetGlyph(main_->imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
   }
 }
 

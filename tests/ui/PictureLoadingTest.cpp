@@ -1,7 +1,10 @@
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QTest>
 
 #include "UiFixture.h"
+#include "character/CharacterPage.h"
 
 namespace velmora::testing {
 namespace {
@@ -146,6 +149,75 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   EXPECT_EQ(frmMain->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
   EXPECT_GT(frmMain->listQ->topLevelItemCount(), 0);
   EXPECT_TRUE(frmMain->isVisible());
+  EXPECT_FALSE(frmLoad->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+QByteArray BitmapBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+  return bytes;
+}
+
+void PutLittleEndian32(QByteArray& bytes, int offset, quint32 value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Damaged or hostile bitmaps never crash the loading and give at most one message each.
+TEST_F(PictureLoading, DamagedBitmapsAreRefusedOneByOne) {
+  const QByteArray good = BitmapBytes(Filled({100, 100}, Qt::darkGreen));
+  std::vector<QByteArray> files;
+  for (qsizetype length : {qsizetype(0), qsizetype(2), qsizetype(14), qsizetype(30), qsizetype(54),
+                           qsizetype(60), good.size() / 2, good.size() - 1})
+    files.push_back(good.left(length));
+  QByteArray huge = good;
+  PutLittleEndian32(huge, 18, 40000);  // width
+  PutLittleEndian32(huge, 22, 40000);  // height
+  files.push_back(huge);
+  QByteArray offset = good;
+  PutLittleEndian32(offset, 10, 0x7FFFFFF0);  // pixel data far beyond the end
+  files.push_back(offset);
+  QByteArray depth = good;
+  depth[28] = 7;  // no such bit depth
+  files.push_back(depth);
+
+  const char* const names[] = {"GS00", "GS01", "GS02", "GS03", "GS04", "GS05",
+                               "GS06", "GS07", "DK00", "DK01", "DK02"};
+  ASSERT_EQ(files.size(), std::size(names));
+  QDir().mkpath("Images");
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    QFile file(QStringLiteral("Images/%1.bmp").arg(names[i]));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(files[i]);
+  }
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    EXPECT_TRUE(messages.boxes[i].text.contains(names[i])) << names[i];
+  for (const auto& box : messages.boxes) EXPECT_EQ(box.caption, QStringLiteral("Ошибка загрузки"));
+  EXPECT_TRUE(frmMain->isVisible());
+}
+
+// The whole program as a user starts it: the timer runs the loading, the main window
+// appears, a character is added and closing writes the characters file.
+TEST_F(PictureLoading, StartsFromTheTimerAndWritesTheCharactersFileAtClose) {
+  UseSampleData();
+  CreateWindows();
+  frmLoad->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain->isVisible(); }, 5000));
+  EXPECT_FALSE(frmLoad->isVisible());
+  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_EQ(frmMain->FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
+  frmMain->characterPage()->btnCharAddClick();
+  frmMain->close();
+  EXPECT_EQ(QFileInfo("VM-Chars.dat").size(), 150);
   EXPECT_FALSE(frmLoad->isVisible());
 }
 
