@@ -1,6 +1,8 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QTabBar>
+#include <QTimer>
 
 #include "UiFixture.h"
 
@@ -119,6 +121,28 @@ TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
   EXPECT_EQ(Db().Quests.SlotCount(), 0u);
   EXPECT_EQ(frmLoad->prog->value(), 100);
   EXPECT_TRUE(frmMain->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// With the message loop running: the timer starts the loading, and closing the main window
+// ends the loop.
+TEST_F(LoadingSequence, ClosingTheMainWindowEndsTheMessageLoop) {
+  CreateWindows();
+  frmLoad->show();
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (frmMain->isVisible()) frmMain->close();
+  });
+  closer.start(20);
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });  // never hang the suite
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(frmMain->isVisible());
+  EXPECT_FALSE(frmLoad->isVisible());
 }
 
 }  // namespace
