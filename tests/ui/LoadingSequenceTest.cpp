@@ -106,12 +106,6 @@ TEST_F(LoadingSequence, ClosingTheMainWindowClosesTheLoadingWindow) {
   EXPECT_FALSE(frmLoad->isVisible());
 }
 
-}  // namespace
-}  // namespace velmora::testing
-
-namespace velmora::testing {
-namespace {
-
 TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
   QDir().mkdir("VM-quests.dat");  // exists, but cannot be read as a file
   StartProgram();
@@ -122,12 +116,6 @@ TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
   EXPECT_EQ(frmLoad->prog->value(), 100);
   EXPECT_TRUE(frmMain->isVisible());
 }
-
-}  // namespace
-}  // namespace velmora::testing
-
-namespace velmora::testing {
-namespace {
 
 // With the message loop running: the timer starts the loading, and closing the main window
 // ends the loop.

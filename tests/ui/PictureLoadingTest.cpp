@@ -152,12 +152,6 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   EXPECT_FALSE(frmLoad->isVisible());
 }
 
-}  // namespace
-}  // namespace velmora::testing
-
-namespace velmora::testing {
-namespace {
-
 QByteArray BitmapBytes(const QImage& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
