@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "app/Artwork.h"
-#include "app/Bitmap.h"
+#include "ui/Artwork.h"
+#include "ui/Bitmap.h"
 #include "app/MainUnit.h"
-#include "app/Platform.h"
+#include "ui/Platform.h"
 #include "gamedb/InitUnit.h"
 #include "quests/QuestsFile.h"
 
@@ -83,11 +83,11 @@ void TfrmLoad::ShowLoading(const QString& message) {
   QCoreApplication::processEvents();
 }
 
-bool TfrmLoad::LoadMapPicture(const QString& name) {
+bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
   ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
   const QString file = DataFile("Maps", name + ".bmp");
   if (!QFileInfo::exists(file)) return false;
-  if (main_->imgMap.Add(ReadBitmap(file))) return true;
+  if (main_->Pictures.imgMap.Set(number, ReadBitmap(file))) return true;
   Messages().Error(this, kLoadErrorCaption,
                    QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
                        QDir::toNativeSeparators(file) + ")" + kLoadErrorHint);
@@ -157,7 +157,7 @@ void TfrmLoad::PrepareForceButtons() {
       break;
     }
     button->setToolTip(hint);
-    button->SetGlyph(main_->imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
+    button->SetGlyph(main_->Pictures.imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
   }
 }
 
@@ -166,10 +166,9 @@ void TfrmLoad::timStartTimer() {
 
   static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
                                       "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
-  int position = 0;
-  for (const char* map : kMaps) {
-    LoadMapPicture(QString::fromLatin1(map));
-    SetPosition(position += 2);
+  for (int number = 1; const char* map : kMaps) {
+    LoadMapPicture(QString::fromLatin1(map), number);
+    SetPosition(2 * number++);
   }
 
   SetMessage(QStringLiteral("Загрузка классификаторов..."));
@@ -192,16 +191,16 @@ void TfrmLoad::timStartTimer() {
   GameDatabase& db = Db();
   LoadTablePictures(
       db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
-      main_->imgEquipment, 20, true);
+      main_->Pictures.imgEquipment, 20, true);
   LoadTablePictures(
-      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); }, main_->imgItem,
+      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); }, main_->Pictures.imgItem,
       40, true);
   LoadTablePictures(
       db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
-      main_->imgMob, 60, true);
+      main_->Pictures.imgMob, 60, true);
   LoadTablePictures(
       db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
-      main_->imgSkill, 80, false);
+      main_->Pictures.imgSkill, 80, false);
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));

@@ -27,7 +27,8 @@ class TfrmLoad : public QWidget {
   // The loading sequence.
   void timStartTimer();
 
-  bool LoadMapPicture(const QString& name);
+  // Loads map `number` (1 to 8) from "Maps/" + name + ".bmp".
+  bool LoadMapPicture(const QString& name, int number);
   bool LoadCellPicture(const QString& path, PictureList& list);
   // Reads the quests file into the quest table and the quest list.
   void LoadQuests();

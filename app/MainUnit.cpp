@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 #include "app/LoadUnit.h"
-#include "app/Platform.h"
+#include "ui/Platform.h"
 #include "character/CharacterPage.h"
 
 namespace velmora {
@@ -32,7 +32,7 @@ PaintBox* AddSurface(QWidget* page, const char* name, QRect place, const QString
 }  // namespace
 
 TfrmMain::TfrmMain(TfrmLoad* frmLoad)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       frmLoad_(frmLoad) {
@@ -50,21 +50,24 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateBuiltInPictures() {
-  imgForce.Add(BlankForceIcon());
-  for (int k = 1; k <= kForceButtonCount; ++k) imgForce.Add(ForceIcon(k));
-  imgEquipment.Add(PlaceholderPicture(imgEquipment.CellSize()));
-  imgMob.Add(PlaceholderPicture(imgMob.CellSize()));
-  imgSkill.Add(PlaceholderPicture(imgSkill.CellSize()));
-  for (int c = 1; c <= 6; ++c) imgCharClas.Add(ClassEmblem(c));
-  for (int k = 1; k <= 5; ++k) imgPoint.Add(PointMarker(k));
+  PictureLists& p = Pictures;
+  p.imgForce.Add(BlankForceIcon());
+  for (int k = 1; k <= kForceButtonCount; ++k) p.imgForce.Add(ForceIcon(k));
+  p.imgEquipment.Add(PlaceholderPicture(p.imgEquipment.CellSize()));
+  p.imgMob.Add(PlaceholderPicture(p.imgMob.CellSize()));
+  p.imgSkill.Add(PlaceholderPicture(p.imgSkill.CellSize()));
+  for (int c = 1; c <= 6; ++c) p.imgCharClas.Add(ClassEmblem(c));
+  for (int k = 1; k <= 5; ++k) p.imgPoint.Add(PointMarker(k));
 }
 
 void TfrmMain::CreatePages() {
-  pg = new QTabWidget(this);
+  pg = new QTabWidget;
   pg->setObjectName("pg");
-  pg->setGeometry(4, 4, 1005, 585);
+  // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
+  setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
+  setCentralWidget(pg);
 
-  characterPage_ = new CharacterPage(Chars, imgCharClas);
+  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -8,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "app/PaintBox.h"
-#include "app/PictureList.h"
-#include "app/Skin.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureLists.h"
+#include "ui/Skin.h"
 #include "character/Roster.h"
 
 namespace velmora {
@@ -21,21 +22,14 @@ class TfrmLoad;
 inline constexpr int kForceButtonCount = 27;
 
 // The main window: the seven pages, the picture lists and the state they share.
-class TfrmMain : public QWidget {
+class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit TfrmMain(TfrmLoad* frmLoad);
   ~TfrmMain() override;
 
   // Picture lists, with their built-in entries.
-  PictureList imgForce{QSize(38, 38)};
-  PictureList imgEquipment{QSize(135, 190)};
-  PictureList imgItem{QSize(16, 16)};
-  PictureList imgMob{QSize(100, 100)};
-  PictureList imgSkill{QSize(38, 38)};
-  PictureList imgCharClas{QSize(56, 56)};
-  PictureList imgPoint{QSize(16, 16)};
-  PictureList imgMap{QSize(512, 512)};
+  PictureLists Pictures;
 
   QTabWidget* pg;
   QWidget* pgChar;

@@ -2,8 +2,8 @@
 
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "app/Platform.h"
-#include "app/Skin.h"
+#include "ui/Platform.h"
+#include "ui/Skin.h"
 #include "gamedb/InitUnit.h"
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "app/PictureList.h"
+#include "ui/PictureList.h"
 #include "gamedb/InitUnit.h"
 
 namespace {
@@ -27,7 +27,7 @@ void BM_LoadingSequence(benchmark::State& state) {
     frmMain->Chars = velmora::Roster();
     state.ResumeTiming();
     frmLoad->timStartTimer();
-    benchmark::DoNotOptimize(frmMain->imgMob.Count());
+    benchmark::DoNotOptimize(frmMain->Pictures.imgMob.Count());
     state.PauseTiming();
     frmMain->hide();
     frmMain.reset();

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "app/Artwork.h"
-#include "app/PictureList.h"
-#include "app/Platform.h"
+#include "ui/Artwork.h"
+#include "ui/PictureList.h"
+#include "ui/Platform.h"
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
 #include "gamedb/Cp1251.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Artwork.h"
-#include "app/PictureList.h"
-#include "app/Skin.h"
+#include "ui/Artwork.h"
+#include "ui/PictureList.h"
+#include "ui/Skin.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "UiFixture.h"
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
 

@@ -82,15 +82,20 @@ using PictureLoading = UiTest;
 const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
                                  "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
 
-TEST_F(PictureLoading, AMissingMapMovesTheLaterMapsDown) {
+TEST_F(PictureLoading, AMissingMapLeavesOnlyItsOwnNumberEmpty) {
   for (int i = 0; i < 8; ++i)
     if (i != 2)
       WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[i]),
                   Filled({512, 512}, QColor(i * 30, 0, 0)));
   StartProgram();
   EXPECT_TRUE(messages.boxes.empty());
-  ASSERT_EQ(frmMain->imgMap.Count(), 7);
-  EXPECT_EQ(frmMain->imgMap.Picture(2).pixel(0, 0), qRgb(90, 0, 0));  // PortLux
+  const MapPictures& maps = frmMain->Pictures.imgMap;
+  EXPECT_EQ(maps.Count(), 7);
+  EXPECT_TRUE(maps.Map(3).isNull());  // GreenDespair
+  for (int number : {1, 2, 4, 5, 6, 7, 8})
+    EXPECT_EQ(maps.Map(number).pixel(0, 0), qRgb((number - 1) * 30, 0, 0)) << number;
+  EXPECT_TRUE(maps.Map(0).isNull());
+  EXPECT_TRUE(maps.Map(9).isNull());
   EXPECT_TRUE(frmMain->isVisible());
 }
 
@@ -117,12 +122,14 @@ TEST_F(PictureLoading, UnreadablePicturesGiveOneMessageEachAndLoadingGoesOn) {
   EXPECT_EQ(messages.boxes[2].text, QStringLiteral("Не удалось загрузить файл ") +
                                         QDir::toNativeSeparators("Images/DK00.bmp") + kHint);
 
-  EXPECT_EQ(frmMain->imgMap.Count(), 1);
+  EXPECT_EQ(frmMain->Pictures.imgMap.Count(), 1);
+  EXPECT_FALSE(frmMain->Pictures.imgMap.Has(1));
+  EXPECT_EQ(frmMain->Pictures.imgMap.Map(2).pixel(0, 0), QColor(Qt::blue).rgb());
   const Table<EquipmentType>& items = Db().Equipment;
   EXPECT_EQ(items[1].ImageIndex, 0);
   EXPECT_EQ(items[11].ImageIndex, 0);
   EXPECT_EQ(items[21].ImageIndex, 1);  // the first picture that loaded
-  EXPECT_EQ(frmMain->imgEquipment.Count(), 2);
+  EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 2);
   EXPECT_TRUE(frmMain->isVisible());
 }
 
@@ -130,7 +137,7 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   UseSampleData();
   StartProgram();
   EXPECT_TRUE(messages.boxes.empty());
-  EXPECT_EQ(frmMain->imgMap.Count(), 8);
+  EXPECT_EQ(frmMain->Pictures.imgMap.Count(), 8);
   const GameDatabase& db = Db();
   auto checkRows = [](const auto& table, const PictureList& list) {
     for (std::size_t row = 1; row <= table.HighSlot(); ++row) {
@@ -141,11 +148,11 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
       EXPECT_LT(record.ImageIndex, list.Count());
     }
   };
-  checkRows(db.Equipment, frmMain->imgEquipment);
-  checkRows(db.Monsters, frmMain->imgMob);
-  checkRows(db.Skills, frmMain->imgSkill);
-  EXPECT_EQ(frmMain->imgEquipment.Count(), 193);
-  EXPECT_EQ(frmMain->imgMob.Count(), 166);
+  checkRows(db.Equipment, frmMain->Pictures.imgEquipment);
+  checkRows(db.Monsters, frmMain->Pictures.imgMob);
+  checkRows(db.Skills, frmMain->Pictures.imgSkill);
+  EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 193);
+  EXPECT_EQ(frmMain->Pictures.imgMob.Count(), 166);
   EXPECT_EQ(frmMain->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
   EXPECT_GT(frmMain->listQ->topLevelItemCount(), 0);
   EXPECT_TRUE(frmMain->isVisible());

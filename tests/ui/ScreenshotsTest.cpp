@@ -2,7 +2,7 @@
 #include <QTabWidget>
 
 #include "UiFixture.h"
-#include "app/Skin.h"
+#include "ui/Skin.h"
 
 namespace velmora::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "app/Platform.h"
+#include "ui/Platform.h"
 #include "gamedb/InitUnit.h"
 
 namespace velmora::testing {

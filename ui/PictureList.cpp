@@ -1,4 +1,4 @@
-#include "app/PictureList.h"
+#include "ui/PictureList.h"
 
 #include <QPainter>
 

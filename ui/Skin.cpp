@@ -1,4 +1,4 @@
-#include "app/Skin.h"
+#include "ui/Skin.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,8 +11,8 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/Artwork.h"
-#include "app/PictureList.h"
+#include "ui/Artwork.h"
+#include "ui/PictureList.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Bitmap.h"
+#include "ui/Bitmap.h"
 
 #include <QBuffer>
 #include <QFile>

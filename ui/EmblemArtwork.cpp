@@ -9,8 +9,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Artwork.h"
-#include "app/ArtworkCanvas.h"
+#include "ui/Artwork.h"
+#include "ui/ArtworkCanvas.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "app/ArtworkCanvas.h"
+#include "ui/ArtworkCanvas.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -10,7 +10,7 @@
 #include <QRectF>
 #include <QStringList>
 
-#include "app/PictureList.h"
+#include "ui/PictureList.h"
 
 // Drawing helpers shared by the built-in pictures.
 namespace velmora::artwork {

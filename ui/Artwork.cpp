@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ArtworkCanvas.h"
+#include "ui/ArtworkCanvas.h"
 
 namespace velmora {
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+
+#include "ui/PictureList.h"
+
+class QPainter;
+
+namespace velmora {
+
+// The eight map pictures, addressed by map number 1 to 8. A map that is missing or
+// unreadable leaves its own number empty; the others keep theirs.
+class MapPictures {
+ public:
+  static constexpr int kMapCount = 8;
+  static constexpr QSize kMapSize{512, 512};
+
+  // Stores map `number`'s picture (its top-left 512x512). Returns false, storing nothing,
+  // for a number outside 1..8 or a picture smaller than 512x512.
+  bool Set(int number, const QImage& picture);
+
+  // Map `number` as loaded, or a null image when it has none.
+  QImage Map(int number) const;
+  bool Has(int number) const;
+  // How many of the eight maps are loaded.
+  int Count() const;
+  // Draws map `number` with its transparency; draws nothing when it has none.
+  void Draw(QPainter& painter, QPoint topLeft, int number) const;
+
+ private:
+  const PictureList* Slot(int number) const;
+
+  std::array<PictureList, kMapCount> maps_{
+      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
+      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
+      PictureList(kMapSize), PictureList(kMapSize)};
+};
+
+}  // namespace velmora
