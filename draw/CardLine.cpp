@@ -2,8 +2,7 @@
 
 namespace velmora {
 
-int DrawCardLine(CardSurface surface, int y, const std::string& text, Colour colour,
-                 bool centred) {
+int DrawCardLine(CardSurface surface, int y, const std::string& text, Colour colour, bool centred) {
   const int width = surface.Metrics.Width(text);
   const int x = centred ? (surface.Width - width) / 2
                         : (surface.Width - kCardPictureColumn - width) / 2 + kCardPictureColumn;

@@ -20,7 +20,6 @@ struct CardSurface {
 
 // One line of text at top y: centred on the whole surface, or centred in the part
 // right of the picture column. Returns the top of the next line (y + height + 5).
-int DrawCardLine(CardSurface surface, int y, const std::string& text, Colour colour,
-                 bool centred);
+int DrawCardLine(CardSurface surface, int y, const std::string& text, Colour colour, bool centred);
 
 }  // namespace velmora

@@ -19,7 +19,9 @@ bool MapPictures::Has(int number) const {
   return slot && slot->Count() > 0;
 }
 
-QImage MapPictures::Map(int number) const { return Has(number) ? Slot(number)->Picture(0) : QImage(); }
+QImage MapPictures::Map(int number) const {
+  return Has(number) ? Slot(number)->Picture(0) : QImage();
+}
 
 int MapPictures::Count() const {
   int count = 0;

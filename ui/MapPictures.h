@@ -33,9 +33,8 @@ class MapPictures {
   const PictureList* Slot(int number) const;
 
   std::array<PictureList, kMapCount> maps_{
-      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
-      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
-      PictureList(kMapSize), PictureList(kMapSize)};
+      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
+      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize)};
 };
 
 }  // namespace velmora

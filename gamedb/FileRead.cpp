@@ -1,0 +1,99 @@
+#include "gamedb/FileRead.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velmora {
+
+namespace {
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+#ifdef _WIN32
+
+std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
+    const std::filesystem::path& file, std::size_t maxBytes, bool refuseLonger) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error))
+    return std::unexpected(error ? error : std::make_error_code(std::errc::invalid_argument));
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::unexpected(std::make_error_code(std::errc::io_error));
+  std::vector<std::uint8_t> bytes(maxBytes + (refuseLonger ? 1 : 0));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return std::unexpected(std::make_error_code(std::errc::io_error));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (refuseLonger && bytes.size() > maxBytes)
+    return std::unexpected(std::make_error_code(std::errc::file_too_large));
+  return bytes;
+}
+
+#else
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
+    const std::filesystem::path& file, std::size_t maxBytes, bool refuseLonger) {
+  // Non-blocking open, so that a FIFO in a file's place cannot stall the program.
+  Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) return std::unexpected(LastError());
+  struct stat status {};
+  if (::fstat(in.fd, &status) != 0) return std::unexpected(LastError());
+  if (S_ISDIR(status.st_mode))
+    return std::unexpected(std::make_error_code(std::errc::is_a_directory));
+  if (!S_ISREG(status.st_mode))
+    return std::unexpected(std::make_error_code(std::errc::invalid_argument));
+  const int flags = ::fcntl(in.fd, F_GETFL);
+  if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
+
+  const std::size_t limit = maxBytes + (refuseLonger ? 1 : 0);
+  const auto size = static_cast<std::uint64_t>(status.st_size > 0 ? status.st_size : 0);
+  if (refuseLonger && size > maxBytes)
+    return std::unexpected(std::make_error_code(std::errc::file_too_large));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size < limit ? size : limit));
+  std::size_t done = 0;
+  // The file may grow or shrink while it is read: read until its end or the limit.
+  while (done < limit) {
+    if (done == bytes.size()) bytes.resize(std::min(limit, done + 65536));
+    const ssize_t got = ::read(in.fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(LastError());
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  if (refuseLonger && bytes.size() > maxBytes)
+    return std::unexpected(std::make_error_code(std::errc::file_too_large));
+  return bytes;
+}
+
+#endif
+
+}  // namespace
+
+std::expected<std::vector<std::uint8_t>, std::error_code> ReadDataFile(
+    const std::filesystem::path& file, std::size_t maxBytes) {
+  return ReadAtMost(file, maxBytes, true);
+}
+
+std::expected<std::vector<std::uint8_t>, std::error_code> ReadDataFilePrefix(
+    const std::filesystem::path& file, std::size_t maxBytes) {
+  return ReadAtMost(file, maxBytes, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "ui/Bitmap.h"
+
+namespace velmora::testing {
+namespace {
+
+std::vector<std::uint8_t> Bytes(const QByteArray& data) {
+  return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+// A small picture with every pixel different, so a wrong row or column order shows.
+QImage Pattern(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.setPixel(x, y, qRgb(x * 40 % 256, y * 60 % 256, (x + y) * 9));
+  return picture;
+}
+
+QByteArray Saved(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "BMP");
+  return bytes;
+}
+
+void Put32(QByteArray& bytes, int offset, qint64 value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The one-pass decoder agrees with Qt's reader on every depth it handles itself.
+TEST(Bitmap, DecodesEveryUncompressedDepthLikeQt) {
+  const QImage pattern = Pattern(7, 5);  // odd width: padded rows, partial bytes
+  struct Case {
+    const char* name;
+    QImage picture;
+  } cases[] = {
+      {"24-bit", pattern.convertToFormat(QImage::Format_RGB888)},
+      {"32-bit", pattern},
+      {"8-bit", pattern.convertToFormat(QImage::Format_Indexed8)},
+      {"1-bit", pattern.convertToFormat(QImage::Format_Mono)},
+  };
+  for (const Case& c : cases) {
+    const QByteArray bytes = Saved(c.picture);
+    QImage expected;
+    ASSERT_TRUE(expected.loadFromData(bytes, "BMP")) << c.name;
+    const QImage decoded = DecodeBitmap(Bytes(bytes));
+    ASSERT_FALSE(decoded.isNull()) << c.name;
+    EXPECT_EQ(decoded, expected.convertToFormat(QImage::Format_RGB32)) << c.name;
+  }
+}
+
+TEST(Bitmap, TopDownRowsAreReadInTheirOrder) {
+  QByteArray bytes = Saved(Pattern(4, 3).convertToFormat(QImage::Format_RGB888));
+  const QImage bottomUp = DecodeBitmap(Bytes(bytes));
+  Put32(bytes, 22, -3);  // the same rows, now declared top-down
+  const QImage topDown = DecodeBitmap(Bytes(bytes));
+  ASSERT_FALSE(topDown.isNull());
+  EXPECT_EQ(topDown, bottomUp.mirrored(false, true));
+}
+
+// Declared sizes whose products once overflowed, or that no list could hold, are refused
+// before any pixel is read.
+TEST(Bitmap, RefusesHugeOrImpossibleDeclaredSizes) {
+  const QByteArray good = Saved(Pattern(4, 4).convertToFormat(QImage::Format_RGB888));
+  struct Case {
+    const char* name;
+    qint64 width, height;
+  } cases[] = {
+      {"overflowing product", 0x7FFFFFFF, 0x7FFFFFFF},
+      {"most negative height", 16, -2147483647 - 1},
+      {"side above the limit", kMaxBitmapSide + 1, 4},
+      {"zero width", 0, 4},
+      {"negative width", -4, 4},
+      {"zero height", 4, 0},
+  };
+  for (const Case& c : cases) {
+    QByteArray bytes = good;
+    Put32(bytes, 18, c.width);
+    Put32(bytes, 22, c.height);
+    EXPECT_TRUE(DecodeBitmap(Bytes(bytes)).isNull()) << c.name;
+  }
+  QByteArray offset = good;
+  Put32(offset, 10, 0xFFFFFFF0);  // pixel data beyond any end
+  EXPECT_TRUE(DecodeBitmap(Bytes(offset)).isNull());
+}
+
+TEST(Bitmap, OnlyRegularFilesWithinTheLimitAreRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fifo = dir.filePath("fifo.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_TRUE(ReadBitmap(fifo).isNull());  // returns at once instead of waiting for a writer
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+  EXPECT_TRUE(ReadBitmap(dir.filePath("folder.bmp")).isNull());
+
+  // A small picture followed by more bytes than the limit allows is refused whole.
+  QFile big(dir.filePath("big.bmp"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(Saved(Pattern(4, 4)));
+  ASSERT_TRUE(big.resize(static_cast<qint64>(kMaxBitmapBytes) + 1));
+  big.close();
+  EXPECT_TRUE(ReadBitmap(big.fileName()).isNull());
+}
+
+}  // namespace
+}  // namespace velmora::testing
