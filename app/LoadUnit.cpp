@@ -111,7 +111,7 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
 
 void TfrmLoad::LoadQuests() {
   // A file that cannot be read is reported and loading goes on without quests.
-  if (auto loaded = LoadQuestsFile(std::filesystem::current_path(), Db().Quests); !loaded)
+  if (auto loaded = LoadQuestsFile(main_->DataFolder, Db().Quests); !loaded)
     Messages().Error(this, GeneralErrorCaption(),
                      QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
                          QString::fromStdString(loaded.error().message));

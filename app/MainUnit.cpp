@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "ui/Artwork.h"
 #include "app/LoadUnit.h"
-#include "ui/Platform.h"
 #include "character/CharacterPage.h"
+#include "ui/Artwork.h"
+#include "ui/Platform.h"
 
 namespace velmora {
 
@@ -33,10 +33,13 @@ PaintBox* AddSurface(QWidget* page, const char* name, QRect place, const QString
 
 TfrmMain::TfrmMain(TfrmLoad* frmLoad)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       frmLoad_(frmLoad) {
   frmLoad_->SetMainWindow(this);
+  std::error_code error;
+  DataFolder = std::filesystem::current_path(error);
+  if (error) DataFolder = ".";
   setObjectName("frmMain");
   setFixedSize(1018, 595);
   setFont(QFont("Tahoma", 8));
@@ -149,14 +152,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-  if (auto saved = velmora::SaveRoster(Chars, std::filesystem::current_path()); !saved)
+  if (auto saved = velmora::SaveRoster(Chars, DataFolder); !saved)
     Messages().Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
   frmLoad_->close();
 }
 
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
-  if (auto loaded = velmora::LoadRoster(Chars, std::filesystem::current_path()); !loaded)
+  if (auto loaded = velmora::LoadRoster(Chars, DataFolder); !loaded)
     Messages().Error(frmLoad_, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
 }

@@ -8,11 +8,12 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
+#include "character/Roster.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureLists.h"
 #include "ui/Skin.h"
-#include "character/Roster.h"
 
 namespace velmora {
 
@@ -58,6 +59,10 @@ class TfrmMain : public QMainWindow {
 
   // The roster: slot 0 is the current character.
   Roster Chars;
+
+  // The folder the data files were found in at start; the roster is saved there even if
+  // the current directory goes away while the program runs.
+  std::filesystem::path DataFolder;
 
   CharacterPage* characterPage() { return characterPage_; }
 

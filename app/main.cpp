@@ -2,6 +2,7 @@
 
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
+#include "app/Signals.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
 #include "gamedb/InitUnit.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   {
     velmora::TfrmLoad frmLoad;
     velmora::TfrmMain frmMain(&frmLoad);
+    velmora::CloseOnTerminationSignals(&frmMain);
     frmLoad.show();
     result = app.exec();
   }
