@@ -1,9 +1,8 @@
 #include "quests/QuestsFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <vector>
+#include <algorithm>
+
+#include "gamedb/FileRead.h"
 
 namespace velmora {
 
@@ -14,8 +13,6 @@ constexpr std::size_t kLevelOffset = 51;
 constexpr std::size_t kMapOffset = 52, kXOffset = 57, kYOffset = 62;
 constexpr std::size_t kPointTextOffset = 67, kPointTextSize = 31;
 constexpr std::size_t kPathOffset = 222, kPathSize = 31;
-
-std::string SystemError(int error) { return std::strerror(error); }
 
 }  // namespace
 
@@ -41,17 +38,14 @@ std::expected<void, QuestsFileError> LoadQuestsFile(const std::filesystem::path&
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
 
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file, ec))
-    return std::unexpected(QuestsFileError{SystemError(errno ? errno : EISDIR)});
-  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::unexpected(QuestsFileError{SystemError(errno ? errno : EIO)});
+  // Only what can be used is read: at most 255 records.
+  const auto data = ReadDataFilePrefix(file, kMaxQuests * kQuestRecordSize);
+  if (!data) return std::unexpected(QuestsFileError{data.error().message()});
 
-  const std::size_t count = std::min(data.size() / kQuestRecordSize, kMaxQuests);
+  const std::size_t count = std::min(data->size() / kQuestRecordSize, kMaxQuests);
   quests.SetSlots(count + 1);
   for (std::size_t i = 1; i <= count; ++i) {
-    const auto* record =
-        reinterpret_cast<const std::uint8_t*>(data.data()) + (i - 1) * kQuestRecordSize;
+    const std::uint8_t* record = data->data() + (i - 1) * kQuestRecordSize;
     quests.Row(i) =
         DecodeQuest(std::span<const std::uint8_t, kQuestRecordSize>(record, kQuestRecordSize));
   }

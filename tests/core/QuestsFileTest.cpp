@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <vector>
@@ -101,8 +102,30 @@ TEST_F(QuestsFileTest, AnUnreadableFileIsReportedAndLeavesNoRows) {
   fs::create_directory(dir_ / "VM-quests.dat");  // exists, but cannot be read as a file
   const auto result = LoadQuestsFile(dir_, quests_);
   ASSERT_FALSE(result);
-  EXPECT_FALSE(result.error().message.empty());
+  // The real reason, not a stale one such as "No such file or directory".
+  EXPECT_EQ(result.error().message, std::make_error_code(std::errc::is_a_directory).message());
   EXPECT_EQ(quests_.HighSlot(), 0u);
+}
+
+TEST_F(QuestsFileTest, AFifoIsReportedInsteadOfWaitedFor) {
+  ASSERT_EQ(::mkfifo((dir_ / "VM-quests.dat").c_str(), 0600), 0);
+  const auto result = LoadQuestsFile(dir_, quests_);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(quests_.HighSlot(), 0u);
+}
+
+TEST_F(QuestsFileTest, OnlyTheRecordsThatCountAreRead) {
+  std::vector<std::uint8_t> data;
+  for (std::size_t i = 0; i < kMaxQuests; ++i) {
+    const auto r = Record("Q", static_cast<std::uint8_t>(i), 1);
+    data.insert(data.end(), r.begin(), r.end());
+  }
+  Write(data);
+  // A huge tail beyond the 255 records, sparse so the test stays cheap: never read.
+  fs::resize_file(dir_ / "VM-quests.dat", std::uintmax_t{1} << 40);
+  ASSERT_TRUE(LoadQuestsFile(dir_, quests_));
+  EXPECT_EQ(quests_.HighSlot(), kMaxQuests);
+  EXPECT_EQ(quests_[kMaxQuests].Level, kMaxQuests - 1);
 }
 
 }  // namespace
