@@ -2,7 +2,7 @@
 # Installs the build and run dependencies that are missing (Debian, as root).
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation fonts-dejavu-core)
+          libbenchmark-dev fonts-liberation fonts-dejavu-core dpkg-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

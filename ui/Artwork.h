@@ -35,6 +35,9 @@ QImage SplashPicture();
 // 131x58 program logo on cyan.
 QImage LogoPicture();
 
+// Square program icon for the desktop and the window frame, transparent around the shield.
+QImage ProgramIcon(int size);
+
 // The picture in grey (luminance); cyan pixels stay cyan.
 QImage GrayedPicture(const QImage& picture);
 

@@ -1,0 +1,44 @@
+# Install rules and the Debian package: the program, its launcher, the desktop entry with
+# the icon drawn by the program's artwork, and the sample game data made at build time.
+include(GNUInstallDirs)
+
+add_executable(velmora_icon tools/icon/main.cpp)
+target_link_libraries(velmora_icon PRIVATE velmora_ui)
+
+set(PACKAGE_STAGE ${CMAKE_BINARY_DIR}/package-stage)
+add_custom_command(
+  OUTPUT ${PACKAGE_STAGE}/velmora.png ${PACKAGE_STAGE}/data.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PACKAGE_STAGE}/data
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGE}/data
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:velmora_icon> 128 ${PACKAGE_STAGE}/velmora.png
+  COMMAND $<TARGET_FILE:velmora_sampledata> ${PACKAGE_STAGE}/data
+  COMMAND ${CMAKE_COMMAND} -E touch ${PACKAGE_STAGE}/data.stamp
+  DEPENDS velmora_icon velmora_sampledata
+  COMMENT "Drawing the icon and writing the packaged sample data"
+  VERBATIM)
+add_custom_target(velmora_package_files ALL
+                  DEPENDS ${PACKAGE_STAGE}/velmora.png ${PACKAGE_STAGE}/data.stamp)
+
+install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
+install(PROGRAMS packaging/velmora.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME velmora)
+install(FILES packaging/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PACKAGE_STAGE}/velmora.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(DIRECTORY ${PACKAGE_STAGE}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/data)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "Velmora team")
+set(CPACK_PACKAGE_CONTACT "Velmora team <team@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Reference and planning tool for players of an online role-playing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Character planner, equipment catalogue with an upgrade simulator, monster atlas and quest guide. Ships with invented sample game data; real data files put into ~/.local/share/velmora take precedence.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
