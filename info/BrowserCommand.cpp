@@ -1,7 +1,5 @@
 #include "info/BrowserCommand.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,7 +20,12 @@ bool OnSearchPath(std::string_view searchPath, std::string_view program) {
     if (!folder.empty()) {
       const std::filesystem::path file = std::filesystem::path(folder) / program;
       std::error_code error;
-      if (std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0)
+      const std::filesystem::file_status status = std::filesystem::status(file, error);
+      constexpr auto kRunnable = std::filesystem::perms::owner_exec |
+                                 std::filesystem::perms::group_exec |
+                                 std::filesystem::perms::others_exec;
+      if (!error && std::filesystem::is_regular_file(status) &&
+          (status.permissions() & kRunnable) != std::filesystem::perms::none)
         return true;
     }
     start = end + 1;
