@@ -14,6 +14,7 @@
 #include "app/MainUnit.h"
 #include "ui/Platform.h"
 #include "gamedb/InitUnit.h"
+#include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
 
 namespace velmora {
@@ -115,15 +116,7 @@ void TfrmLoad::LoadQuests() {
     Messages().Error(this, GeneralErrorCaption(),
                      QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
                          QString::fromStdString(loaded.error().message));
-  QTreeWidget* listQ = main_->listQ;
-  listQ->clear();
-  const Table<QuestType>& quests = Db().Quests;
-  for (std::size_t row = 1; row <= quests.HighSlot(); ++row) {
-    auto* item = new QTreeWidgetItem(listQ);
-    item->setText(1, QString::number(quests[row].Level));
-    item->setText(2, QString::fromStdString(quests[row].Name));
-    item->setText(3, QString::fromStdString(quests[row].Path));
-  }
+  main_->questPage()->FillQuestList();
 }
 
 template <class Row>

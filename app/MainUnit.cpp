@@ -8,6 +8,8 @@
 
 #include "app/LoadUnit.h"
 #include "character/CharacterPage.h"
+#include "info/InfoPage.h"
+#include "quests/QuestPage.h"
 #include "ui/Artwork.h"
 #include "ui/Platform.h"
 
@@ -77,9 +79,15 @@ void TfrmMain::CreatePages() {
   pgEquipment = AddPage(pg, "pgEquipment", QStringLiteral("Экипировка"));
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
-  pgQuest = AddPage(pg, "pgQuest", QStringLiteral("Квесты"));
+  questPage_ = new QuestPage(Pictures);
+  pgQuest = questPage_;
+  pgQuest->setObjectName("pgQuest");
+  pg->addTab(pgQuest, QStringLiteral("Квесты"));
   pgMob = AddPage(pg, "pgMob", QStringLiteral("Монстры"));
-  pgInfo = AddPage(pg, "pgInfo", QStringLiteral("Информация"));
+  infoPage_ = new InfoPage;
+  pgInfo = infoPage_;
+  pgInfo->setObjectName("pgInfo");
+  pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
   pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400), QStringLiteral("item card"));
@@ -100,20 +108,6 @@ void TfrmMain::CreatePages() {
   progHist->setGeometry(260, 520, 300, 17);
   progHist->setTextVisible(false);
 
-  listQ = new QTreeWidget(pgQuest);
-  listQ->setObjectName("listQ");
-  listQ->setGeometry(4, 112, 465, 441);
-  listQ->setFont(QFont("Tahoma", 10));
-  listQ->setColumnCount(4);
-  listQ->setHeaderLabels(
-      {QString(), QStringLiteral("Ур."), QStringLiteral("Название"), QStringLiteral("Путь")});
-  for (int column = 0; const int width : {20, 30, 220, 170}) listQ->setColumnWidth(column++, width);
-  listQ->setRootIsDecorated(false);
-  listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
-  listQ->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listQ->setAccessibleName(QStringLiteral("quests"));
-
-  pbQ = AddSurface(pgQuest, "pbQ", QRect(477, 40, 512, 512), QStringLiteral("quest map"));
   pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
   pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));
 }
@@ -128,7 +122,7 @@ void TfrmMain::FormCreate() {
   HistoryEnd = 0;
   pbE->canvasFont = QFont("Arial");
   pbE->canvasFont.setPointSize(12);
-  for (PaintBox* box : {pbE, pbQ, pbM, pbMob}) {
+  for (PaintBox* box : {pbE, questPage_->pbQ, pbM, pbMob}) {
     box->fontColour = Qt::white;
     box->penColour = Qt::white;
     box->brushColour = Qt::black;

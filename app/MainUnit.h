@@ -18,6 +18,8 @@
 namespace velmora {
 
 class CharacterPage;
+class InfoPage;
+class QuestPage;
 class TfrmLoad;
 
 inline constexpr int kForceButtonCount = 27;
@@ -42,12 +44,10 @@ class TfrmMain : public QMainWindow {
   QWidget* pgInfo;
 
   PaintBox* pbE;
-  PaintBox* pbQ;
   PaintBox* pbM;
   PaintBox* pbMob;
   QGroupBox* frForce;
   QProgressBar* progHist;
-  QTreeWidget* listQ;
   // btnFU1..btnFU27 by number; entry 0 is unused.
   std::array<GlyphButton*, kForceButtonCount + 1> FUButtons{};
 
@@ -65,6 +65,8 @@ class TfrmMain : public QMainWindow {
   std::filesystem::path DataFolder;
 
   CharacterPage* characterPage() { return characterPage_; }
+  QuestPage* questPage() { return questPage_; }
+  InfoPage* infoPage() { return infoPage_; }
 
   void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
   void PrepareCharacterPage();
@@ -81,6 +83,8 @@ class TfrmMain : public QMainWindow {
 
   TfrmLoad* frmLoad_;
   CharacterPage* characterPage_ = nullptr;
+  QuestPage* questPage_ = nullptr;
+  InfoPage* infoPage_ = nullptr;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "UiFixture.h"
+#include "quests/QuestPage.h"
 
 namespace velmora::testing {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
     EXPECT_FALSE(frmMain->FUButtons[k]->isEnabled());
   }
   EXPECT_EQ(frmMain->progHist->maximum(), 20);
-  for (PaintBox* box : {frmMain->pbE, frmMain->pbQ, frmMain->pbM, frmMain->pbMob})
+  for (PaintBox* box : {frmMain->pbE, frmMain->questPage()->pbQ, frmMain->pbM, frmMain->pbMob})
     EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
   EXPECT_EQ(frmMain->pbE->Canvas().size(), QSize(400, 400));
   EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
@@ -111,7 +112,7 @@ TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
   StartProgram();
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(messages.boxes[0].text.contains("VM-quests.dat"));
-  EXPECT_EQ(frmMain->listQ->topLevelItemCount(), 0);
+  EXPECT_EQ(frmMain->questPage()->listQ->topLevelItemCount(), 0);
   EXPECT_EQ(Db().Quests.SlotCount(), 0u);
   EXPECT_EQ(frmLoad->prog->value(), 100);
   EXPECT_TRUE(frmMain->isVisible());

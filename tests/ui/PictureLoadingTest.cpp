@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "quests/QuestPage.h"
 #include "character/CharacterPage.h"
 
 namespace velmora::testing {
@@ -153,8 +154,8 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   checkRows(db.Skills, frmMain->Pictures.imgSkill);
   EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 193);
   EXPECT_EQ(frmMain->Pictures.imgMob.Count(), 166);
-  EXPECT_EQ(frmMain->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
-  EXPECT_GT(frmMain->listQ->topLevelItemCount(), 0);
+  EXPECT_EQ(frmMain->questPage()->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
+  EXPECT_GT(frmMain->questPage()->listQ->topLevelItemCount(), 0);
   EXPECT_TRUE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The command that opens a web address, with "%1" where the address goes.
+class BrowserCommandSource {
+ public:
+  virtual ~BrowserCommandSource() = default;
+  // Nothing when the desktop has no handler for web addresses.
+  virtual std::optional<std::string> CommandTemplate() const = 0;
+};
+
+// Starts a program with its arguments, without a shell and without waiting for it.
+class ProgramLauncher {
+ public:
+  virtual ~ProgramLauncher() = default;
+  virtual void Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+// The desktop's handler: "xdg-open %1" when xdg-open is on the search path, else the first
+// of x-www-browser and sensible-browser that is; nothing when none is.
+class DesktopBrowserCommand final : public BrowserCommandSource {
+ public:
+  std::optional<std::string> CommandTemplate() const override;
+};
+
+// The same choice over a given search path (folders separated by ':').
+std::optional<std::string> DesktopCommandTemplate(std::string_view searchPath);
+
+// A command line: its text and the words it splits into (program first).
+struct BrowserCommand {
+  std::string Text;
+  std::vector<std::string> Words;
+};
+
+// Puts the address into the template: the first "%1" is replaced by it, or, without "%1",
+// a blank and the address are appended. The text is then split into words at blanks, with
+// double quotes of the template grouping words. The address's own characters are never
+// syntax: a quote or a blank in it neither opens, closes nor splits a word.
+BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_view address);
+
+// Opens the address with the source's command. Nothing happens when there is no command,
+// and nothing is reported when the start fails.
+void OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
+             std::string_view address);
+
+}  // namespace velmora

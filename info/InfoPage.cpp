@@ -1,0 +1,124 @@
+#include "info/InfoPage.h"
+
+#include <QGraphicsDropShadowEffect>
+
+#include "ui/Artwork.h"
+#include "ui/PictureList.h"
+#include "ui/ProcessLauncher.h"
+
+namespace velmora {
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+const BrowserCommandSource& DesktopSource() {
+  static const DesktopBrowserCommand source;
+  return source;
+}
+
+ProgramLauncher& RealLauncher() {
+  static DetachedProcessLauncher launcher;
+  return launcher;
+}
+
+// The credit names.
+const char* const kLeadName = "Arlen";
+const char* const kKeeperName = "Merrow";
+const char* const kIdeaNames = "Tavi, Quill, Rook";
+const char* const kBugNames = "Fenn, Lark, Moss";
+const char* const kSourceName = "Ysolde";
+
+QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect place,
+                  const QFont& font, const QColor& shadow, qreal offset, qreal blur) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kSilver.name()));
+  auto* effect = new QGraphicsDropShadowEffect(label);
+  effect->setColor(shadow);
+  effect->setOffset(offset, offset);
+  effect->setBlurRadius(blur);
+  label->setGraphicsEffect(effect);
+  return label;
+}
+
+}  // namespace
+
+InfoPage::InfoPage(QWidget* parent)
+    : QWidget(parent), source_(&DesktopSource()), launcher_(&RealLauncher()) {
+  CreateControls();
+}
+
+void InfoPage::CreateControls() {
+  QFont nameFont("Times New Roman");
+  nameFont.setPixelSize(21);
+  nameFont.setBold(true);
+  // The stand-in for Tahoma runs wider than the original: the role texts take a slightly
+  // smaller, tighter face so that each fits the place of its line.
+  QFont roleFont("Tahoma");
+  roleFont.setPixelSize(12);
+  roleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+  QFont buttonFont("Tahoma");
+  buttonFont.setPixelSize(11);
+  buttonFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+
+  const auto nameLine = [&](const char* name, const char* text, QRect place, QColor colour) {
+    return AddCredit(this, name, QString::fromUtf8(text), place, nameFont, colour, 2, 3);
+  };
+  const auto roleLine = [&](const char* name, const char* text, QRect place) {
+    return AddCredit(this, name, QString::fromUtf8(text), place, roleFont, Qt::black, 1, 2);
+  };
+
+  sLabelFX1 = nameLine("sLabelFX1", kLeadName, QRect(16, 12, 67, 32), Qt::red);
+  sLabelFX2 = roleLine("sLabelFX2", "Разработка программы, заполнение баз программы.",
+                       QRect(136, 16, 318, 24));
+  sLabelFX3 = nameLine("sLabelFX3", kKeeperName, QRect(16, 44, 109, 32), Qt::yellow);
+  sLabelFX4 = roleLine("sLabelFX4", "Хранитель знаний об игре, коррекция ошибок и многое другое.",
+                       QRect(136, 48, 384, 24));
+  sLabelFX9 = roleLine("sLabelFX9", "Отдельное спасибо:", QRect(36, 96, 128, 24));
+  sLabelFX6 =
+      roleLine("sLabelFX6",
+               "За дельные предложения по усовершенствованию программы:", QRect(12, 124, 385, 24));
+  sLabelFX5 = nameLine("sLabelFX5", kIdeaNames, QRect(400, 120, 273, 32), Qt::green);
+  sLabelFX8 = roleLine("sLabelFX8", "За найденные ошибки:", QRect(12, 156, 144, 24));
+  sLabelFX7 = nameLine("sLabelFX7", kBugNames, QRect(160, 152, 276, 32), Qt::green);
+  sLabelFX10 =
+      roleLine("sLabelFX10", "За упоминание об источнике, который позволил заполнить базу квестов:",
+               QRect(12, 184, 444, 24));
+  sLabelFX11 = nameLine("sLabelFX11", kSourceName, QRect(460, 180, 87, 32), Qt::green);
+
+  btnSite = new QPushButton(QStringLiteral("Официальный сайт"), this);
+  btnSite->setObjectName("btnSite");
+  btnSite->setGeometry(860, 412, 125, 33);
+  btnForum = new QPushButton(QStringLiteral("Русский форум"), this);
+  btnForum->setObjectName("btnForum");
+  btnForum->setGeometry(860, 448, 125, 33);
+  for (QPushButton* button : {btnSite, btnForum}) button->setFont(buttonFont);
+  connect(btnSite, &QPushButton::clicked, this, &InfoPage::btnSiteClick);
+  connect(btnForum, &QPushButton::clicked, this, &InfoPage::btnForumClick);
+
+  const QImage logo = MaskedPicture(LogoPicture());
+  imgLogo = new QLabel(this);
+  imgLogo->setObjectName("imgLogo");
+  imgLogo->setPixmap(QPixmap::fromImage(logo));
+  imgLogo->setGeometry(QRect(QPoint(858, 491), logo.size()));
+  imgLogo->setAccessibleName(QStringLiteral("Логотип"));
+}
+
+void InfoPage::SetBrowser(const BrowserCommandSource* source, ProgramLauncher* launcher) {
+  source_ = source ? source : &DesktopSource();
+  launcher_ = launcher ? launcher : &RealLauncher();
+}
+
+void InfoPage::OpenUrl(const std::string& address) {
+  velmora::OpenUrl(*source_, *launcher_, address);
+}
+
+void InfoPage::btnSiteClick() { OpenUrl(kSiteAddress); }
+
+void InfoPage::btnForumClick() { OpenUrl(kForumAddress); }
+
+}  // namespace velmora

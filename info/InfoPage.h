@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "info/BrowserCommand.h"
+
+namespace velmora {
+
+// The game's official web site and a section of its Russian-language forum.
+inline constexpr char kSiteAddress[] = "https://www.example.com/";
+inline constexpr char kForumAddress[] = "https://forum.example.org/ru/";
+
+// Credits, the logo and the two buttons that open the game's web pages in the browser.
+class InfoPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit InfoPage(QWidget* parent = nullptr);
+
+  QLabel* sLabelFX1;
+  QLabel* sLabelFX2;
+  QLabel* sLabelFX3;
+  QLabel* sLabelFX4;
+  QLabel* sLabelFX5;
+  QLabel* sLabelFX6;
+  QLabel* sLabelFX7;
+  QLabel* sLabelFX8;
+  QLabel* sLabelFX9;
+  QLabel* sLabelFX10;
+  QLabel* sLabelFX11;
+  QPushButton* btnSite;
+  QPushButton* btnForum;
+  QLabel* imgLogo;
+
+  // Where the browser command comes from and what starts it; both stay owned by the
+  // caller. nullptr restores the desktop's command and the real start.
+  void SetBrowser(const BrowserCommandSource* source, ProgramLauncher* launcher);
+
+  void OpenUrl(const std::string& address);
+  void btnSiteClick();
+  void btnForumClick();
+
+ private:
+  void CreateControls();
+
+  const BrowserCommandSource* source_;
+  ProgramLauncher* launcher_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QTest>
+#include <initializer_list>
+
+#include "UiFixture.h"
+#include "info/InfoPage.h"
+
+namespace velmora::testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+class FixedCommand final : public BrowserCommandSource {
+ public:
+  explicit FixedCommand(std::string value) : value_(std::move(value)) {}
+  std::optional<std::string> CommandTemplate() const override { return value_; }
+
+ private:
+  std::string value_;
+};
+
+class RecordingLauncher final : public ProgramLauncher {
+ public:
+  std::vector<Words> started;
+  void Start(const std::string& program, const Words& arguments) override {
+    Words all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    started.push_back(all);
+  }
+};
+
+class InfoPageTest : public UiTest {
+ protected:
+  InfoPage& Page() { return *frmMain->infoPage(); }
+  void TearDown() override {
+    if (frmMain) Page().SetBrowser(nullptr, nullptr);
+    UiTest::TearDown();
+  }
+};
+
+TEST_F(InfoPageTest, CreditsAtTheirPlaces) {
+  StartProgram();
+  InfoPage& p = Page();
+  EXPECT_EQ(frmMain->pg->tabText(frmMain->pg->indexOf(frmMain->pgInfo)), "Информация");
+  struct Line {
+    QLabel* label;
+    QRect place;
+    const char* text;  // role texts; name lines hold names
+    QColor shadow;     // name lines only
+  };
+  const QColor none;
+  for (const Line& l : std::initializer_list<Line>{
+           {p.sLabelFX1, {16, 12, 67, 32}, nullptr, QColor(255, 0, 0)},
+           {p.sLabelFX2,
+            {136, 16, 318, 24},
+            "Разработка программы, заполнение баз программы.",
+            none},
+           {p.sLabelFX3, {16, 44, 109, 32}, nullptr, QColor(255, 255, 0)},
+           {p.sLabelFX4,
+            {136, 48, 384, 24},
+            "Хранитель знаний об игре, коррекция ошибок и многое другое.",
+            none},
+           {p.sLabelFX9, {36, 96, 128, 24}, "Отдельное спасибо:", none},
+           {p.sLabelFX6,
+            {12, 124, 385, 24},
+            "За дельные предложения по усовершенствованию программы:",
+            none},
+           {p.sLabelFX5, {400, 120, 273, 32}, nullptr, QColor(0, 255, 0)},
+           {p.sLabelFX8, {12, 156, 144, 24}, "За найденные ошибки:", none},
+           {p.sLabelFX7, {160, 152, 276, 32}, nullptr, QColor(0, 255, 0)},
+           {p.sLabelFX10,
+            {12, 184, 444, 24},
+            "За упоминание об источнике, который позволил заполнить базу квестов:",
+            none},
+           {p.sLabelFX11, {460, 180, 87, 32}, nullptr, QColor(0, 255, 0)}}) {
+    SCOPED_TRACE(l.label->objectName().toStdString());
+    EXPECT_EQ(l.label->geometry(), l.place);
+    EXPECT_FALSE(l.label->text().isEmpty());
+    EXPECT_EQ(l.label->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_LE(l.label->fontMetrics().horizontalAdvance(l.label->text()), l.place.width());
+    const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(l.label->graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    if (l.text) {
+      EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text));
+    } else {
+      EXPECT_EQ(l.label->font().family(), "Times New Roman");
+      EXPECT_EQ(l.label->font().pixelSize(), 21);
+      EXPECT_TRUE(l.label->font().bold());
+      EXPECT_EQ(shadow->color(), l.shadow);
+      EXPECT_EQ(shadow->offset(), QPointF(2, 2));
+    }
+  }
+  EXPECT_EQ(p.sLabelFX5->text().count(", "), 2);
+  EXPECT_EQ(p.sLabelFX7->text().count(", "), 2);
+
+  EXPECT_EQ(p.btnSite->text(), "Официальный сайт");
+  EXPECT_EQ(p.btnSite->geometry(), QRect(860, 412, 125, 33));
+  EXPECT_EQ(p.btnForum->text(), "Русский форум");
+  EXPECT_EQ(p.btnForum->geometry(), QRect(860, 448, 125, 33));
+  EXPECT_EQ(p.imgLogo->geometry(), QRect(858, 491, 131, 58));
+  const QImage logo = p.imgLogo->pixmap().toImage();
+  EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0);  // transparent ground
+}
+
+TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
+  StartProgram();
+  const FixedCommand command(R"("/opt/web browser/web" --new-window "%1")");
+  RecordingLauncher launcher;
+  Page().SetBrowser(&command, &launcher);
+  QTest::mouseClick(Page().btnSite, Qt::LeftButton);
+  QTest::mouseClick(Page().btnForum, Qt::LeftButton);
+  EXPECT_EQ(launcher.started,
+            (std::vector<Words>{{"/opt/web browser/web", "--new-window", kSiteAddress},
+                                {"/opt/web browser/web", "--new-window", kForumAddress}}));
+  EXPECT_TRUE(std::string(kSiteAddress).starts_with("https://www.example.com/"));
+  EXPECT_TRUE(std::string(kForumAddress).starts_with("https://forum.example.org/"));
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The real start: each hostile address reaches `touch` as one file name, and nothing in it
+// runs as a command of its own.
+TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
+  StartProgram();
+  const FixedCommand command("touch %1");
+  Page().SetBrowser(&command, nullptr);
+  const QStringList addresses{"a;touch semi", "b$(touch dollar)", "c`touch tick`",
+                              "d\"; touch quote; \"", "e && touch and"};
+  for (const QString& address : addresses) Page().OpenUrl(address.toStdString());
+  // The programs run detached: wait until each has left its file.
+  QDeadlineTimer deadline(20000);
+  const auto allWritten = [&] {
+    for (const QString& address : addresses)
+      if (!QFileInfo::exists(Path(address))) return false;
+    return true;
+  };
+  while (!allWritten() && !deadline.hasExpired()) QTest::qWait(20);
+  for (const QString& address : addresses)
+    EXPECT_TRUE(QFileInfo::exists(Path(address))) << address.toStdString();
+  for (const char* other : {"semi", "dollar", "tick", "quote", "and", "a", "d", "e"})
+    EXPECT_FALSE(QFileInfo::exists(Path(other))) << other;
+}
+
+}  // namespace
+}  // namespace velmora::testing

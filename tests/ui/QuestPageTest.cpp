@@ -1,0 +1,282 @@
+#include <QFile>
+#include <QHeaderView>
+#include <QTest>
+#include <initializer_list>
+#include <vector>
+
+#include "UiFixture.h"
+#include "gamedb/Cp1251.h"
+#include "quests/QuestPage.h"
+#include "quests/QuestsFile.h"
+
+namespace velmora::testing {
+namespace {
+
+struct Point {
+  std::uint8_t map, x, y;
+};
+
+std::vector<std::uint8_t> Record(const std::string& name, std::uint8_t level,
+                                 std::initializer_list<Point> points) {
+  std::vector<std::uint8_t> r(kQuestRecordSize, 0);
+  WriteShortText(std::span(r).subspan(0, 51), name);
+  r[51] = level;
+  int k = 1;
+  for (const Point& p : points) {
+    r[52 + k - 1] = p.map;
+    r[57 + k - 1] = p.x;
+    r[62 + k - 1] = p.y;
+    WriteShortText(std::span(r).subspan(67 + 31 * (k - 1), 31), "точка " + std::to_string(k));
+    ++k;
+  }
+  WriteShortText(std::span(r).subspan(222, 31), "путь " + name);
+  return r;
+}
+
+const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
+                                 "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
+// Map n is filled with this colour; none of them is red.
+QRgb MapColour(int map) { return qRgb(20 * map, 40 + 20 * map, 200 - 10 * map); }
+
+bool IsMarkerRed(QRgb pixel) {
+  return qRed(pixel) > 120 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+class QuestPageTest : public UiTest {
+ protected:
+  // Three quests: points on maps 2, 2 and 5; one point on map 3; points 1 and 3 on map 6.
+  void WriteQuests() {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& record :
+         {Record("Пропавший караван", 17, {{2, 100, 50}, {2, 0, 255}, {5, 128, 128}}),
+          Record("Старый маяк", 30, {{3, 50, 100}}),
+          Record("Два берега", 42, {{6, 255, 0}, {0, 0, 0}, {6, 255, 255}})})
+      bytes.insert(bytes.end(), record.begin(), record.end());
+    QFile file(Path("VM-quests.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  void WriteMaps(int missing = 0) {
+    for (int map = 1; map <= 8; ++map) {
+      if (map == missing) continue;
+      QImage picture(512, 512, QImage::Format_RGB32);
+      picture.fill(MapColour(map));
+      WriteBitmap(Path(QStringLiteral("Maps/%1.bmp").arg(kMapNames[map - 1])), picture);
+    }
+  }
+  void Start(int missingMap = 0) {
+    WriteQuests();
+    WriteMaps(missingMap);
+    StartProgram();
+    ASSERT_TRUE(messages.boxes.empty());
+  }
+
+  QuestPage& Page() { return *frmMain->questPage(); }
+  QRgb Pixel(int x, int y) { return Page().pbQ->Canvas().pixel(x, y); }
+  void ClickRow(int row) {
+    QTreeWidget* list = Page().listQ;
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  QStringList Points() {
+    QStringList entries;
+    for (int i = 0; i < Page().cmbPoint->count(); ++i) entries << Page().cmbPoint->itemText(i);
+    return entries;
+  }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  struct Shown {
+    QString level, name, coordinates, description, path;
+    QStringList points;
+    int selected;
+  };
+  void Expect(const Shown& s) {
+    EXPECT_EQ(Page().labQl->text(), s.level);
+    EXPECT_EQ(Page().labQn->text(), s.name);
+    EXPECT_EQ(Page().labPcoord->text(), s.coordinates);
+    EXPECT_EQ(Page().edQpoint->text(), s.description);
+    EXPECT_EQ(Page().edQhint->text(), s.path);
+    EXPECT_EQ(Points(), s.points);
+    EXPECT_EQ(Page().cmbPoint->currentIndex(), s.selected);
+  }
+};
+
+const QStringList kThree{"1", "2", "3"};
+
+TEST_F(QuestPageTest, ControlsAtTheirPlaces) {
+  StartProgram();
+  QuestPage& p = Page();
+  struct Place {
+    QWidget* control;
+    QRect rect;
+  };
+  for (const Place& c : std::initializer_list<Place>{{p.cmbPoint, {44, 28, 65, 21}},
+                                                     {p.btnQprev, {204, 28, 89, 21}},
+                                                     {p.btnQnext, {300, 28, 89, 21}},
+                                                     {p.btnPoint, {396, 28, 73, 21}},
+                                                     {p.edQpoint, {100, 56, 369, 21}},
+                                                     {p.edQhint, {112, 80, 357, 21}},
+                                                     {p.listQ, {4, 112, 465, 441}},
+                                                     {p.pbQ, {477, 40, 512, 512}}}) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    EXPECT_EQ(c.control->geometry(), c.rect);
+  }
+  // Each label starts at its place and ends before the control to its right; value labels
+  // are measured with their widest value.
+  struct Caption {
+    QLabel* label;
+    QPoint at;
+    const char* text;
+    int before;
+    const char* widest = nullptr;
+  };
+  for (const Caption& c :
+       std::initializer_list<Caption>{{p.labQlevel, {8, 8}, "Уровень:", 64},
+                                      {p.labQl, {64, 4}, "?", 112, "100"},
+                                      {p.labQname, {112, 8}, "Название:", 172},
+                                      {p.labQn, {172, 4}, "?", 1005},
+                                      {p.labPoint, {8, 32}, "Точка", 44},
+                                      {p.labPcoord, {120, 28}, "? x ?", 204, "255 x 255"},
+                                      {p.labQpoint, {8, 60}, "Описание точки:", 100},
+                                      {p.labQhint, {8, 84}, "Путь / Примечание:", 112}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.label->pos(), c.at);
+    EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0xC0));
+    const QString widest = QString::fromUtf8(c.widest ? c.widest : c.text);
+    EXPECT_LE(c.label->x() + c.label->fontMetrics().horizontalAdvance(widest), c.before);
+  }
+  EXPECT_TRUE(p.labQl->font().bold());
+  EXPECT_FALSE(p.labQlevel->font().bold());
+  EXPECT_EQ(p.btnQprev->text(), "Предыдущая");
+  EXPECT_EQ(p.btnQnext->text(), "Следующая");
+  EXPECT_EQ(p.btnPoint->text(), "Показать");
+  EXPECT_TRUE(p.edQpoint->isReadOnly());
+  EXPECT_TRUE(p.edQhint->isReadOnly());
+  EXPECT_EQ(p.listQ->accessibleName(), "Список квестов");
+  EXPECT_EQ(p.pbQ->accessibleName(), "Карта квеста");
+  EXPECT_EQ(p.listQ->headerItem()->text(1), "Ур.");
+  EXPECT_EQ(p.listQ->headerItem()->text(2), "Название");
+  EXPECT_EQ(p.listQ->headerItem()->text(3), "Путь");
+  for (int column = 0; const int width : {20, 30, 220, 170})
+    EXPECT_EQ(p.listQ->header()->sectionSize(column++), width);
+  EXPECT_EQ(frmMain->pg->tabText(frmMain->pg->indexOf(frmMain->pgQuest)), "Квесты");
+}
+
+TEST_F(QuestPageTest, ClickShowsPointOneWithItsMapAndMarkers) {
+  Start();
+  EXPECT_EQ(Pixel(300, 300), qRgb(0, 0, 0));  // black before the first click
+  ClickRow(0);
+  Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
+  EXPECT_EQ(Pixel(10, 10), MapColour(2));
+  EXPECT_TRUE(IsMarkerRed(Pixel(297 + 2, 355 + 8)));  // marker 1 at (297, 355)
+  EXPECT_EQ(Pixel(297, 355), MapColour(2));           // its transparent corner
+  EXPECT_TRUE(IsMarkerRed(Pixel(0, 251 + 8)));        // marker 2 at (-5, 251), cut at the edge
+  EXPECT_EQ(Pixel(11, 251 + 8), MapColour(2));
+  EXPECT_EQ(Pixel(248 + 2, 250 + 8), MapColour(2));  // point 3 lies on another map
+}
+
+TEST_F(QuestPageTest, NextWalksToTheWrapAndPreviousStopsAtPointOne) {
+  Start();
+  ClickRow(0);
+  const QImage first = Page().pbQ->Canvas().copy();
+  Click(Page().btnQprev);  // on point 1: nothing
+  Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
+  EXPECT_EQ(Page().pbQ->Canvas(), first);
+
+  Click(Page().btnQnext);
+  Expect({"17", "Пропавший караван", "0 x 255", "точка 2", "путь Пропавший караван", kThree, 1});
+  EXPECT_EQ(Page().pbQ->Canvas(), first);  // same map, same markers
+
+  Click(Page().btnQnext);
+  Expect({"17", "Пропавший караван", "128 x 128", "точка 3", "путь Пропавший караван", kThree, 2});
+  EXPECT_EQ(Pixel(10, 10), MapColour(5));
+  EXPECT_TRUE(IsMarkerRed(Pixel(248 + 2, 250 + 8)));
+  EXPECT_EQ(Pixel(297 + 2, 355 + 8), MapColour(5));  // markers 1 and 2 are on map 2
+
+  Click(Page().btnQnext);  // wraps to point 1
+  Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
+  EXPECT_EQ(Page().pbQ->Canvas(), first);
+
+  Click(Page().btnQnext);
+  Click(Page().btnQprev);
+  Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
+}
+
+TEST_F(QuestPageTest, ChoosingAPointChangesOnlyTheCoordinatesUntilShow) {
+  Start();
+  ClickRow(0);
+  const QImage first = Page().pbQ->Canvas().copy();
+  Page().cmbPoint->setFocus();
+  QTest::keyClick(Page().cmbPoint, Qt::Key_Down);
+  QTest::keyClick(Page().cmbPoint, Qt::Key_Down);
+  Expect({"17", "Пропавший караван", "128 x 128", "точка 1", "путь Пропавший караван", kThree, 2});
+  EXPECT_EQ(Page().pbQ->Canvas(), first);
+
+  Click(Page().btnPoint);
+  Expect({"17", "Пропавший караван", "128 x 128", "точка 3", "путь Пропавший караван", kThree, 2});
+  EXPECT_EQ(Pixel(10, 10), MapColour(5));
+
+  ClickRow(0);  // the shown quest again: back to point 1
+  Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
+  EXPECT_EQ(Page().pbQ->Canvas(), first);
+}
+
+TEST_F(QuestPageTest, ClickBelowTheLastRowShowsTheEmptyRecord) {
+  Start();
+  ClickRow(0);
+  const QImage shown = Page().pbQ->Canvas().copy();
+  QTest::mouseClick(Page().listQ->viewport(), Qt::LeftButton, {}, QPoint(100, 400));
+  EXPECT_TRUE(Page().listQ->selectedItems().isEmpty());
+  // The coordinates keep their text; the map number 0 keeps the picture.
+  Expect({"0", "", "100 x 50", "", "", {}, -1});
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);
+}
+
+TEST_F(QuestPageTest, KeyboardMovesTheSelectionWithoutShowingEnterShows) {
+  Start();
+  ClickRow(0);
+  Page().listQ->setFocus();
+  QTest::keyClick(Page().listQ, Qt::Key_Down);
+  EXPECT_EQ(Page().listQ->indexOfTopLevelItem(Page().listQ->currentItem()), 1);
+  EXPECT_EQ(Page().labQn->text(), "Пропавший караван");
+  QTest::keyClick(Page().listQ, Qt::Key_Return);
+  Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
+}
+
+TEST_F(QuestPageTest, ShowWithoutAQuestsFile) {
+  StartProgram();
+  ASSERT_EQ(Page().listQ->topLevelItemCount(), 0);
+  Click(Page().btnPoint);
+  Click(Page().btnQnext);
+  Click(Page().btnQprev);
+  Expect({"0", "", "? x ?", "", "", {}, -1});
+  EXPECT_EQ(Pixel(256, 256), qRgb(0, 0, 0));
+}
+
+TEST_F(QuestPageTest, MissingMapLeavesItsQuestBlackWithMarkersAndOthersShown) {
+  Start(3);
+  ClickRow(0);
+  EXPECT_EQ(Pixel(10, 10), MapColour(2));
+  ClickRow(1);  // map 3 is missing
+  EXPECT_EQ(Pixel(10, 10), qRgb(0, 0, 0));
+  EXPECT_EQ(Pixel(300, 300), qRgb(0, 0, 0));
+  EXPECT_TRUE(IsMarkerRed(Pixel(199 + 2, 355 + 8)));  // marker at (199, 355)
+  ClickRow(2);
+  EXPECT_EQ(Pixel(10, 10), MapColour(6));
+}
+
+TEST_F(QuestPageTest, QuestWithAGapListsItsOwnPoints) {
+  Start();
+  ClickRow(2);
+  Expect({"42", "Два берега", "255 x 0", "точка 1", "путь Два берега", {"1", "3"}, 0});
+  EXPECT_TRUE(IsMarkerRed(Pixel(501 + 2, 251 + 8)));  // point 1 at (255, 0)
+  EXPECT_TRUE(IsMarkerRed(Pixel(248 + 8, 0)));        // point 3 at (255, 255), top rows cut
+  Click(Page().btnQnext);
+  Expect({"42", "Два берега", "255 x 255", "точка 3", "путь Два берега", {"1", "3"}, 1});
+  Click(Page().btnQnext);
+  Expect({"42", "Два берега", "255 x 0", "точка 1", "путь Два берега", {"1", "3"}, 0});
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,15 @@
+#include "ui/ProcessLauncher.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace velmora {
+
+void DetachedProcessLauncher::Start(const std::string& program,
+                                    const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "info/BrowserCommand.h"
+
+namespace velmora {
+
+// Starts the program directly (no shell), detached; the outcome is not looked at.
+class DetachedProcessLauncher final : public ProgramLauncher {
+ public:
+  void Start(const std::string& program, const std::vector<std::string>& arguments) override;
+};
+
+}  // namespace velmora
