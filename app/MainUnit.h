@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QMainWindow>
-#include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -17,9 +15,8 @@
 namespace velmora {
 
 class CharacterPage;
+class EquipmentPage;
 class TfrmLoad;
-
-inline constexpr int kForceButtonCount = 27;
 
 // The main window: the seven pages, the picture lists and the state they share.
 class TfrmMain : public QMainWindow {
@@ -40,27 +37,19 @@ class TfrmMain : public QMainWindow {
   QWidget* pgMob;
   QWidget* pgInfo;
 
-  PaintBox* pbE;
   PaintBox* pbQ;
   PaintBox* pbM;
   PaintBox* pbMob;
-  QGroupBox* frForce;
-  QProgressBar* progHist;
   QTreeWidget* listQ;
-  // btnFU1..btnFU27 by number; entry 0 is unused.
-  std::array<GlyphButton*, kForceButtonCount + 1> FUButtons{};
-
-  // Equipment page state.
-  std::uint8_t CurrentKind = 0;
-  std::uint16_t ViewedItem = 0;
-  std::uint8_t HistoryPos = 0;
-  std::uint8_t HistoryEnd = 0;
 
   // The roster: slot 0 is the current character.
   Roster Chars;
 
   CharacterPage* characterPage() { return characterPage_; }
+  EquipmentPage* equipmentPage() { return equipmentPage_; }
 
+  // Steps of the loading sequence that belong to the equipment page.
+  void PrepareForceButtons();
   void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
   void PrepareCharacterPage();
 
@@ -76,6 +65,7 @@ class TfrmMain : public QMainWindow {
 
   TfrmLoad* frmLoad_;
   CharacterPage* characterPage_ = nullptr;
+  EquipmentPage* equipmentPage_ = nullptr;
 };
 
 }  // namespace velmora
