@@ -75,8 +75,8 @@ DrawList DrawSetOverview(int kind, std::string_view group, const TextMetrics& me
     const std::string text = item.Description.empty() ? "Unknown" : item.Description;
     if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
     // Every picture of the set goes to the same place, the later over the earlier.
-    ops.push_back(DrawPicture{(kCardWidth - kCardPictureColumn) / 2, 10, PictureSource::Equipment,
-                              item.ImageIndex});
+    ops.emplace_back(std::in_place_type<DrawPicture>, (kCardWidth - kCardPictureColumn) / 2, 10,
+                     PictureSource::Equipment, item.ImageIndex);
     shown.push_back(text);
     y = DrawWrappedCardText(surface, y, text, kOverviewText) + 10;
   }
