@@ -15,6 +15,7 @@
 #include "character/Roster.h"
 #include "draw/DrawList.h"
 #include "equipment/CraftRandom.h"
+#include "equipment/UpgradeRules.h"
 #include "equipment/UpgradeState.h"
 #include "equipment/ViewHistory.h"
 #include "ui/DrawListPainter.h"
@@ -25,7 +26,7 @@ namespace velmora {
 
 struct PictureLists;
 
-inline constexpr int kForceButtonCount = 27;
+inline constexpr int kForceButtonCount = kForceButtons;
 
 // The equipment page: kind buttons, the item tree, the history, the upgrade controls and the
 // item card. It reads the current character of the roster to colour the requirements.
