@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
-#include <QTreeWidget>
 #include <filesystem>
 
 #include "ui/Artwork.h"
@@ -136,23 +135,7 @@ void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& l
   }
 }
 
-void TfrmLoad::PrepareForceButtons() {
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
-  for (int k = 1; k <= kForceButtonCount; ++k) {
-    GlyphButton* button = main_->FUButtons[k];
-
-    button->setEnabled(false);
-    QString hint;
-    for (std::size_t row = 1; row <= options.HighSlot(); ++row) {
-      const ForceUpgradeType& option = options[row];
-      if (option.Button != k) continue;
-      hint = QString::fromStdString(option.Name + " " + option.Prefix + "?" + option.Suffix);
-      break;
-    }
-    button->setToolTip(hint);
-    button->SetGlyph(main_->Pictures.imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
-  }
-}
+void TfrmLoad::PrepareForceButtons() { main_->PrepareForceButtons(); }
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();

@@ -8,6 +8,7 @@
 
 #include "app/LoadUnit.h"
 #include "character/CharacterPage.h"
+#include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
 #include "quests/QuestPage.h"
 #include "ui/Artwork.h"
@@ -76,7 +77,10 @@ void TfrmMain::CreatePages() {
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));
-  pgEquipment = AddPage(pg, "pgEquipment", QStringLiteral("Экипировка"));
+  equipmentPage_ = new EquipmentPage(Chars, Pictures);
+  pgEquipment = equipmentPage_;
+  pgEquipment->setObjectName("pgEquipment");
+  pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   questPage_ = new QuestPage(Pictures);
@@ -90,24 +94,6 @@ void TfrmMain::CreatePages() {
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
-  pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400), QStringLiteral("item card"));
-  frForce = new QGroupBox(QStringLiteral("Force Upgrade"), pgEquipment);
-  frForce->setObjectName("frForce");
-  frForce->setGeometry(260, 300, 300, 200);
-  for (int k = 1; k <= kForceButtonCount; ++k) {
-    // Four rows of seven; the second row leaves its fourth place empty.
-    int index = k - 1;
-    if (k >= 11) ++index;
-    auto* button = new GlyphButton(frForce);
-    button->setObjectName(QStringLiteral("btnFU%1").arg(k));
-    button->setGeometry(8 + (index % 7) * 41, 20 + (index / 7) * 41, 40, 40);
-    FUButtons[k] = button;
-  }
-  progHist = new QProgressBar(pgEquipment);
-  progHist->setObjectName("progHist");
-  progHist->setGeometry(260, 520, 300, 17);
-  progHist->setTextVisible(false);
-
   pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
   pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));
 }
@@ -116,26 +102,21 @@ void TfrmMain::FormCreate() {
   const QString version = FileVersion();
   if (!version.isEmpty()) SetApplicationTitle(ApplicationTitle() + " v" + version);
   setWindowTitle(ApplicationTitle());
-  CurrentKind = 0;
-  // FUButtons was filled with btnFU1..btnFU27 when the page was built.
-  HistoryPos = 0;
-  HistoryEnd = 0;
-  pbE->canvasFont = QFont("Arial");
-  pbE->canvasFont.setPointSize(12);
-  for (PaintBox* box : {pbE, questPage_->pbQ, pbM, pbMob}) {
+  // The equipment page starts with no kind, an empty history and its card set up.
+  for (PaintBox* box : {questPage_->pbQ, pbM, pbMob}) {
     box->fontColour = Qt::white;
     box->penColour = Qt::white;
     box->brushColour = Qt::black;
     box->Clear();
   }
-  progHist->setMaximum(20);
   LoadRoster();
   frmLoad_->timStart->start();
 }
 
-void TfrmMain::DrawItemCard(std::uint16_t item, bool, bool) {
-  ViewedItem = item;
-  pbE->Clear();
+void TfrmMain::PrepareForceButtons() { equipmentPage_->PrepareForceButtons(); }
+
+void TfrmMain::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
+  equipmentPage_->DrawItemCard(item, newItem, addToHistory);
 }
 
 void TfrmMain::PrepareCharacterPage() { characterPage_->PrepareCharacterPage(); }

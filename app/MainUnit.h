@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QMainWindow>
-#include <QProgressBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -18,11 +15,10 @@
 namespace velmora {
 
 class CharacterPage;
+class EquipmentPage;
 class InfoPage;
 class QuestPage;
 class TfrmLoad;
-
-inline constexpr int kForceButtonCount = 27;
 
 // The main window: the seven pages, the picture lists and the state they share.
 class TfrmMain : public QMainWindow {
@@ -43,19 +39,8 @@ class TfrmMain : public QMainWindow {
   QWidget* pgMob;
   QWidget* pgInfo;
 
-  PaintBox* pbE;
   PaintBox* pbM;
   PaintBox* pbMob;
-  QGroupBox* frForce;
-  QProgressBar* progHist;
-  // btnFU1..btnFU27 by number; entry 0 is unused.
-  std::array<GlyphButton*, kForceButtonCount + 1> FUButtons{};
-
-  // Equipment page state.
-  std::uint8_t CurrentKind = 0;
-  std::uint16_t ViewedItem = 0;
-  std::uint8_t HistoryPos = 0;
-  std::uint8_t HistoryEnd = 0;
 
   // The roster: slot 0 is the current character.
   Roster Chars;
@@ -65,9 +50,12 @@ class TfrmMain : public QMainWindow {
   std::filesystem::path DataFolder;
 
   CharacterPage* characterPage() { return characterPage_; }
+  EquipmentPage* equipmentPage() { return equipmentPage_; }
   QuestPage* questPage() { return questPage_; }
   InfoPage* infoPage() { return infoPage_; }
 
+  // Steps of the loading sequence that belong to the equipment page.
+  void PrepareForceButtons();
   void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
   void PrepareCharacterPage();
 
@@ -83,6 +71,7 @@ class TfrmMain : public QMainWindow {
 
   TfrmLoad* frmLoad_;
   CharacterPage* characterPage_ = nullptr;
+  EquipmentPage* equipmentPage_ = nullptr;
   QuestPage* questPage_ = nullptr;
   InfoPage* infoPage_ = nullptr;
 };

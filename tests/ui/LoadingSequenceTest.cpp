@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "UiFixture.h"
+#include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
 
 namespace velmora::testing {
@@ -84,18 +85,18 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
                                    QStringLiteral("Информация")}));
   EXPECT_EQ(frmMain->pg->currentIndex(), 0);
 
-  EXPECT_EQ(frmMain->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
-  EXPECT_EQ(frmMain->FUButtons[10]->toolTip(), QStringLiteral("Critical Dmg. inc. +?%"));
-  EXPECT_EQ(frmMain->FUButtons[7]->toolTip(), QStringLiteral("Hit Rate +?"));  // lowest row
-  EXPECT_EQ(frmMain->FUButtons[25]->toolTip(), QStringLiteral("1slot Item Drop ?times"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[10]->toolTip(), QStringLiteral("Critical Dmg. inc. +?%"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[7]->toolTip(), QStringLiteral("Hit Rate +?"));  // lowest row
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[25]->toolTip(), QStringLiteral("1slot Item Drop ?times"));
   for (int k = 1; k <= kForceButtonCount; ++k) {
-    EXPECT_EQ(frmMain->FUButtons[k]->objectName(), QStringLiteral("btnFU%1").arg(k));
-    EXPECT_FALSE(frmMain->FUButtons[k]->isEnabled());
+    EXPECT_EQ(frmMain->equipmentPage()->FUButtons[k]->objectName(), QStringLiteral("btnFU%1").arg(k));
+    EXPECT_FALSE(frmMain->equipmentPage()->FUButtons[k]->isEnabled());
   }
-  EXPECT_EQ(frmMain->progHist->maximum(), 20);
-  for (PaintBox* box : {frmMain->pbE, frmMain->questPage()->pbQ, frmMain->pbM, frmMain->pbMob})
+  EXPECT_EQ(frmMain->equipmentPage()->progHist->maximum(), 20);
+  for (PaintBox* box : {frmMain->equipmentPage()->pbE, frmMain->questPage()->pbQ, frmMain->pbM, frmMain->pbMob})
     EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
-  EXPECT_EQ(frmMain->pbE->Canvas().size(), QSize(400, 400));
+  EXPECT_EQ(frmMain->equipmentPage()->pbE->Canvas().size(), QSize(400, 400));
   EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
 #include "character/CharacterPage.h"
 
@@ -216,7 +217,7 @@ TEST_F(PictureLoading, StartsFromTheTimerAndWritesTheCharactersFileAtClose) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain->isVisible(); }, 5000));
   EXPECT_FALSE(frmLoad->isVisible());
   EXPECT_TRUE(messages.boxes.empty());
-  EXPECT_EQ(frmMain->FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
   frmMain->characterPage()->btnCharAddClick();
   frmMain->close();
   EXPECT_EQ(QFileInfo("VM-Chars.dat").size(), 150);

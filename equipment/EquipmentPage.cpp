@@ -1,0 +1,342 @@
+#include "equipment/EquipmentPage.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "equipment/EquipmentTree.h"
+#include "equipment/ItemCard.h"
+#include "equipment/UpgradeRules.h"
+#include "gamedb/InitUnit.h"
+#include "ui/EquipmentArtwork.h"
+#include "ui/PictureLists.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kKindNames[] = {"",    "Great Sword", "Daikatana", "Blade",     "Katana",
+                                  "Orb", "Crystal",     "Armorset",  "Battleset", "Martialset"};
+const char* const kCoreHints[] = {"", "Upgrade Core(Low)", "Upgrade Core(Medium)",
+                                  "Upgrade Core(High)", "Upgrade Core(Highest)"};
+const char* const kExtenderHints[] = {"", "Slot Extender(Low)", "Slot Extender(Medium)",
+                                      "Slot Extender(High)"};
+
+QFont CardFont() {
+  QFont font("Arial");
+  font.setPointSize(12);
+  return font;
+}
+
+template <class Button>
+Button* Place(Button* button, const char* name, QRect place) {
+  button->setObjectName(name);
+  button->setGeometry(place);
+  return button;
+}
+
+// A button showing only a picture: its hint is also what a screen reader says.
+GlyphButton* PictureButton(QWidget* parent, const QString& name, QRect place, const QImage& glyph,
+                           const QString& hint) {
+  auto* button = new GlyphButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->SetGlyph(glyph, hint);
+  button->setToolTip(hint);
+  return button;
+}
+
+QPushButton* CaptionButton(QWidget* parent, const QString& name, QRect place,
+                           const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  return button;
+}
+
+// Enter and Space on the tree act as a click, so the keyboard reaches every item.
+class TreeKeys : public QObject {
+ public:
+  TreeKeys(QObject* parent, EquipmentPage* page) : QObject(parent), page_(page) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    page_->treeClick();
+    return true;
+  }
+
+ private:
+  EquipmentPage* page_;
+};
+
+}  // namespace
+
+EquipmentPage::EquipmentPage(const Roster& chars, const PictureLists& pictures, QWidget* parent)
+    : QWidget(parent), chars_(chars), pictures_(pictures), cardMetrics_(CardFont()) {
+  CreateControls();
+  CreateUpgradeControls();
+  CreateForceControls();
+}
+
+void EquipmentPage::CreateControls() {
+  for (int kind = 1; kind <= 9; ++kind) {
+    const QString name = QString::fromLatin1(kKindNames[kind]);
+    GlyphButton* button =
+        PictureButton(this, QStringLiteral("btnTyp%1").arg(kind),
+                      QRect(4 + (kind - 1) * 65, 4, 62, 42), KindGlyph(kind), name);
+    button->SetGrayed(true);
+    connect(button, &QPushButton::clicked, this, [this, kind] { FillTree(kind); });
+    TypButtons[kind] = button;
+  }
+
+  tree = Place(new QTreeWidget(this), "tree", QRect(4, 52, 186, 503));
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(1);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setAccessibleName(QStringLiteral("Дерево предметов"));
+  tree->installEventFilter(new TreeKeys(tree, this));
+  connect(tree, &QTreeWidget::itemClicked, this, [this] { treeClick(); });
+  // Opening a group selects it and shows its set, as a click on it would.
+  connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    tree->setCurrentItem(item);
+    treeClick();
+  });
+
+  pbE = new PaintBox(this, QSize(kCardWidth, kCardHeight), QStringLiteral("Карточка предмета"));
+  pbE->setObjectName("pbE");
+  pbE->move(597, 4);
+  pbE->canvasFont = CardFont();
+  pbE->fontColour = Qt::white;
+  pbE->penColour = Qt::white;
+  pbE->brushColour = Qt::black;
+  pbE->Clear();
+
+  frHist =
+      Place(new QGroupBox(QStringLiteral("История"), this), "frHist", QRect(597, 412, 400, 58));
+  btnHprev = PictureButton(frHist, "btnHprev", QRect(8, 20, 30, 28), HistoryArrow(false),
+                           QStringLiteral("Назад"));
+  btnHnext = PictureButton(frHist, "btnHnext", QRect(362, 20, 30, 28), HistoryArrow(true),
+                           QStringLiteral("Вперёд"));
+  progHist = Place(new QProgressBar(frHist), "progHist", QRect(46, 26, 308, 16));
+  progHist->setTextVisible(false);
+  progHist->setRange(0, ViewHistory::kCapacity);
+  progHist->setValue(0);
+  progHist->setAccessibleName(QStringLiteral("Записей в истории"));
+  btnHprev->setEnabled(false);
+  btnHnext->setEnabled(false);
+  connect(btnHprev, &QPushButton::clicked, this, &EquipmentPage::btnHprevClick);
+  connect(btnHnext, &QPushButton::clicked, this, &EquipmentPage::btnHnextClick);
+}
+
+void EquipmentPage::CreateUpgradeControls() {
+  frCore =
+      Place(new QGroupBox(QStringLiteral("Заточка"), this), "frCore", QRect(196, 50, 394, 106));
+  btnCore0 = CaptionButton(frCore, "btnCore0", QRect(8, 20, 40, 36), QStringLiteral("+0"));
+  connect(btnCore0, &QPushButton::clicked, this, [this] { btnCoreClick(0); });
+  for (int core = 1; core <= 4; ++core) {
+    CoreButtons[core] = PictureButton(frCore, QStringLiteral("btnCore%1").arg(core),
+                                      QRect(52 + (core - 1) * 44, 20, 40, 36), CoreGlyph(core),
+                                      QString::fromLatin1(kCoreHints[core]));
+    connect(CoreButtons[core], &QPushButton::clicked, this, [this, core] { btnCoreClick(core); });
+  }
+  for (int extender = 1; extender <= 3; ++extender) {
+    SlotExtButtons[extender] =
+        PictureButton(frCore, QStringLiteral("btnSlotExt%1").arg(extender),
+                      QRect(52 + (extender - 1) * 44, 62, 40, 36), SlotExtenderGlyph(extender),
+                      QString::fromLatin1(kExtenderHints[extender]));
+    connect(SlotExtButtons[extender], &QPushButton::clicked, this,
+            [this, extender] { btnSlotExtClick(extender); });
+  }
+  for (int count = 0; count <= 2; ++count) {
+    SlotButtons[count] = CaptionButton(frCore, QStringLiteral("btnSlot%1").arg(count),
+                                       QRect(200 + count * 42, 62, 38, 36), QString::number(count));
+    connect(SlotButtons[count], &QPushButton::clicked, this,
+            [this, count] { btnSlotClick(count); });
+  }
+
+  frCraft = Place(new QGroupBox(QStringLiteral("Бонус крафта"), this), "frCraft",
+                  QRect(196, 160, 394, 80));
+  cmbCraft = Place(new QComboBox(frCraft), "cmbCraft", QRect(8, 20, 180, 22));
+  cmbCraft->setAccessibleName(QStringLiteral("Бонус крафта"));
+  edCraft = Place(new QLineEdit(frCraft), "edCraft", QRect(194, 20, 192, 22));
+  edCraft->setReadOnly(true);
+  edCraft->setAccessibleName(QStringLiteral("Поле бонуса крафта"));
+  for (int level = 1; level <= 4; ++level) {
+    CraftButtons[level] = CaptionButton(frCraft, QStringLiteral("btnCraft%1").arg(level),
+                                        QRect(8 + (level - 1) * 52, 48, 48, 24),
+                                        QStringLiteral("+%1").arg(level - 1));
+    connect(CraftButtons[level], &QPushButton::clicked, this,
+            [this, level] { btnCraftClick(level); });
+  }
+  CraftButtons[5] =
+      CaptionButton(frCraft, "btnCraft5", QRect(216, 48, 90, 24), QStringLiteral("Удалить"));
+  connect(CraftButtons[5], &QPushButton::clicked, this, &EquipmentPage::btnCraft5Click);
+}
+
+void EquipmentPage::CreateForceControls() {
+  frForce = Place(new QGroupBox(QStringLiteral("Force Upgrade"), this), "frForce",
+                  QRect(196, 244, 394, 311));
+  for (int k = 1; k <= kForceButtonCount; ++k) {
+    // Four rows of seven; the second row leaves its fourth place empty.
+    int place = k - 1;
+    if (k >= 11) ++place;
+    auto* button = new GlyphButton(frForce);
+    button->setObjectName(QStringLiteral("btnFU%1").arg(k));
+    button->setGeometry(8 + (place % 7) * 42, 20 + (place / 7) * 42, 40, 40);
+    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, k] { btnFUClick(k); });
+    FUButtons[k] = button;
+  }
+  labCat =
+      Place(new QLabel(QStringLiteral("Катализатор:"), frForce), "labCat", QRect(8, 192, 200, 16));
+  listCat = Place(new QListWidget(frForce), "listCat", QRect(8, 210, 378, 93));
+  listCat->setAccessibleName(QStringLiteral("Катализаторы"));
+  labCat->setBuddy(listCat);
+}
+
+void EquipmentPage::PrepareForceButtons() {
+  for (int k = 1; k <= kForceButtonCount; ++k) {
+    GlyphButton* button = FUButtons[k];
+    button->setEnabled(false);
+    const QString hint = QString::fromStdString(ForceButtonHint(k));
+    button->setToolTip(hint);
+    button->SetGlyph(pictures_.imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
+  }
+}
+
+void EquipmentPage::SetExtendersEnabled(bool enabled) {
+  for (int extender = 1; extender <= 3; ++extender) SlotExtButtons[extender]->setEnabled(enabled);
+}
+
+void EquipmentPage::Paint(const DrawList& ops) {
+  {
+    QPainter painter(&pbE->Canvas());
+    painter.setFont(pbE->canvasFont);
+    PaintDrawList(painter, ops, pictures_);
+  }
+  pbE->update();
+}
+
+void EquipmentPage::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
+  if (item == 0 || !Db().Equipment.Has(item)) {
+    pbE->Clear();
+    return;
+  }
+  if (newItem) {
+    SetExtendersEnabled(true);
+    const int part = Db().Equipment[item].Part;
+    for (int b = 1; b <= kForceButtonCount; ++b) FUButtons[b]->setEnabled(OptionAvailable(b, part));
+  }
+  const ItemCard card = velmora::DrawItemCard(item, Upgrade, chars_.Current(), cardMetrics_);
+  Paint(card.Ops);
+  listCat->clear();
+  for (const std::string& name : card.Catalysts) listCat->addItem(QString::fromStdString(name));
+  if (addToHistory) AddToHistory();
+}
+
+void EquipmentPage::FillTree(int kind) {
+  // The tree's own kind decides: going back in the history may have changed CurrentKind.
+  if (kind == TreeKind) return;
+  for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != kind);
+  CurrentKind = static_cast<std::uint8_t>(kind);
+  TreeKind = CurrentKind;
+  tree->clear();
+  for (const TreeNode& node : velmora::FillTree(kind)) {
+    auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
+    for (const std::string& child : node.Children)
+      new QTreeWidgetItem(top, {QString::fromStdString(child)});
+  }
+  cmbCraft->clear();
+  for (const std::string& name : CraftNames(kind)) cmbCraft->addItem(QString::fromStdString(name));
+  cmbCraft->setCurrentIndex(cmbCraft->count() > 0 ? 0 : -1);
+}
+
+void EquipmentPage::treeClick() {
+  QTreeWidgetItem* node = tree->currentItem();
+  if (!node) return;
+  if (node->childCount() == 0) {
+    const std::string parent = node->parent() ? node->parent()->text(0).toStdString() : "";
+    const std::uint16_t row =
+        FindItem(ItemNameFromNode(node->text(0).toStdString(), node->parent() ? &parent : nullptr));
+    if (row == 0) return;
+    // What the tree shows belongs to its own kind, whatever the history restored.
+    CurrentKind = TreeKind;
+    ViewedItem = row;
+    Upgrade = {};
+    DrawItemCard(row, true, true);
+    return;
+  }
+  CurrentKind = TreeKind;
+  ShowSetOverview(node->text(0));
+}
+
+void EquipmentPage::ShowSetOverview(const QString& group) {
+  Paint(DrawSetOverview(CurrentKind, group.toStdString(), cardMetrics_));
+  ViewedItem = 0;
+}
+
+void EquipmentPage::AddToHistory() {
+  History.AddToHistory({CurrentKind, ViewedItem, SlotExtButtons[3]->isEnabled(), Upgrade});
+  progHist->setValue(History.Progress());
+  UpdateHistoryButtons();
+}
+
+void EquipmentPage::UpdateHistoryButtons() {
+  btnHprev->setEnabled(History.CanGoBack());
+  btnHnext->setEnabled(History.CanGoForward());
+}
+
+void EquipmentPage::Restore(const HistoryEntry& entry) {
+  CurrentKind = entry.Kind;
+  ViewedItem = entry.Item;
+  Upgrade = entry.State;
+  SetExtendersEnabled(entry.ExtendersEnabled);
+  DrawItemCard(ViewedItem, false, false);
+  UpdateHistoryButtons();
+}
+
+void EquipmentPage::btnHprevClick() {
+  if (const HistoryEntry* entry = History.Back()) Restore(*entry);
+}
+
+void EquipmentPage::btnHnextClick() {
+  if (const HistoryEntry* entry = History.Forward()) Restore(*entry);
+}
+
+void EquipmentPage::btnCoreClick(int core) {
+  if (ViewedItem == 0) return;
+  if (ApplyCore(Upgrade, Db().Equipment[ViewedItem].Grade, core)) Redraw();
+}
+
+void EquipmentPage::btnSlotClick(int count) {
+  if (ViewedItem == 0) return;
+  SetSlotCount(Upgrade, count);
+  // Enabled before the redraw, so the history entry records the extenders as they now are.
+  SetExtendersEnabled(true);
+  Redraw();
+}
+
+void EquipmentPage::btnSlotExtClick(int extender) {
+  if (ViewedItem == 0) return;
+  if (!ApplySlotExtender(Upgrade, Db().Equipment[ViewedItem].Grade, extender)) return;
+  SetExtendersEnabled(false);
+  Redraw();
+}
+
+void EquipmentPage::btnCraftClick(int craftLevel) {
+  if (ApplyCraft(Upgrade, Db().Equipment[ViewedItem].Kind, craftLevel, cmbCraft->currentIndex(),
+                 random_))
+    Redraw();
+}
+
+void EquipmentPage::btnCraft5Click() {
+  RemoveCraft(Upgrade);
+  Redraw();
+}
+
+void EquipmentPage::btnFUClick(int button) {
+  if (AddForceOption(Upgrade, Db().Equipment[ViewedItem].Part, button)) Redraw();
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character/CharacterRecord.h"
+#include "draw/DrawList.h"
+#include "draw/TextMetrics.h"
+#include "equipment/UpgradeState.h"
+
+namespace velmora {
+
+inline constexpr int kCardWidth = 400;
+inline constexpr int kCardHeight = 400;
+inline constexpr int kPictureHeight = 190;  // cell height of the equipment pictures
+inline constexpr int kIconSize = 38;        // cells of the force-upgrade icons
+inline constexpr int kIconGap = 5;
+
+inline constexpr Colour kGrey{128, 128, 128};
+inline constexpr Colour kRed{255, 0, 0};
+inline constexpr Colour kCraftColour{255, 200, 0};
+
+// What the card of an item shows, and the catalysts of the options in its slots.
+struct ItemCard {
+  DrawList Ops;
+  std::vector<std::string> Catalysts;
+};
+
+// Lays out the card of equipment row `item` with an upgrade state, the requirements coloured
+// against the current character. Item 0 gives the black card alone.
+ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const CharacterType& current,
+                      const TextMetrics& metrics);
+
+// Colour of the name line, by upgrade level, slots and craft bonus.
+Colour NameColour(const UpgradeState& state);
+
+// Steps an upgrade level counts for the base values.
+int UpgradeSteps(int upgrade);
+
+// An amount as shown on the card: whole, or tenths with one decimal ("1.4").
+std::string FormatAmount(unsigned amount, bool tenths);
+
+}  // namespace velmora

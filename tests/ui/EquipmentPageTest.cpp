@@ -1,0 +1,202 @@
+#include <QTest>
+
+#include "UiFixture.h"
+#include "equipment/EquipmentPage.h"
+#include "equipment/ItemCard.h"
+#include "ui/DrawListPainter.h"
+
+namespace velmora::testing {
+namespace {
+
+class EquipmentPageTest : public UiTest {
+ protected:
+  void Start(bool sampleData) {
+    if (sampleData) UseSampleData();
+    StartProgram();
+    frmMain->pg->setCurrentWidget(frmMain->pgEquipment);
+  }
+  EquipmentPage& Page() { return *frmMain->equipmentPage(); }
+
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QTreeWidgetItem* Top(const QString& text) {
+    const auto found = Page().tree->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+  void ClickNode(QTreeWidgetItem* node) {
+    ASSERT_NE(node, nullptr);
+    QTreeWidget* tree = Page().tree;
+    if (node->parent()) node->parent()->setExpanded(true);
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+  }
+  QStringList TopTexts() {
+    QStringList texts;
+    for (int i = 0; i < Page().tree->topLevelItemCount(); ++i)
+      texts << Page().tree->topLevelItem(i)->text(0);
+    return texts;
+  }
+  int CountColour(QRect area, QRgb colour) {
+    const QImage& canvas = Page().pbE->Canvas();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if ((canvas.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
+    return count;
+  }
+};
+
+TEST_F(EquipmentPageTest, ControlsCarryTheirCaptionsAndNames) {
+  Start(false);
+  EquipmentPage& p = Page();
+  const char* kinds[] = {"Great Sword", "Daikatana", "Blade",     "Katana",    "Orb",
+                         "Crystal",     "Armorset",  "Battleset", "Martialset"};
+  for (int kind = 1; kind <= 9; ++kind) {
+    EXPECT_EQ(p.TypButtons[kind]->accessibleName(), QString::fromLatin1(kinds[kind - 1]));
+    EXPECT_TRUE(p.TypButtons[kind]->Grayed());
+  }
+  EXPECT_EQ(p.CoreButtons[1]->accessibleName(), QStringLiteral("Upgrade Core(Low)"));
+  EXPECT_EQ(p.CoreButtons[4]->toolTip(), QStringLiteral("Upgrade Core(Highest)"));
+  EXPECT_EQ(p.SlotExtButtons[3]->accessibleName(), QStringLiteral("Slot Extender(High)"));
+  EXPECT_EQ(p.btnCore0->text(), QStringLiteral("+0"));
+  EXPECT_EQ(p.SlotButtons[2]->text(), QStringLiteral("2"));
+  EXPECT_EQ(p.CraftButtons[1]->text(), QStringLiteral("+0"));
+  EXPECT_EQ(p.CraftButtons[4]->text(), QStringLiteral("+3"));
+  EXPECT_EQ(p.CraftButtons[5]->text(), QStringLiteral("Удалить"));
+  EXPECT_EQ(p.btnHprev->accessibleName(), QStringLiteral("Назад"));
+  EXPECT_EQ(p.btnHnext->accessibleName(), QStringLiteral("Вперёд"));
+  EXPECT_FALSE(p.btnHprev->isEnabled());
+  EXPECT_FALSE(p.btnHnext->isEnabled());
+  EXPECT_EQ(p.pbE->accessibleName(), QStringLiteral("Карточка предмета"));
+  EXPECT_EQ(p.pbE->size(), QSize(400, 400));
+  EXPECT_EQ(p.FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
+  EXPECT_EQ(p.frCore->title(), QStringLiteral("Заточка"));
+  EXPECT_EQ(p.frCraft->title(), QStringLiteral("Бонус крафта"));
+  EXPECT_EQ(p.frForce->title(), QStringLiteral("Force Upgrade"));
+  EXPECT_EQ(p.frHist->title(), QStringLiteral("История"));
+  EXPECT_EQ(p.labCat->text(), QStringLiteral("Катализатор:"));
+  EXPECT_TRUE(p.edCraft->isReadOnly());
+  // Everything fits the page beside the card.
+  for (QWidget* w : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(p.rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+TEST_F(EquipmentPageTest, KindButtonFillsTheTreeOnceAndTheCraftList) {
+  Start(false);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[7]);
+  EXPECT_EQ(TopTexts(), (QStringList{"-", "Reinforced", "Iron", "Shadowsteel", "Bluestin",
+                                     "Titanium", "Osmium", "Shineguard", "Mithril"}));
+  EXPECT_EQ(Top("Shineguard")->childCount(), 8);
+  EXPECT_EQ(p.cmbCraft->count(), 9);
+  EXPECT_EQ(p.cmbCraft->currentIndex(), 0);
+  for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(p.TypButtons[kind]->Grayed(), kind != 7);
+
+  Top("Iron")->setExpanded(true);
+  Click(p.TypButtons[7]);  // the same kind again changes nothing
+  EXPECT_TRUE(Top("Iron")->isExpanded());
+  EXPECT_EQ(p.tree->topLevelItemCount(), 9);
+}
+
+TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
+  Start(true);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  ASSERT_EQ(p.ViewedItem, 1);
+  EXPECT_TRUE(p.FUButtons[4]->isEnabled());   // Attack for two-handed weapons
+  EXPECT_FALSE(p.FUButtons[3]->isEnabled());  // Attack for other parts
+  for (int i = 0; i < 7; ++i) Click(p.CoreButtons[4]);
+  Click(p.SlotButtons[2]);
+  Click(p.FUButtons[4]);
+  EXPECT_EQ(p.Upgrade.Upgrade, 7);
+  EXPECT_EQ(p.Upgrade.SlotOption[1], 4);
+  EXPECT_EQ(p.History.HistoryPos, 10);
+
+  // The name line in the colour of +6/+7 with slots.
+  EXPECT_GT(CountColour(QRect(136, 10, 264, 20), qRgb(0, 100, 255)), 20);
+  // The icon of button 4 at x = 227 on the line the layout gives, the empty slot black at 270.
+  const ItemCard card =
+      DrawItemCard(1, p.Upgrade, frmMain->Chars.Current(), FontTextMetrics(p.pbE->canvasFont));
+  int iconY = -1;
+  for (const DrawOp& op : card.Ops)
+    if (const auto* icon = std::get_if<DrawPicture>(&op);
+        icon && icon->Source == PictureSource::Force && icon->X == 227)
+      iconY = icon->Y;
+  ASSERT_GT(iconY, 30);
+  const QImage icon = frmMain->Pictures.imgForce.Picture(4);
+  const QImage shown = p.pbE->Canvas().copy(227, iconY, 38, 38);
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+            icon.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(CountColour(QRect(270, iconY, 38, 38), qRgb(0, 0, 0)), 38 * 38);
+  // Attack's catalysts for a grade-1 item: the grade-1 one-handed weapons.
+  ASSERT_EQ(p.listCat->count(), 2);
+  EXPECT_EQ(p.listCat->item(0)->text(), QStringLiteral("Blade"));
+}
+
+TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
+  Start(false);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  Click(p.TypButtons[7]);
+  ClickNode(Top("-")->child(0));
+  ASSERT_EQ(p.ViewedItem, 61);  // "Armourgloves"
+  EXPECT_TRUE(p.btnHprev->isEnabled());
+
+  Click(p.btnHprev);
+  EXPECT_EQ(p.ViewedItem, 1);
+  EXPECT_EQ(p.CurrentKind, 1);
+  EXPECT_TRUE(p.btnHnext->isEnabled());
+  EXPECT_FALSE(p.btnHprev->isEnabled());
+  EXPECT_EQ(p.tree->topLevelItemCount(), 9);  // restoring does not refill the tree
+  EXPECT_EQ(p.progHist->value(), 2);
+
+  // An item of the tree still shown is found under its group.
+  ClickNode(Top("Shineguard")->child(0));
+  EXPECT_EQ(p.ViewedItem, 89);
+  EXPECT_EQ(p.CurrentKind, 7);
+  Click(p.btnHprev);
+  Click(p.TypButtons[1]);  // the restored kind's button shows its kind
+  EXPECT_EQ(TopTexts().front(), QStringLiteral("Great Sword"));
+  EXPECT_EQ(p.tree->topLevelItemCount(), 10);
+  EXPECT_EQ(p.cmbCraft->count(), 5);
+}
+
+TEST_F(EquipmentPageTest, GroupShowsTheSetOverview) {
+  Start(false);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[7]);
+  ClickNode(Top("Mithril"));
+  EXPECT_EQ(p.ViewedItem, 0);
+  EXPECT_GT(CountColour(QRect(0, 205, 400, 30), qRgb(200, 200, 200)), 10);
+  EXPECT_EQ(p.History.HistoryPos, 0);
+}
+
+TEST_F(EquipmentPageTest, SlotCountRecordsTheExtendersAsTheyNowAre) {
+  Start(false);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[3]);
+  ClickNode(Top("Blade"));
+  Click(p.SlotExtButtons[3]);
+  EXPECT_FALSE(p.SlotExtButtons[1]->isEnabled());
+  Click(p.SlotButtons[1]);
+  EXPECT_TRUE(p.SlotExtButtons[3]->isEnabled());
+  Click(p.btnHprev);
+  EXPECT_FALSE(p.SlotExtButtons[3]->isEnabled());
+  Click(p.btnHnext);
+  EXPECT_TRUE(p.SlotExtButtons[3]->isEnabled());
+  EXPECT_EQ(p.Upgrade.SlotCount, 1);
+}
+
+TEST_F(EquipmentPageTest, KeyboardReachesTheTree) {
+  Start(false);
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[2]);
+  p.tree->setFocus();
+  p.tree->setCurrentItem(Top("Iron Daikatana"));
+  QTest::keyClick(p.tree, Qt::Key_Return);
+  EXPECT_EQ(p.ViewedItem, 12);
+}
+
+}  // namespace
+}  // namespace velmora::testing
