@@ -63,6 +63,7 @@ void TfrmMain::CreateBuiltInPictures() {
 void TfrmMain::CreatePages() {
   pg = new QTabWidget;
   pg->setObjectName("pg");
+  pg->setAccessibleName(QStringLiteral("Страницы"));
   // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
@@ -79,7 +80,7 @@ void TfrmMain::CreatePages() {
   pgInfo = AddPage(pg, "pgInfo", QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
-  pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400), QStringLiteral("item card"));
+  pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400), QStringLiteral("Карточка предмета"));
   frForce = new QGroupBox(QStringLiteral("Force Upgrade"), pgEquipment);
   frForce->setObjectName("frForce");
   frForce->setGeometry(260, 300, 300, 200);
@@ -108,11 +109,11 @@ void TfrmMain::CreatePages() {
   listQ->setRootIsDecorated(false);
   listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
   listQ->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listQ->setAccessibleName(QStringLiteral("quests"));
+  listQ->setAccessibleName(QStringLiteral("Список квестов"));
 
-  pbQ = AddSurface(pgQuest, "pbQ", QRect(477, 40, 512, 512), QStringLiteral("quest map"));
-  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
-  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));
+  pbQ = AddSurface(pgQuest, "pbQ", QRect(477, 40, 512, 512), QStringLiteral("Карта квеста"));
+  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("Карта монстров"));
+  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("Монстр"));
 }
 
 void TfrmMain::FormCreate() {
