@@ -80,7 +80,8 @@ void TfrmMain::CreatePages() {
   pgInfo = AddPage(pg, "pgInfo", QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
-  pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400), QStringLiteral("Карточка предмета"));
+  pbE = AddSurface(pgEquipment, "pbE", QRect(597, 4, 400, 400),
+                   QStringLiteral("Карточка предмета"));
   frForce = new QGroupBox(QStringLiteral("Force Upgrade"), pgEquipment);
   frForce->setObjectName("frForce");
   frForce->setGeometry(260, 300, 300, 200);
