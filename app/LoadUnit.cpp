@@ -42,6 +42,7 @@ TfrmLoad::TfrmLoad()
 
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
+  Image1->setAccessibleName(QStringLiteral("Заставка"));
   Image1->setGeometry(0, 0, 250, 280);
   Image1->setPixmap(QPixmap::fromImage(SplashPicture()));
 
@@ -54,6 +55,7 @@ TfrmLoad::TfrmLoad()
 
   prog = new QProgressBar(this);
   prog->setObjectName("prog");
+  prog->setAccessibleName(QStringLiteral("Ход загрузки"));
   prog->setGeometry(4, 260, 241, 17);
   prog->setRange(0, 100);
   prog->setValue(0);

@@ -69,6 +69,7 @@ void TfrmMain::CreateBuiltInPictures() {
 void TfrmMain::CreatePages() {
   pg = new QTabWidget;
   pg->setObjectName("pg");
+  pg->setAccessibleName(QStringLiteral("Страницы"));
   // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
@@ -94,8 +95,8 @@ void TfrmMain::CreatePages() {
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
-  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
-  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));
+  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("Карта монстров"));
+  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("Монстр"));
 }
 
 void TfrmMain::FormCreate() {

@@ -3,13 +3,13 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "ui/Artwork.h"
-#include "ui/PictureList.h"
-#include "ui/Platform.h"
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/InitUnit.h"
+#include "ui/Artwork.h"
+#include "ui/PictureList.h"
+#include "ui/Platform.h"
 
 namespace velmora {
 
@@ -66,7 +66,7 @@ void CharacterPage::CreateControls() {
       QStringLiteral("background: black; color: %1;").arg(QString::fromLatin1(kSilver));
 
   pbChar = Place(new QLabel(this), "pbChar", QRect(8, 12, 255, 56));
-  pbChar->setAccessibleName(QStringLiteral("character header"));
+  pbChar->setAccessibleName(QStringLiteral("Шапка персонажа"));
   pbChar->setPixmap(QPixmap::fromImage(MaskedPicture(header_)));
   labCharName = AddLabel(this, "labCharName", "?", QRect(68, 13, 189, 13), valueFont, "white");
   labCharHP = AddLabel(this, "labCharHP", "?", QRect(72, 31, 181, 13), valueFont, "white");
@@ -83,14 +83,15 @@ void CharacterPage::CreateControls() {
   listChar = Place(new QTreeWidget(this), "listChar", QRect(356, 4, 233, 73));
   listChar->setColumnCount(3);
   listChar->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Имя")});
-  listChar->setColumnWidth(0, 20);
-  listChar->setColumnWidth(1, 30);
-  listChar->setColumnWidth(2, 160);
+  // Exactly these widths: no section is held wider by the style's minimum or stretched.
+  listChar->header()->setMinimumSectionSize(0);
+  listChar->header()->setStretchLastSection(false);
+  for (int column = 0; const int width : {20, 30, 160}) listChar->setColumnWidth(column++, width);
   listChar->setRootIsDecorated(false);
   listChar->setSelectionMode(QAbstractItemView::SingleSelection);
   listChar->setSelectionBehavior(QAbstractItemView::SelectRows);
   listChar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listChar->setAccessibleName(QStringLiteral("saved characters"));
+  listChar->setAccessibleName(QStringLiteral("Список персонажей"));
 
   const struct {
     const char* name;
@@ -116,6 +117,10 @@ void CharacterPage::CreateControls() {
     stat->setRange(0, kMaxStatInput);
     stat->setValue(1);
   }
+  // A value counts when the edit is finished (Enter, focus leaving, arrows, wheel): the digits
+  // typed on the way ("1", "12" for 120) must not take points back from the stats.
+  for (QSpinBox* field : {edCharLevel, edCharSTR, edCharINT, edCharDEX})
+    field->setKeyboardTracking(false);
   for (QWidget* input : std::initializer_list<QWidget*>{edCharName, cmbCharClas, edCharLevel,
                                                         edCharSTR, edCharINT, edCharDEX}) {
     input->setFont(valueFont);
@@ -210,12 +215,13 @@ void CharacterPage::PrepareCharacterPage() {
 void CharacterPage::ShowCharacter() {
   CharacterType& c = chars_.Current();
   edCharName->setText(QString::fromStdString(c.GetName()));
-  const CharacterFigures figures = RecalculateCharacter(c);
+  // The fields show the stats before the skill effects add to them.
   if (StatInputEnabled) {
     SetFieldQuietly(edCharSTR, c.STR);
     SetFieldQuietly(edCharINT, c.INT);
     SetFieldQuietly(edCharDEX, c.DEX);
   }
+  const CharacterFigures figures = RecalculateCharacter(c);
   labCharHP->setText(Number(c.HP));
   labCharMP->setText(Number(c.MP));
   cmbCharSkill1->setCurrentIndex(c.ShownSwordRank() - 1);

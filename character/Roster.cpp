@@ -3,8 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +25,47 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+#ifndef _WIN32
+// A descriptor closed on every path out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  bool Valid() const { return fd_ >= 0; }
+  // Closes now, reporting what close says (a late write error shows here).
+  std::error_code Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) != 0 ? LastError() : std::error_code();
+  }
+
+ private:
+  int fd_;
+};
+
+class FolderLock final : public RosterFiles::Lock {
+ public:
+  explicit FolderLock(int fd) : fd_(fd) {}  // closing the descriptor releases the lock
+
+ private:
+  Descriptor fd_;
+};
+
+int OpenFolder(const std::filesystem::path& folder) {
+  return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+#endif
+
 class SystemFiles final : public RosterFiles {
  public:
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const std::filesystem::path& file,
@@ -36,22 +81,67 @@ class SystemFiles final : public RosterFiles {
     return bytes;
   }
 
-  std::error_code Write(const std::filesystem::path& file,
-                        std::span<const std::uint8_t> bytes) override {
+#ifndef _WIN32
+  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const std::filesystem::path& folder) override {
+    Descriptor fd(OpenFolder(folder));
+    if (!fd.Valid()) return std::unexpected(LastError());
+    while (::flock(fd.Get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return std::unexpected(LastError());
+    }
+    return std::make_unique<FolderLock>(fd.Release());
+  }
+
+  std::error_code WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                           std::optional<std::filesystem::perms> permissions) override {
+    // O_EXCL refuses any existing name, a link included; O_NOFOLLOW says so twice.
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.Valid()) return LastError();
+    if (permissions &&
+        ::fchmod(fd.Get(), static_cast<mode_t>(*permissions & std::filesystem::perms::mask)) != 0)
+      return LastError();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return LastError();
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.Get()) != 0) return LastError();
+    return fd.Close();
+  }
+
+  std::error_code SyncFolder(const std::filesystem::path& folder) override {
+    Descriptor fd(OpenFolder(folder));
+    if (!fd.Valid()) return LastError();
+    if (::fsync(fd.Get()) != 0) return LastError();
+    return fd.Close();
+  }
+#else
+  // No folder lock or folder flush here; the exclusive creation still holds.
+  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const std::filesystem::path&) override {
+    return std::make_unique<Lock>();
+  }
+
+  std::error_code WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                           std::optional<std::filesystem::perms> permissions) override {
     errno = 0;
-    std::FILE* raw = std::fopen(file.string().c_str(), "wb");
+    std::FILE* raw = std::fopen(file.string().c_str(), "wbx");
     if (raw == nullptr) return LastError();
     FileHandle f(raw);
-    errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), raw) != bytes.size()) return LastError();
     if (std::fflush(raw) != 0) return LastError();
-#ifndef _WIN32
-    if (::fsync(::fileno(raw)) != 0) return LastError();
-#endif
-    errno = 0;
     if (std::fclose(f.release()) != 0) return LastError();
-    return {};
+    std::error_code ec;
+    if (permissions) std::filesystem::permissions(file, *permissions, ec);
+    return ec;
   }
+
+  std::error_code SyncFolder(const std::filesystem::path&) override { return {}; }
+#endif
 
   std::error_code Rename(const std::filesystem::path& from,
                          const std::filesystem::path& to) override {
@@ -150,6 +240,63 @@ std::expected<void, RosterError> LoadRoster(Roster& roster, const std::filesyste
   return {};
 }
 
+namespace {
+
+// Where a save must write: the file itself, or the file its links lead to.
+std::expected<std::filesystem::path, std::error_code> LinkTarget(std::filesystem::path file) {
+  constexpr int kMaxLinks = 40;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+    const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+    if (ec) return std::unexpected(ec);
+    file = next.is_absolute() ? next : (file.parent_path() / next).lexically_normal();
+  }
+  return std::unexpected(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
+std::string RandomSuffix() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string suffix(6, ' ');
+  for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+  return suffix;
+}
+
+// Temporary files of earlier saves: with the folder locked no save is writing one, so any
+// that remains was left by a save that was killed.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, RosterFiles& files) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+  std::vector<std::filesystem::path> stale;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().starts_with(kCharactersTempPrefix))
+      stale.push_back(it->path());
+  }
+  for (const std::filesystem::path& file : stale) files.Remove(file);
+}
+
+// The new file under a fresh name in the folder; a name that is taken, by a file or a planted
+// link, is never opened but passed over.
+std::expected<std::filesystem::path, std::error_code> WriteTemporary(
+    const std::filesystem::path& folder, std::span<const std::uint8_t> bytes,
+    std::optional<std::filesystem::perms> permissions, RosterFiles& files) {
+  constexpr int kNameTries = 16;
+  std::error_code ec;
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    const std::filesystem::path temp = folder / (kCharactersTempPrefix + RandomSuffix());
+    ec = files.WriteNew(temp, bytes, permissions);
+    if (!ec) return temp;
+    if (ec == std::errc::file_exists) continue;
+    files.Remove(temp);
+    return std::unexpected(ec);
+  }
+  return std::unexpected(ec);
+}
+
+}  // namespace
+
 std::expected<SaveOutcome, RosterError> SaveRoster(const Roster& roster,
                                                    const std::filesystem::path& folder,
                                                    RosterFiles& files) {
@@ -161,13 +308,21 @@ std::expected<SaveOutcome, RosterError> SaveRoster(const Roster& roster,
                       " не удалось прочитать при запуске, поэтому он оставлен без изменений. "
                       "Изменения списка персонажей не сохранены."));
   }
+  const auto writeError = [&file](const std::error_code& ec) {
+    return std::unexpected(MakeError(RosterError::Kind::Write,
+                                     "Не удалось записать файл персонажей " + Quoted(file) + ": " +
+                                         ec.message() + ". Прежний файл оставлен без изменений."));
+  };
+
   if (roster.SavedCount() == 0) {
-    std::error_code ec = files.Remove(file);
+    auto lock = files.LockFolder(folder);
+    std::error_code ec = lock ? files.Remove(file) : lock.error();
     if (ec) {
       return std::unexpected(MakeError(
           RosterError::Kind::Delete,
           "Не удалось удалить файл персонажей " + Quoted(file) + ": " + ec.message() + "."));
     }
+    RemoveStaleTemporaries(folder, files);
     return SaveOutcome::Removed;
   }
 
@@ -177,16 +332,31 @@ std::expected<SaveOutcome, RosterError> SaveRoster(const Roster& roster,
     const CharacterBytes record = EncodeCharacter(roster.Saved(row));
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
+
+  const auto target = LinkTarget(file);
+  if (!target) return writeError(target.error());
+  const std::filesystem::path targetFolder = target->parent_path();
+  auto lock = files.LockFolder(targetFolder);
+  if (!lock) return writeError(lock.error());
+  RemoveStaleTemporaries(targetFolder, files);
+
+  std::optional<std::filesystem::perms> permissions;
+  std::error_code ec;
+  const std::filesystem::file_status old = std::filesystem::status(*target, ec);
+  if (std::filesystem::is_regular_file(old)) permissions = old.permissions();
+
   // The old file is replaced only by a complete new one.
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  std::error_code ec = files.Write(temp, bytes);
-  if (!ec) ec = files.Rename(temp, file);
-  if (ec) {
-    files.Remove(temp);
-    return std::unexpected(MakeError(RosterError::Kind::Write,
-                                     "Не удалось записать файл персонажей " + Quoted(file) + ": " +
-                                         ec.message() + ". Прежний файл оставлен без изменений."));
+  const auto temp = WriteTemporary(targetFolder, bytes, permissions, files);
+  if (!temp) return writeError(temp.error());
+  if ((ec = files.Rename(*temp, *target))) {
+    files.Remove(*temp);
+    return writeError(ec);
+  }
+  if ((ec = files.SyncFolder(targetFolder))) {
+    return std::unexpected(
+        MakeError(RosterError::Kind::Write,
+                  "Файл персонажей " + Quoted(file) +
+                      " записан, но не удалось подтвердить запись на диск: " + ec.message() + "."));
   }
   return SaveOutcome::Written;
 }

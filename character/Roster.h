@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -15,23 +17,40 @@ namespace velmora {
 
 inline constexpr std::size_t kMaxSavedCharacters = 255;
 inline constexpr char kCharactersFileName[] = "VM-Chars.dat";
+// Temporary files of a save are named this followed by a random suffix.
+inline constexpr char kCharactersTempPrefix[] = "VM-Chars.dat.tmp.";
 inline constexpr char kRosterFullMessage[] =
     "Список персонажей заполнен: сохранить можно не больше 255 персонажей.";
 
 // The file operations the roster needs, so that tests can make them fail.
 class RosterFiles {
  public:
+  // Held while it exists.
+  class Lock {
+   public:
+    virtual ~Lock() = default;
+  };
+
   virtual ~RosterFiles() = default;
   // At most maxBytes from the start of the file; a missing file gives no_such_file_or_directory.
   virtual std::expected<std::vector<std::uint8_t>, std::error_code> Read(
       const std::filesystem::path& file, std::size_t maxBytes) = 0;
-  // Creates or truncates the file, writes the bytes and flushes them to the disk.
-  virtual std::error_code Write(const std::filesystem::path& file,
-                                std::span<const std::uint8_t> bytes) = 0;
+  // An exclusive lock on the folder that every save of the characters file takes; waits while
+  // another process holds it.
+  virtual std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const std::filesystem::path& folder) = 0;
+  // Creates a new file, never an existing name and never through a link (file_exists then),
+  // writes the bytes and flushes them to the disk. Without `permissions` the file gets the
+  // usual ones of a new file.
+  virtual std::error_code WriteNew(const std::filesystem::path& file,
+                                   std::span<const std::uint8_t> bytes,
+                                   std::optional<std::filesystem::perms> permissions) = 0;
   // Replaces `to` with `from`.
   virtual std::error_code Rename(const std::filesystem::path& from,
                                  const std::filesystem::path& to) = 0;
-  // Deletes a file; a missing file is no error, a folder is never deleted.
+  // Flushes the folder's entries (a rename) to the disk.
+  virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
+  // Deletes a file or a link; a missing file is no error, a folder is never deleted.
   virtual std::error_code Remove(const std::filesystem::path& file) = 0;
 };
 
@@ -87,8 +106,11 @@ class Roster {
 std::expected<void, RosterError> LoadRoster(Roster& roster, const std::filesystem::path& folder,
                                             RosterFiles& files = SystemRosterFiles());
 
-// Writes the saved characters to "VM-Chars.dat" in the folder through a temporary file that
-// replaces the old one only when complete, or deletes the file when none is saved.
+// Writes the saved characters to "VM-Chars.dat" in the folder, or deletes the file when none
+// is saved. The new roster goes into a temporary file of its own beside the file (beside the
+// file a link points to, leaving the link in place), with the old file's permissions, and
+// replaces the old file only when complete; the folder lock keeps concurrent saves apart, and
+// temporary files left by an interrupted save are removed.
 std::expected<SaveOutcome, RosterError> SaveRoster(const Roster& roster,
                                                    const std::filesystem::path& folder,
                                                    RosterFiles& files = SystemRosterFiles());

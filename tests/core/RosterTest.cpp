@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
@@ -27,32 +33,85 @@ CharacterType Named(const char* name, std::uint8_t level) {
 // The real file system, with one operation made to fail on request.
 class FaultyFiles final : public RosterFiles {
  public:
-  std::optional<std::errc> readFails, writeFails, renameFails;
+  std::optional<std::errc> readFails, lockFails, createFails, writeFails, renameFails, syncFails;
+  // Before the first new file is created, a link to this file is planted at its name.
+  std::optional<fs::path> plantLinkTo;
+  // The save is killed once its new file is written, before it replaces the old one.
+  bool killAfterWrite = false;
   int writes = 0, removes = 0;
+  std::vector<fs::path> newFiles;
 
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const fs::path& file,
                                                                  std::size_t max) override {
     if (readFails) return std::unexpected(std::make_error_code(*readFails));
     return SystemRosterFiles().Read(file, max);
   }
-  std::error_code Write(const fs::path& file, std::span<const std::uint8_t> bytes) override {
+  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const fs::path& folder) override {
+    if (lockFails) return std::unexpected(std::make_error_code(*lockFails));
+    return SystemRosterFiles().LockFolder(folder);
+  }
+  std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
+                           std::optional<fs::perms> permissions) override {
     ++writes;
+    newFiles.push_back(file);
+    if (createFails) return std::make_error_code(*createFails);
+    if (plantLinkTo) {
+      fs::create_symlink(*std::exchange(plantLinkTo, std::nullopt), file);
+    }
     if (writeFails) {
-      // The disk fills up half-way through the temporary file.
-      SystemRosterFiles().Write(file, bytes.first(bytes.size() / 2));
+      // The disk fills up half-way through the new file.
+      SystemRosterFiles().WriteNew(file, bytes.first(bytes.size() / 2), permissions);
       return std::make_error_code(*writeFails);
     }
-    return SystemRosterFiles().Write(file, bytes);
+    const std::error_code ec = SystemRosterFiles().WriteNew(file, bytes, permissions);
+    if (killAfterWrite) ::raise(SIGKILL);
+    return ec;
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
     if (renameFails) return std::make_error_code(*renameFails);
     return SystemRosterFiles().Rename(from, to);
+  }
+  std::error_code SyncFolder(const fs::path& folder) override {
+    if (syncFails) return std::make_error_code(*syncFails);
+    return SystemRosterFiles().SyncFolder(folder);
   }
   std::error_code Remove(const fs::path& file) override {
     ++removes;
     return SystemRosterFiles().Remove(file);
   }
 };
+
+// A roster of `count` saved characters, all named `name` with STR `mark`.
+Roster Marked(const char* name, int count, std::uint16_t mark) {
+  Roster roster;
+  roster.Current() = Named(name, 1);
+  roster.Current().STR = mark;
+  for (int i = 0; i < count; ++i) roster.Add();
+  return roster;
+}
+
+// The name and mark of a file written from Marked(), or nothing if it is not one whole roster.
+struct Mark {
+  std::string name;
+  std::uint16_t value;
+  std::size_t count;
+};
+std::optional<Mark> ReadMark(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  if (bytes.empty() || bytes.size() % kCharacterRecordSize != 0) return std::nullopt;
+  std::optional<Mark> mark;
+  for (std::size_t at = 0; at < bytes.size(); at += kCharacterRecordSize) {
+    CharacterBytes record;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), record.size(), record.begin());
+    const CharacterType c = DecodeCharacter(record);
+    if (mark && (c.GetName() != mark->name || c.STR != mark->value)) return std::nullopt;
+    mark = Mark{c.GetName(), c.STR, bytes.size() / kCharacterRecordSize};
+  }
+  return mark;
+}
 
 class RosterTest : public ::testing::Test {
  protected:
@@ -81,6 +140,14 @@ class RosterTest : public ::testing::Test {
   std::vector<std::uint8_t> FileBytes() const {
     std::ifstream in(file_, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The names in the folder, sorted.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   std::vector<std::string> Names(const Roster& roster) const {
     std::vector<std::string> names;
@@ -264,42 +331,193 @@ TEST_F(RosterTest, AFileOfMoreThan255RecordsIsShownInPartAndKept) {
   EXPECT_EQ(FileBytes(), bytes);
 }
 
-TEST_F(RosterTest, AFailedSaveLeavesThePreviousFileWhole) {
+TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
   WriteRecords({Named("A", 1), Named("B", 2)});
   const std::vector<std::uint8_t> before = FileBytes();
   Roster roster;
   ASSERT_TRUE(LoadRoster(roster, folder_).has_value());
   roster.Current() = Named("C", 3);
   roster.Add();
-  fs::path temp = file_;
-  temp += ".tmp";
 
-  {  // the disk fills up while the new file is written
+  struct Case {
+    const char* what;
+    void (*fail)(FaultyFiles&);
+    std::errc error;
+  };
+  const Case cases[] = {
+      {"the folder cannot be locked",
+       [](FaultyFiles& f) { f.lockFails = std::errc::no_lock_available; },
+       std::errc::no_lock_available},
+      {"the disk fills up", [](FaultyFiles& f) { f.writeFails = std::errc::no_space_on_device; },
+       std::errc::no_space_on_device},
+      {"the new file cannot be created",
+       [](FaultyFiles& f) { f.createFails = std::errc::permission_denied; },
+       std::errc::permission_denied},
+      {"the new file cannot replace the old",
+       [](FaultyFiles& f) { f.renameFails = std::errc::permission_denied; },
+       std::errc::permission_denied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     FaultyFiles files;
-    files.writeFails = std::errc::no_space_on_device;
+    c.fail(files);
     const auto saved = SaveRoster(roster, folder_, files);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
-    EXPECT_NE(saved.error().Message.find(std::strerror(ENOSPC)), std::string::npos);
+    const std::string text = std::make_error_code(c.error).message();
+    EXPECT_NE(saved.error().Message.find(text), std::string::npos) << saved.error().Message;
+    EXPECT_NE(saved.error().Message.find("без изменений"), std::string::npos);
     EXPECT_EQ(FileBytes(), before);
-    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
   }
-  {  // the new file cannot replace the old one
+
+  {  // the folder cannot be flushed once the new file is in place: that is no "unchanged"
     FaultyFiles files;
-    files.renameFails = std::errc::permission_denied;
-    ASSERT_FALSE(SaveRoster(roster, folder_, files).has_value());
-    EXPECT_EQ(FileBytes(), before);
-    EXPECT_FALSE(fs::exists(temp));
-  }
-  {  // the temporary file cannot be created: a folder stands in its place
-    fs::create_directory(temp);
-    ASSERT_FALSE(SaveRoster(roster, folder_).has_value());
-    EXPECT_EQ(FileBytes(), before);
-    fs::remove(temp);
+    files.syncFails = std::errc::io_error;
+    const auto saved = SaveRoster(roster, folder_, files);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().Message.find("без изменений"), std::string::npos);
+    EXPECT_EQ(FileBytes().size(), 3u * 150);
   }
   ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
   EXPECT_EQ(FileBytes().size(), 3u * 150);
-  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
+}
+
+TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+  const fs::path victim = folder_ / "victim";
+  std::ofstream(victim) << "keep";
+  FaultyFiles files;
+  files.plantLinkTo = victim;
+  const Roster roster = Marked("A", 2, 7);
+  ASSERT_TRUE(SaveRoster(roster, folder_, files).has_value());
+  EXPECT_EQ(files.writes, 2);  // the taken name is passed over
+  ASSERT_EQ(files.newFiles.size(), 2u);
+  EXPECT_NE(files.newFiles[0], files.newFiles[1]);
+  EXPECT_TRUE(files.newFiles[0].filename().string().starts_with("VM-Chars.dat.tmp."));
+  EXPECT_TRUE(fs::is_symlink(files.newFiles[0]));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+  const auto mark = ReadMark(file_);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->value, 7);
+
+  // The next save removes the planted link, not what it points to.
+  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  EXPECT_EQ(Entries(), (std::vector<std::string>{kCharactersFileName, "victim"}));
+  EXPECT_EQ(fs::file_size(victim), 4u);
+}
+
+TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
+  const fs::path elsewhere = folder_ / "elsewhere";
+  fs::create_directory(elsewhere);
+  const fs::path real = elsewhere / "characters.dat";
+  std::ofstream(real) << "old";
+  fs::create_symlink(fs::path("elsewhere") / "characters.dat", file_);
+
+  ASSERT_TRUE(SaveRoster(Marked("A", 2, 9), folder_).has_value());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  const auto mark = ReadMark(real);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->count, 2u);
+  EXPECT_EQ(mark->value, 9);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{kCharactersFileName, "elsewhere"}));
+  EXPECT_EQ(fs::directory_iterator(elsewhere)->path(), real);  // no temporary file left
+
+  Roster again;
+  ASSERT_TRUE(LoadRoster(again, folder_).has_value());
+  EXPECT_EQ(again.SavedCount(), 2u);
+}
+
+TEST_F(RosterTest, TheNewFileKeepsThePermissionsOfTheOld) {
+  for (const fs::perms bits : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+    SCOPED_TRACE(static_cast<int>(bits));
+    WriteRecords({Named("A", 1)});
+    fs::permissions(file_, bits);
+    ASSERT_TRUE(SaveRoster(Marked("B", 1, 1), folder_).has_value());
+    EXPECT_EQ(fs::status(file_).permissions(), bits);
+  }
+  // A first file gets the permissions any new file gets.
+  fs::remove(file_);
+  const mode_t previous = ::umask(022);
+  const auto saved = SaveRoster(Marked("B", 1, 1), folder_);
+  ::umask(previous);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
+}
+
+TEST_F(RosterTest, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNext) {
+  for (bool anySaved : {true, false}) {
+    SCOPED_TRACE(anySaved);
+    for (const char* name : {"VM-Chars.dat.tmp.Ab12Cd", "VM-Chars.dat.tmp.x"})
+      std::ofstream(folder_ / name) << "half a roster";
+    std::ofstream(folder_ / "VM-Chars.dat.bak") << "not ours to remove";
+    ASSERT_TRUE(SaveRoster(anySaved ? Marked("A", 1, 1) : Roster(), folder_).has_value());
+    std::vector<std::string> expected = {"VM-Chars.dat.bak"};
+    if (anySaved) expected.insert(expected.begin(), kCharactersFileName);
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
+  ASSERT_TRUE(SaveRoster(Marked("Old", 2, 1), folder_).has_value());
+  const std::vector<std::uint8_t> before = FileBytes();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FaultyFiles files;
+    files.killAfterWrite = true;
+    SaveRoster(Marked("New", 3, 2), folder_, files);
+    ::_exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(FileBytes(), before);
+  const std::vector<std::string> left = Entries();
+  ASSERT_EQ(left.size(), 2u);
+  const auto half = ReadMark(folder_ / left[1]);  // the new roster, written whole
+  ASSERT_TRUE(half.has_value());
+  EXPECT_EQ(half->name, "New");
+
+  ASSERT_TRUE(SaveRoster(Marked("Next", 1, 3), folder_).has_value());
+  EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
+}
+
+// Two copies of the program closing in the same folder: every save reports success, and the
+// file is always one whole roster, the one just saved or a later one of the other copy.
+TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
+  constexpr int kSaves = 100;
+  const auto run = [this](const char* own, int count) {
+    Roster roster = Marked(own, count, 0);
+    int lastOther = -1;
+    for (int i = 0; i < kSaves; ++i) {
+      roster.Current().STR = static_cast<std::uint16_t>(i);
+      for (int row = 0; row < count; ++row) roster.SaveOver(static_cast<std::size_t>(row));
+      const auto saved = SaveRoster(roster, folder_);
+      if (!saved || *saved != SaveOutcome::Written) return 1;
+      const auto mark = ReadMark(file_);
+      if (!mark) return 2;
+      if (mark->name == own) {
+        if (mark->value != i || mark->count != static_cast<std::size_t>(count)) return 3;
+      } else {
+        if (mark->value < lastOther) return 4;
+        lastOther = mark->value;
+      }
+    }
+    return 0;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(run("Child", 3));
+  const int parentResult = run("Parent", 2);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(parentResult, 0);
+  EXPECT_TRUE(ReadMark(file_).has_value());
+  EXPECT_EQ(Entries().size(), 1u);
 }
 
 TEST_F(RosterTest, FailuresToWriteOrDeleteAtCloseAreReported) {

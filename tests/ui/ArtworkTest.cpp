@@ -1,18 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QProgressBar>
-#include <QTabWidget>
-#include <QTreeWidget>
-#include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,103 +188,6 @@ TEST(GlyphButtonTest, CyanPartsShowTheButtonBehind) {
   const QImage shot = button.grab().toImage();
   EXPECT_EQ(CyanCount(shot), 0);
   EXPECT_EQ(button.sizeHint(), QSize(20, 20));
-}
-
-// Enlarged pictures side by side on the page colour, for looking at small artwork.
-void SaveSheet(const QString& path, const std::vector<QImage>& images, int scale, int columns) {
-  int cellW = 0, cellH = 0;
-  for (const QImage& image : images) {
-    cellW = std::max(cellW, image.width() * scale + 8);
-    cellH = std::max(cellH, image.height() * scale + 8);
-  }
-  const int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
-  QImage sheet(cellW * columns, cellH * rows, QImage::Format_RGB32);
-  sheet.fill(QColor(0x2B, 0x33, 0x40));
-  QPainter painter(&sheet);
-  for (size_t i = 0; i < images.size(); ++i) {
-    const QImage big = MaskedPicture(images[i]).scaled(images[i].size() * scale);
-    painter.drawImage(static_cast<int>(i % columns) * cellW + 4,
-                      static_cast<int>(i / columns) * cellH + 4, big);
-  }
-  painter.end();
-  sheet.save(path);
-}
-
-// Writes every picture and a sample of the skin as PNG files for a look by eye:
-// velmora_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Dump*'
-TEST(ArtworkDump, DISABLED_SavePictures) {
-  const QString folder = qEnvironmentVariableIsSet("VELMORA_ARTWORK_DIR")
-                             ? qEnvironmentVariable("VELMORA_ARTWORK_DIR")
-                             : QStringLiteral("/tmp/artwork");
-  QDir().mkpath(folder);
-  for (const NamedPicture& picture : AllPictures()) {
-    const QImage image = picture.make();
-    image.save(folder + "/" + QString::fromStdString(picture.name) + ".png");
-    GrayedPicture(image).save(folder + "/" + QString::fromStdString(picture.name) + "-grey.png");
-  }
-
-  std::vector<QImage> icons, round, mapPictures;
-  for (int b = 0; b <= 27; ++b) icons.push_back(b == 0 ? BlankForceIcon() : ForceIcon(b));
-  for (int c = 1; c <= 6; ++c) round.push_back(ClassEmblem(c));
-  for (int p = 1; p <= 5; ++p) round.push_back(PointMarker(p));
-  for (int m = 1; m <= 12; ++m) mapPictures.push_back(MapButtonPicture(m));
-  SaveSheet(folder + "/sheet-force.png", icons, 4, 7);
-  SaveSheet(folder + "/sheet-round.png", round, 4, 6);
-  SaveSheet(folder + "/sheet-maps.png", mapPictures, 3, 4);
-  SaveSheet(folder + "/sheet-header.png", {HeaderFrame(), LogoPicture()}, 3, 1);
-  SaveSheet(folder + "/sheet-placeholder.png",
-            {PlaceholderPicture({135, 190}), PlaceholderPicture({100, 100}),
-             PlaceholderPicture({38, 38})},
-            2, 3);
-
-  ApplyDarkSkin(*qApp);
-  QWidget window;
-  auto* layout = new QVBoxLayout(&window);
-  auto* tabs = new QTabWidget;
-  auto* page = new QWidget;
-  auto* pageLayout = new QVBoxLayout(page);
-  auto* header = new QLabel;
-  QImage frame = HeaderFrame();
-  QPainter(&frame).drawImage(-1, -1, MaskedPicture(ClassEmblem(4)));
-  header->setPixmap(QPixmap::fromImage(MaskedPicture(frame)));
-  pageLayout->addWidget(header);
-  auto* maps = new QHBoxLayout;
-  for (int m = 1; m <= 4; ++m) {
-    auto* button = new GlyphButton;
-    button->SetGlyph(MapButtonPicture(m), "map");
-    button->setFixedSize(74, 33);
-    button->SetGrayed(m != 2);
-    maps->addWidget(button);
-  }
-  pageLayout->addLayout(maps);
-  auto* group = new QGroupBox("Force Upgrade");
-  auto* forces = new QHBoxLayout(group);
-  for (int b = 1; b <= 6; ++b) {
-    auto* button = new GlyphButton;
-    button->SetGlyph(ForceIcon(b));
-    button->setEnabled(b % 3 != 0);
-    forces->addWidget(button);
-  }
-  pageLayout->addWidget(group);
-  auto* edit = new QLineEdit("Player");
-  pageLayout->addWidget(edit);
-  auto* tree = new QTreeWidget;
-  tree->setHeaderLabels({"", QString::fromUtf8("Ур."), QString::fromUtf8("Имя")});
-  for (int i = 0; i < 4; ++i) {
-    tree->addTopLevelItem(new QTreeWidgetItem({"", QString::number(i + 1), "Monster"}));
-  }
-  tree->setCurrentItem(tree->topLevelItem(1));
-  pageLayout->addWidget(tree);
-  auto* progress = new QProgressBar;
-  progress->setValue(40);
-  progress->setTextVisible(false);
-  pageLayout->addWidget(progress);
-  tabs->addTab(page, QString::fromUtf8("Персонаж"));
-  tabs->addTab(new QWidget, QString::fromUtf8("Экипировка"));
-  tabs->addTab(new QWidget, "?");
-  layout->addWidget(tabs);
-  window.resize(420, 420);
-  window.grab().save(folder + "/skin.png");
 }
 
 }  // namespace

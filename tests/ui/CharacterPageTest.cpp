@@ -1,11 +1,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "UiFixture.h"
-#include "ui/Artwork.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
+#include "ui/Artwork.h"
 
 namespace velmora::testing {
 namespace {
@@ -55,6 +56,11 @@ class CharacterPageTest : public UiTest {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
+  }
+  // Types and finishes the edit with Enter.
+  void Enter(QSpinBox* field, const QString& text) {
+    Type(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
   }
   void Choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);
@@ -122,7 +128,7 @@ TEST_F(CharacterPageTest, ShowsQuestionMarksUntilPreparedThenTheDefaultWarrior) 
 
 TEST_F(CharacterPageTest, StatEditsKeepTheStatsWithinTheBudget) {
   StartProgram();
-  Type(Page().edCharSTR, "30");  // "3" leaves free points, "30" takes the excess back
+  Enter(Page().edCharSTR, "30");
   ExpectStats(26, 3, 6, "0");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
   Page().edCharSTR->setValue(25);
@@ -135,7 +141,7 @@ TEST_F(CharacterPageTest, StatEditsKeepTheStatsWithinTheBudget) {
 
 TEST_F(CharacterPageTest, LevelResetAndRanks) {
   StartProgram();
-  Type(Page().edCharLevel, "10");
+  Enter(Page().edCharLevel, "10");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
   ExpectStats(24, 3, 8, "45");
   Page().edCharSTR->setValue(50);
@@ -289,6 +295,89 @@ TEST_F(CharacterPageTest, NoSavedCharacterDeletesTheFileAtClose) {
   EXPECT_EQ(Page().listChar->topLevelItemCount(), 0);
   frmMain->close();
   EXPECT_FALSE(QFile::exists("VM-Chars.dat"));
+}
+
+TEST_F(CharacterPageTest, RetypingTheLevelKeepsTheDistribution) {
+  CharacterType hero = Character("Hero", 1, 100);
+  hero.STR = 300;
+  hero.INT = 3;
+  hero.DEX = 200;
+  hero.FreePoints = 27;  // budget 530
+  WriteCharacters({hero});
+  StartProgram();
+  frmMain->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain.get()));
+
+  const struct {
+    const char* how;
+    std::function<void(QSpinBox*)> finish;
+  } finishes[] = {
+      {"Enter", [](QSpinBox* field) { QTest::keyClick(field, Qt::Key_Return); }},
+      {"focus leaving", [this](QSpinBox*) { Page().edCharName->setFocus(); }},
+  };
+  for (const auto& f : finishes) {
+    SCOPED_TRACE(f.how);
+    ClickRow(0);
+    ASSERT_EQ(Read().level, 100);
+    Type(Page().edCharLevel, "120");  // "1" and "12" on the way
+    EXPECT_EQ(frmMain->Chars.Current().Level, 100);
+    ExpectStats(300, 3, 200, "27");
+    f.finish(Page().edCharLevel);
+    EXPECT_EQ(frmMain->Chars.Current().Level, 120);
+    ExpectStats(300, 3, 200, "127");
+  }
+
+  // A stat counts when its edit is finished too; the arrows count at once.
+  Type(Page().edCharDEX, "5000");
+  ExpectStats(300, 3, 200, "127");
+  QTest::keyClick(Page().edCharDEX, Qt::Key_Return);
+  EXPECT_EQ(Read().dex + Read().str + Read().intl, 630);
+  ClickRow(0);
+  QTest::keyClick(Page().edCharLevel, Qt::Key_Up);
+  EXPECT_EQ(frmMain->Chars.Current().Level, 101);
+  ExpectStats(300, 3, 200, "32");
+}
+
+TEST_F(CharacterPageTest, StatFieldsShowTheStatsBeforeSkillEffects) {
+  StartProgram();
+  const SkillType kept = Db().Skills[1];
+  SkillType& skill = Db().Skills.Row(1);
+  skill.EffectKind[1] = 6;  // STR
+  skill.EffectBase[1] = 10;
+  skill.EffectPerLevel[1] = 1;
+  CharacterType& c = frmMain->Chars.Current();
+  c.SkillNo[1][1] = 1;
+  c.SkillLevel[1][1] = 2;
+  Page().ShowCharacter();
+  skill = kept;
+
+  EXPECT_EQ(Page().edCharSTR->value(), 24);
+  EXPECT_EQ(c.STR, 36);
+  EXPECT_EQ(Read().attack, "11");  // the derived values come before the effects as well
+}
+
+TEST_F(CharacterPageTest, RosterListColumnsHaveTheirWidths) {
+  StartProgram();
+  QTreeWidget* list = Page().listChar;
+  const int widths[] = {20, 30, 160};
+  for (int column = 0; column < 3; ++column) EXPECT_EQ(list->columnWidth(column), widths[column]);
+}
+
+TEST_F(CharacterPageTest, ControlsWithoutCaptionsHaveRussianNames) {
+  StartProgram();
+  CharacterPage& p = Page();
+  const struct {
+    QWidget* control;
+    const char* name;
+  } named[] = {
+      {p.pbChar, "Шапка персонажа"}, {p.listChar, "Список персонажей"},
+      {p.edCharName, "Имя"},         {p.cmbCharClas, "Класс"},
+      {p.edCharLevel, "Уровень"},    {p.edCharSTR, "STR"},
+      {p.edCharINT, "INT"},          {p.edCharDEX, "DEX"},
+      {p.cmbCharSkill1, "Sword"},    {p.cmbCharSkill2, "Magic"},
+  };
+  for (const auto& n : named)
+    EXPECT_EQ(n.control->accessibleName(), QString::fromUtf8(n.name)) << n.name;
 }
 
 }  // namespace

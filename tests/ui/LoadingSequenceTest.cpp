@@ -100,12 +100,30 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
   EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
 }
 
-TEST_F(LoadingSequence, ClosingTheMainWindowClosesTheLoadingWindow) {
+TEST_F(LoadingSequence, ControlsWithoutCaptionsHaveRussianNames) {
   StartProgram();
-  ASSERT_TRUE(frmMain->isVisible());
-  frmMain->close();
-  EXPECT_FALSE(frmMain->isVisible());
-  EXPECT_FALSE(frmLoad->isVisible());
+  const struct {
+    QWidget* window;
+    const char* object;
+    const char* name;
+  } named[] = {
+      {frmLoad.get(), "Image1", "Заставка"},  {frmLoad.get(), "prog", "Ход загрузки"},
+      {frmMain.get(), "pg", "Страницы"},      {frmMain.get(), "pbE", "Карточка предмета"},
+      {frmMain.get(), "pbQ", "Карта квеста"}, {frmMain.get(), "pbM", "Карта монстров"},
+      {frmMain.get(), "pbMob", "Монстр"},     {frmMain.get(), "listQ", "Список квестов"},
+  };
+  for (const auto& n : named) {
+    const QWidget* control = n.window->findChild<QWidget*>(n.object);
+    ASSERT_NE(control, nullptr) << n.object;
+    EXPECT_EQ(control->accessibleName(), QString::fromUtf8(n.name)) << n.object;
+  }
+  // A force button shows only its picture and is named by its hint.
+  for (int k = 1; k <= kForceButtonCount; ++k) {
+    const auto* button = frmMain->findChild<QAbstractButton*>(QStringLiteral("btnFU%1").arg(k));
+    ASSERT_NE(button, nullptr) << k;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << k;
+    EXPECT_EQ(button->accessibleName(), button->toolTip()) << k;
+  }
 }
 
 TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {

@@ -1,0 +1,108 @@
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/LoadUnit.h"
+#include "app/MainUnit.h"
+#include "gamedb/InitUnit.h"
+#include "ui/Platform.h"
+#include "ui/Skin.h"
+
+// velmora_screenshots FOLDER SAMPLE_DATA: starts the program off screen on a copy of the
+// sample data folder and writes the loading window (loading.png) and every page of the main
+// window (page-1.png, page-2.png, ... in tab order) into FOLDER.
+
+namespace velmora {
+namespace {
+
+void Fail(const QString& text) {
+  std::fprintf(stderr, "velmora_screenshots: %s\n", qPrintable(text));
+}
+
+// A message box would wait for a click nobody gives: say it and go on.
+class PrintedMessages final : public MessageBoxes {
+ public:
+  void Error(QWidget*, const QString& caption, const QString& text) override {
+    Fail(caption + ": " + text);
+  }
+  void Warning(QWidget*, const QString& caption, const QString& text) override {
+    Fail(caption + ": " + text);
+  }
+};
+
+bool CopyFolder(const QDir& from, const QDir& to) {
+  QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = to.filePath(from.relativeFilePath(source));
+    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+      Fail("cannot copy " + source);
+      return false;
+    }
+  }
+  return true;
+}
+
+int TakeScreenshots(const QDir& output, const QDir& sample) {
+  QTemporaryDir work;
+  if (!work.isValid() || !CopyFolder(sample, QDir(work.path()))) return 1;
+  // The program reads its data from the current directory and writes the characters file there.
+  QDir::setCurrent(work.path());
+  PrintedMessages messages;
+  SetMessages(&messages);
+
+  bool ok = true;
+  const auto save = [&](QWidget& window, const QString& name) {
+    if (!window.grab().save(output.filePath(name))) {
+      Fail("cannot write " + output.filePath(name));
+      ok = false;
+    }
+  };
+  {
+    TfrmLoad frmLoad;
+    TfrmMain frmMain(&frmLoad);
+    frmLoad.show();
+    save(frmLoad, "loading.png");
+    frmLoad.timStartTimer();
+    for (int page = 0; page < frmMain.pg->count(); ++page) {
+      frmMain.pg->setCurrentIndex(page);
+      save(frmMain, QStringLiteral("page-%1.png").arg(page + 1));
+    }
+    frmMain.pg->setCurrentIndex(0);
+    frmMain.close();
+  }
+  ReleaseTables();
+  SetMessages(nullptr);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: velmora_screenshots FOLDER SAMPLE_DATA\n");
+    return 2;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  velmora::SetApplicationTitle(QStringLiteral("Velmora"));
+  velmora::ApplyDarkSkin(app);
+  const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  const QDir sample(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
+  if (!sample.exists()) {
+    velmora::Fail("no sample data folder " + sample.path());
+    return 1;
+  }
+  if (!QDir().mkpath(output)) {
+    velmora::Fail("cannot create " + output);
+    return 1;
+  }
+  return velmora::TakeScreenshots(QDir(output), sample);
+}
