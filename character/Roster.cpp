@@ -1,5 +1,7 @@
 #include "character/Roster.h"
 
+#include "gamedb/FileRead.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -70,15 +72,8 @@ class SystemFiles final : public RosterFiles {
  public:
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const std::filesystem::path& file,
                                                                  std::size_t maxBytes) override {
-    errno = 0;
-    FileHandle f(std::fopen(file.string().c_str(), "rb"));
-    if (!f) return std::unexpected(LastError());
-    std::vector<std::uint8_t> bytes(maxBytes);
-    errno = 0;
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
-    if (std::ferror(f.get())) return std::unexpected(LastError());
-    bytes.resize(got);
-    return bytes;
+    // Regular files only: a FIFO in the file's place is reported instead of waited for.
+    return ReadDataFilePrefix(file, maxBytes);
   }
 
 #ifndef _WIN32
@@ -129,7 +124,8 @@ class SystemFiles final : public RosterFiles {
   std::error_code WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                            std::optional<std::filesystem::perms> permissions) override {
     errno = 0;
-    std::FILE* raw = std::fopen(file.string().c_str(), "wbx");
+    // Wide names: a narrow one would lose characters outside the ANSI code page.
+    std::FILE* raw = ::_wfopen(file.c_str(), L"wbx");
     if (raw == nullptr) return LastError();
     FileHandle f(raw);
     if (std::fwrite(bytes.data(), 1, bytes.size(), raw) != bytes.size()) return LastError();
