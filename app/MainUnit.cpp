@@ -10,6 +10,7 @@
 #include "app/LoadUnit.h"
 #include "ui/Platform.h"
 #include "character/CharacterPage.h"
+#include "monsters/MonsterPage.h"
 
 namespace velmora {
 
@@ -75,7 +76,11 @@ void TfrmMain::CreatePages() {
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   pgQuest = AddPage(pg, "pgQuest", QStringLiteral("Квесты"));
-  pgMob = AddPage(pg, "pgMob", QStringLiteral("Монстры"));
+  monsterPage_ =
+      new MonsterPage(Pictures, [this]() -> const CharacterType& { return Chars.Current(); });
+  pgMob = monsterPage_;
+  pgMob->setObjectName("pgMob");
+  pg->addTab(pgMob, QStringLiteral("Монстры"));
   pgInfo = AddPage(pg, "pgInfo", QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
 
@@ -111,8 +116,6 @@ void TfrmMain::CreatePages() {
   listQ->setAccessibleName(QStringLiteral("quests"));
 
   pbQ = AddSurface(pgQuest, "pbQ", QRect(477, 40, 512, 512), QStringLiteral("quest map"));
-  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("monster map"));
-  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("monster picture"));
 }
 
 void TfrmMain::FormCreate() {
@@ -125,7 +128,7 @@ void TfrmMain::FormCreate() {
   HistoryEnd = 0;
   pbE->canvasFont = QFont("Arial");
   pbE->canvasFont.setPointSize(12);
-  for (PaintBox* box : {pbE, pbQ, pbM, pbMob}) {
+  for (PaintBox* box : {pbE, pbQ}) {
     box->fontColour = Qt::white;
     box->penColour = Qt::white;
     box->brushColour = Qt::black;

@@ -17,6 +17,7 @@
 namespace velmora {
 
 class CharacterPage;
+class MonsterPage;
 class TfrmLoad;
 
 inline constexpr int kForceButtonCount = 27;
@@ -42,8 +43,6 @@ class TfrmMain : public QMainWindow {
 
   PaintBox* pbE;
   PaintBox* pbQ;
-  PaintBox* pbM;
-  PaintBox* pbMob;
   QGroupBox* frForce;
   QProgressBar* progHist;
   QTreeWidget* listQ;
@@ -60,6 +59,7 @@ class TfrmMain : public QMainWindow {
   Roster Chars;
 
   CharacterPage* characterPage() { return characterPage_; }
+  MonsterPage* monsterPage() { return monsterPage_; }
 
   void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
   void PrepareCharacterPage();
@@ -76,6 +76,7 @@ class TfrmMain : public QMainWindow {
 
   TfrmLoad* frmLoad_;
   CharacterPage* characterPage_ = nullptr;
+  MonsterPage* monsterPage_ = nullptr;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "UiFixture.h"
+#include "monsters/MonsterPage.h"
 
 namespace velmora::testing {
 namespace {
@@ -92,10 +93,11 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
     EXPECT_FALSE(frmMain->FUButtons[k]->isEnabled());
   }
   EXPECT_EQ(frmMain->progHist->maximum(), 20);
-  for (PaintBox* box : {frmMain->pbE, frmMain->pbQ, frmMain->pbM, frmMain->pbMob})
+  const MonsterPage* mobPage = frmMain->monsterPage();
+  for (PaintBox* box : {frmMain->pbE, frmMain->pbQ, mobPage->pbM, mobPage->pbMob})
     EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
   EXPECT_EQ(frmMain->pbE->Canvas().size(), QSize(400, 400));
-  EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
+  EXPECT_EQ(mobPage->pbMob->Canvas().size(), QSize(193, 321));
 }
 
 TEST_F(LoadingSequence, ClosingTheMainWindowClosesTheLoadingWindow) {
