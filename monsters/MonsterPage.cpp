@@ -55,8 +55,10 @@ void MonsterPage::CreateControls() {
   listMob->setFont(listFont);
   listMob->setColumnCount(3);
   listMob->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Имя")});
-  for (int column = 0; const int width : {20, 60, 150}) listMob->setColumnWidth(column++, width);
+  listMob->header()->setMinimumSectionSize(1);
+  listMob->header()->setStretchLastSection(false);
   listMob->header()->setSectionsMovable(false);
+  for (int column = 0; const int width : {20, 60, 150}) listMob->setColumnWidth(column++, width);
   listMob->setRootIsDecorated(false);
   listMob->setUniformRowHeights(true);
   listMob->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -131,9 +133,9 @@ void MonsterPage::listMobClick() {
   }
   if (selected == 0) return;
 
-  progDrawMob->setValue(0);
   progDrawMob->setMaximum(selected);
   if (selected > kQuietDrawing) progDrawMob->show();
+  progDrawMob->setValue(0);
   const std::vector<Colour> colours = SpawnColours(static_cast<std::size_t>(selected));
   pbMob->Canvas().fill(pbMob->brushColour);
   DrawMap(CurrentMobMap);
