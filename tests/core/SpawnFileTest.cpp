@@ -18,11 +18,14 @@ using Bytes = std::vector<std::uint8_t>;
 using Points = std::vector<SpawnPoint>;
 
 // Header bytes for Right, Left, Top, most significant byte first, then the mask.
-Bytes File(int right, int left, int top, Bytes mask = {}) {
-  Bytes bytes{static_cast<std::uint8_t>(right >> 8), static_cast<std::uint8_t>(right),
-              static_cast<std::uint8_t>(left >> 8),  static_cast<std::uint8_t>(left),
-              static_cast<std::uint8_t>(top >> 8),   static_cast<std::uint8_t>(top)};
-  bytes.insert(bytes.end(), mask.begin(), mask.end());
+Bytes File(int right, int left, int top, const Bytes& mask = {}) {
+  Bytes bytes;
+  bytes.reserve(6 + mask.size());
+  for (const int value : {right, left, top}) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(value));
+  }
+  for (const std::uint8_t b : mask) bytes.push_back(b);
   return bytes;
 }
 
