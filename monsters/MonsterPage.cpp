@@ -115,11 +115,16 @@ void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
 }
 
 void MonsterPage::DrawMap(int mapNo) {
-  QImage& canvas = pbM->Canvas();
-  canvas.fill(pbM->brushColour);
-  if (!pictures_.imgMap.Has(mapNo)) return;
-  QPainter painter(&canvas);
-  pictures_.imgMap.Draw(painter, QPoint(0, 0), mapNo);
+  if (mapNo != shownMapNo_) {
+    shownMap_ = QImage(pbM->Canvas().size(), QImage::Format_RGB32);
+    shownMap_.fill(pbM->brushColour);
+    if (pictures_.imgMap.Has(mapNo)) {
+      QPainter painter(&shownMap_);
+      pictures_.imgMap.Draw(painter, QPoint(0, 0), mapNo);
+    }
+    shownMapNo_ = mapNo;
+  }
+  pbM->Canvas() = shownMap_;
 }
 
 void MonsterPage::listMobClick() {

@@ -49,12 +49,15 @@ class MonsterPage : public QWidget {
 
  private:
   void CreateControls();
-  // Fills the map view black and draws map mapNo's picture when there is one.
+  // Puts map mapNo on the map view over black: its picture, or black alone when it has none.
   void DrawMap(int mapNo);
   void DrawMonsterPanel(std::uint16_t row, const QString& levelText);
 
   const PictureLists& pictures_;
   CurrentCharacter currentCharacter_;
+  // The current map as the view shows it without points, composed once per choice of map.
+  QImage shownMap_;
+  int shownMapNo_ = -1;
 };
 
 }  // namespace velmora
