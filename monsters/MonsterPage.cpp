@@ -148,7 +148,7 @@ void MonsterPage::listMobClick() {
   std::expected<void, SpawnFileError> drawn;
   std::uint16_t failedRow = 0;
   std::size_t colour = 0;
-  for (int i = 0; i < count && drawn; ++i) {
+  for (int i = 0; i < count; ++i) {
     const QTreeWidgetItem* entry = listMob->topLevelItem(i);
     if (!entry->isSelected()) continue;
     const std::uint16_t row = FindMonsterByName(entry->text(kNameColumn).toStdString());
