@@ -10,6 +10,7 @@
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
+#include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "ui/Artwork.h"
 #include "ui/Platform.h"
@@ -88,23 +89,24 @@ void TfrmMain::CreatePages() {
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
   pg->addTab(pgQuest, QStringLiteral("Квесты"));
-  pgMob = AddPage(pg, "pgMob", QStringLiteral("Монстры"));
+  monsterPage_ =
+      new MonsterPage(Pictures, [this]() -> const CharacterType& { return Chars.Current(); });
+  pgMob = monsterPage_;
+  pgMob->setObjectName("pgMob");
+  pg->addTab(pgMob, QStringLiteral("Монстры"));
   infoPage_ = new InfoPage;
   pgInfo = infoPage_;
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
-
-  pbM = AddSurface(pgMob, "pbM", QRect(477, 40, 512, 512), QStringLiteral("Карта монстров"));
-  pbMob = AddSurface(pgMob, "pbMob", QRect(276, 44, 193, 321), QStringLiteral("Монстр"));
 }
 
 void TfrmMain::FormCreate() {
   const QString version = FileVersion();
   if (!version.isEmpty()) SetApplicationTitle(ApplicationTitle() + " v" + version);
   setWindowTitle(ApplicationTitle());
-  // The equipment page starts with no kind, an empty history and its card set up.
-  for (PaintBox* box : {questPage_->pbQ, pbM, pbMob}) {
+  // The equipment and monster pages set up their own surfaces.
+  for (PaintBox* box : {questPage_->pbQ}) {
     box->fontColour = Qt::white;
     box->penColour = Qt::white;
     box->brushColour = Qt::black;

@@ -18,6 +18,7 @@ class CharacterPage;
 class EquipmentPage;
 class InfoPage;
 class QuestPage;
+class MonsterPage;
 class TfrmLoad;
 
 // The main window: the seven pages, the picture lists and the state they share.
@@ -39,9 +40,6 @@ class TfrmMain : public QMainWindow {
   QWidget* pgMob;
   QWidget* pgInfo;
 
-  PaintBox* pbM;
-  PaintBox* pbMob;
-
   // The roster: slot 0 is the current character.
   Roster Chars;
 
@@ -52,6 +50,7 @@ class TfrmMain : public QMainWindow {
   CharacterPage* characterPage() { return characterPage_; }
   EquipmentPage* equipmentPage() { return equipmentPage_; }
   QuestPage* questPage() { return questPage_; }
+  MonsterPage* monsterPage() { return monsterPage_; }
   InfoPage* infoPage() { return infoPage_; }
 
   // Steps of the loading sequence that belong to the equipment page.
@@ -74,6 +73,7 @@ class TfrmMain : public QMainWindow {
   EquipmentPage* equipmentPage_ = nullptr;
   QuestPage* questPage_ = nullptr;
   InfoPage* infoPage_ = nullptr;
+  MonsterPage* monsterPage_ = nullptr;
 };
 
 }  // namespace velmora

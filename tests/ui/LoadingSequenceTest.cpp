@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "equipment/EquipmentPage.h"
+#include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 
 namespace velmora::testing {
@@ -86,18 +87,25 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
   EXPECT_EQ(frmMain->pg->currentIndex(), 0);
 
   EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[10]->toolTip(), QStringLiteral("Critical Dmg. inc. +?%"));
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[7]->toolTip(), QStringLiteral("Hit Rate +?"));  // lowest row
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[25]->toolTip(), QStringLiteral("1slot Item Drop ?times"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[10]->toolTip(),
+            QStringLiteral("Critical Dmg. inc. +?%"));
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[7]->toolTip(),
+            QStringLiteral("Hit Rate +?"));  // lowest row
+  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[25]->toolTip(),
+            QStringLiteral("1slot Item Drop ?times"));
   for (int k = 1; k <= kForceButtonCount; ++k) {
-    EXPECT_EQ(frmMain->equipmentPage()->FUButtons[k]->objectName(), QStringLiteral("btnFU%1").arg(k));
+    EXPECT_EQ(frmMain->equipmentPage()->FUButtons[k]->objectName(),
+              QStringLiteral("btnFU%1").arg(k));
     EXPECT_FALSE(frmMain->equipmentPage()->FUButtons[k]->isEnabled());
   }
-  EXPECT_EQ(frmMain->equipmentPage()->progHist->maximum(), 20);
-  for (PaintBox* box : {frmMain->equipmentPage()->pbE, frmMain->questPage()->pbQ, frmMain->pbM, frmMain->pbMob})
+  const EquipmentPage* equipmentPage = frmMain->equipmentPage();
+  const MonsterPage* mobPage = frmMain->monsterPage();
+  EXPECT_EQ(equipmentPage->progHist->maximum(), 20);
+  for (PaintBox* box :
+       {equipmentPage->pbE, frmMain->questPage()->pbQ, mobPage->pbM, mobPage->pbMob})
     EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
-  EXPECT_EQ(frmMain->equipmentPage()->pbE->Canvas().size(), QSize(400, 400));
-  EXPECT_EQ(frmMain->pbMob->Canvas().size(), QSize(193, 321));
+  EXPECT_EQ(equipmentPage->pbE->Canvas().size(), QSize(400, 400));
+  EXPECT_EQ(mobPage->pbMob->Canvas().size(), QSize(193, 321));
 }
 
 TEST_F(LoadingSequence, ControlsWithoutCaptionsHaveRussianNames) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <functional>
+
+#include "character/CharacterRecord.h"
+#include "draw/DrawList.h"
+#include "monsters/MonsterList.h"
+#include "monsters/SpawnFile.h"
+#include "ui/PaintBox.h"
+#include "ui/Skin.h"
+
+namespace velmora {
+
+struct PictureLists;
+
+// The monster atlas: twelve map buttons, the list of the chosen map's monsters, the map with
+// the spawn points of the selected monsters and the panel of the topmost selected one.
+class MonsterPage : public QWidget {
+  Q_OBJECT
+ public:
+  // The character whose level colours a monster's level; asked anew on every click.
+  using CurrentCharacter = std::function<const CharacterType&()>;
+
+  MonsterPage(const PictureLists& pictures, CurrentCharacter currentCharacter,
+              QWidget* parent = nullptr);
+
+  // btnMapMob1..btnMapMob12 by map number; entry 0 is unused.
+  std::array<GlyphButton*, kMobMapCount + 1> btnMapMob{};
+  QTreeWidget* listMob;
+  PaintBox* pbM;
+  PaintBox* pbMob;
+  QProgressBar* progDrawMob;
+
+  // The map chosen last, 1 to 12; 0 until a map button is pressed.
+  std::uint8_t CurrentMobMap = 0;
+
+  void SelectMobMap(std::uint8_t mapNo);
+  // Draws the spawn points of the selected monsters on the current map and the panel of the
+  // topmost one. Runs on every change of the list's selection.
+  void listMobClick();
+  // Sets the points of monster row's spawn file on the map view, without repainting it.
+  std::expected<void, SpawnFileError> DrawMobSpawn(std::uint16_t row, Colour colour);
+
+ private:
+  void CreateControls();
+  // Puts map mapNo on the map view over black: its picture, or black alone when it has none.
+  void DrawMap(int mapNo);
+  void DrawMonsterPanel(std::uint16_t row, const QString& levelText);
+
+  const PictureLists& pictures_;
+  CurrentCharacter currentCharacter_;
+  // The current map as the view shows it without points, composed once per choice of map.
+  QImage shownMap_;
+  int shownMapNo_ = -1;
+};
+
+}  // namespace velmora

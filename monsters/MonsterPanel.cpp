@@ -1,0 +1,91 @@
+#include "monsters/MonsterPanel.h"
+
+#include "draw/CardLine.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Colour kDescriptionColour{200, 200, 200};
+// The description wraps this far inside the panel's width.
+constexpr int kDescriptionInset = 20;
+
+// Length of the longest start of text narrower than maxWidth, whole UTF-8 characters only,
+// and at least one character so that wrapping always moves on.
+std::size_t BreakInsideWord(std::string_view text, const TextMetrics& metrics, int maxWidth) {
+  std::size_t fits = 0;
+  while (fits < text.size()) {
+    std::size_t next = fits + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    if (fits > 0 && metrics.Width(text.substr(0, next)) >= maxWidth) break;
+    fits = next;
+  }
+  return fits;
+}
+
+}  // namespace
+
+Colour MonsterLevelColour(int characterLevel, int levelMin) {
+  const int d = characterLevel - levelMin;
+  if (d > 5) return {128, 128, 128};
+  if (d >= 4) return {192, 192, 64};
+  if (d >= -3) return {255, 255, 0};
+  if (d >= -5) return {255, 128, 64};
+  return {255, 30, 30};
+}
+
+std::string MonsterHealthText(const MonsterType& mob) {
+  std::string text = std::to_string(mob.HealthMin);
+  if (mob.HealthMax != mob.HealthMin) {
+    text += '-';
+    text += std::to_string(mob.HealthMax);
+  }
+  return text;
+}
+
+std::vector<std::string> WrapDescription(std::string_view text, const TextMetrics& metrics,
+                                         int maxWidth) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    if (metrics.Width(text) <= maxWidth) {
+      lines.emplace_back(text);
+      break;
+    }
+    std::size_t blank = std::string_view::npos;
+    for (std::size_t k = text.size(); k > 0; --k) {
+      if (text[k - 1] == ' ' && metrics.Width(text.substr(0, k - 1)) < maxWidth) {
+        blank = k - 1;
+        break;
+      }
+    }
+    if (blank != std::string_view::npos) {
+      lines.emplace_back(text.substr(0, blank));
+      text.remove_prefix(blank + 1);
+    } else {
+      const std::size_t length = BreakInsideWord(text, metrics, maxWidth);
+      lines.emplace_back(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+  }
+  return lines;
+}
+
+DrawList LayoutMonsterPanel(const MonsterType& mob, std::string_view levelText, int characterLevel,
+                            const TextMetrics& metrics, MonsterPanelGeometry geometry) {
+  DrawList ops;
+  const int margin = (geometry.Width - geometry.CellWidth) / 2;
+  ops.push_back(DrawPicture{margin, margin, PictureSource::Mob, mob.ImageIndex});
+  const CardSurface surface{geometry.Width, metrics, ops};
+  int y = 2 * margin + geometry.CellHeight;
+  if (levelText != "?")
+    y = DrawCardLine(surface, y, "Level " + std::string(levelText),
+                     MonsterLevelColour(characterLevel, mob.LevelMin), true);
+  if (const std::string health = MonsterHealthText(mob); health != "0")
+    y = DrawCardLine(surface, y, "Health: " + health, kWhite, true);
+  for (const std::string& line :
+       WrapDescription(mob.Description, metrics, geometry.Width - kDescriptionInset))
+    y = DrawCardLine(surface, y, line, kDescriptionColour, true);
+  return ops;
+}
+
+}  // namespace velmora

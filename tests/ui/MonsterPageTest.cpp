@@ -1,0 +1,390 @@
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "UiFixture.h"
+#include "character/CharacterPage.h"
+#include "gamedb/MonsterLookup.h"
+#include "monsters/MonsterPage.h"
+
+namespace velmora::testing {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreyStart = qRgb(128, 128, 127);
+
+// The points of a spawn file, read byte by byte as the format describes it, kept to the map.
+Pixels SpawnPixels(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = in.readAll();
+  if (bytes.size() < 6) return {};
+  const auto at = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
+  const int right = at(0) << 8 | at(1);
+  const int left = at(2) << 8 | at(3);
+  int x = left;
+  int y = at(4) << 8 | at(5);
+  Pixels pixels;
+  for (int i = 6; i < bytes.size(); ++i) {
+    if (at(i) == 0) {
+      x += 8;
+    } else {
+      for (int j = 0; j < 8; ++j) {
+        if ((at(i) >> j & 1) && x < 512 && y < 512) pixels.insert({x, y});
+        if (++x > right) break;
+      }
+    }
+    if (x > right) {
+      x = left;
+      ++y;
+    }
+  }
+  return pixels;
+}
+
+// A map picture as the view shows it: cyan pixels are transparent over black.
+QImage MapAsShown(const QString& name) {
+  QImage picture =
+      QImage(QStringLiteral("Maps/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) == qRgb(0, 255, 255)) picture.setPixel(x, y, qRgb(0, 0, 0));
+  return picture.copy(0, 0, 512, 512);
+}
+
+QImage Black() {
+  QImage image(512, 512, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  return image;
+}
+
+// The map with each monster's points set in its colour, later ones over earlier ones.
+QImage WithPoints(QImage map, const std::vector<std::pair<Pixels, QRgb>>& monsters) {
+  for (const auto& [pixels, colour] : monsters)
+    for (const auto& [x, y] : pixels) map.setPixel(x, y, colour);
+  return map;
+}
+
+// The brightest pixel of a band: the colour of a text line where its strokes cover whole pixels.
+QRgb Brightest(const QImage& image, QRect band) {
+  QRgb brightest = qRgb(0, 0, 0);
+  const auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x)
+      if (sum(image.pixel(x, y)) > sum(brightest)) brightest = image.pixel(x, y);
+  return brightest;
+}
+
+// Colours of antialiased text, compared channel by channel with a little room.
+::testing::AssertionResult NearColour(QRgb actual, QRgb colour) {
+  if (std::abs(qRed(actual) - qRed(colour)) <= 8 &&
+      std::abs(qGreen(actual) - qGreen(colour)) <= 8 &&
+      std::abs(qBlue(actual) - qBlue(colour)) <= 8)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << qRed(actual) << "," << qGreen(actual) << "," << qBlue(actual) << ")";
+}
+
+int CountColour(const QImage& image, QRect band, QRgb colour) {
+  int count = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x) count += image.pixel(x, y) == colour;
+  return count;
+}
+
+class MonsterPageTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    UseSampleData();
+  }
+
+  void Start() {
+    StartProgram();
+    page = frmMain->monsterPage();
+    ASSERT_NE(page, nullptr);
+    frmMain->pg->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+  }
+
+  void PressMap(int map) { QTest::mouseClick(page->btnMapMob[map], Qt::LeftButton); }
+
+  void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QRect place = page->listMob->visualItemRect(page->listMob->topLevelItem(index));
+    QTest::mouseClick(page->listMob->viewport(), Qt::LeftButton, modifiers, place.center());
+  }
+
+  // Selects the entries in one step, as a drag or Ctrl+A would.
+  void SelectEntries(int first, int last) {
+    QItemSelection selection;
+    const QAbstractItemModel* model = page->listMob->model();
+    selection.select(model->index(first, 0), model->index(last, 2));
+    page->listMob->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+
+  QString EntryText(int index, int column) const {
+    return page->listMob->topLevelItem(index)->text(column);
+  }
+  static Pixels Spawn(const char* picture) {
+    return SpawnPixels(QStringLiteral("MobData/%1.dat").arg(picture));
+  }
+  const QImage& Map() const { return page->pbM->Canvas(); }
+  const QImage& Panel() const { return page->pbMob->Canvas(); }
+
+  // The monster picture as the panel shows it, over black.
+  QImage PanelPicture(const char* name) const {
+    QImage expected(100, 100, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    painter.drawImage(
+        0, 0, frmMain->Pictures.imgMob.Masked(Db().Monsters[FindMonsterByName(name)].ImageIndex));
+    return expected;
+  }
+
+  MonsterPage* page = nullptr;
+};
+
+TEST_F(MonsterPageTest, ControlsAtTheirPlacesBeforeAnyMapIsChosen) {
+  Start();
+  const char* const names[] = {
+      "Bloody Ice",   "Desert Scream", "Green Despair",         "Port Lux",
+      "Fort. Ruina",  "Undead Ground", "Forgotten Ruin",        "Lakeside",
+      "Lake in Dusk", "Ruina Station", "Tower of the Dead B1F", "Tower of the Dead B2F"};
+  const int lefts[] = {8, 88, 168, 248, 328, 408, 488, 568, 676, 756, 836, 916};
+  for (int k = 1; k <= 12; ++k) {
+    GlyphButton* button = page->btnMapMob[k];
+    EXPECT_EQ(button->objectName(), QStringLiteral("btnMapMob%1").arg(k));
+    EXPECT_EQ(button->geometry(), QRect(lefts[k - 1], 4, 74, 33)) << k;
+    EXPECT_EQ(button->accessibleName(), QString::fromLatin1(names[k - 1]));
+    EXPECT_TRUE(button->Grayed()) << k;
+    EXPECT_EQ(button->Glyph().size(), QSize(74, 33));
+  }
+  EXPECT_EQ(page->listMob->geometry(), QRect(8, 44, 257, 505));
+  EXPECT_EQ(page->listMob->accessibleName(), QStringLiteral("Список монстров"));
+  EXPECT_EQ(page->listMob->selectionMode(), QAbstractItemView::ExtendedSelection);
+  EXPECT_EQ(page->listMob->selectionBehavior(), QAbstractItemView::SelectRows);
+  const QTreeWidgetItem* header = page->listMob->headerItem();
+  EXPECT_EQ(header->text(0), QString());
+  EXPECT_EQ(header->text(1), QStringLiteral("Ур."));
+  EXPECT_EQ(header->text(2), QStringLiteral("Имя"));
+  for (int column = 0; const int width : {20, 60, 150})
+    EXPECT_EQ(page->listMob->columnWidth(column++), width);
+  EXPECT_EQ(page->listMob->topLevelItemCount(), 0);
+  EXPECT_EQ(page->pbM->geometry(), QRect(477, 40, 512, 512));
+  EXPECT_EQ(page->pbM->accessibleName(), QStringLiteral("Карта монстров"));
+  EXPECT_EQ(page->pbMob->geometry(), QRect(276, 44, 193, 321));
+  EXPECT_EQ(page->pbMob->accessibleName(), QStringLiteral("Монстр"));
+  EXPECT_EQ(page->progDrawMob->geometry(), QRect(272, 528, 197, 21));
+  EXPECT_TRUE(page->progDrawMob->isHidden());
+  EXPECT_EQ(page->CurrentMobMap, 0);
+  EXPECT_EQ(Map(), Black());
+}
+
+TEST_F(MonsterPageTest, MapOneListsItsMonstersInTableOrderOnItsPicture) {
+  Start();
+  PressMap(1);
+  EXPECT_EQ(page->CurrentMobMap, 1);
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(page->btnMapMob[k]->Grayed(), k != 1) << k;
+  ASSERT_EQ(page->listMob->topLevelItemCount(), 21);
+  const struct {
+    int index;
+    const char* level;
+    const char* name;
+  } entries[] = {{0, "1", "Nipper Lug"},
+                 {3, "?", "Scorlug+"},
+                 {8, "20", "Lynxhorn Zombie Leader"},
+                 {16, "?", "Ape+"},
+                 {20, "60", "Shade"}};
+  for (const auto& e : entries) {
+    EXPECT_EQ(EntryText(e.index, 0), QString());
+    EXPECT_EQ(EntryText(e.index, 1), QString::fromLatin1(e.level));
+    EXPECT_EQ(EntryText(e.index, 2), QString::fromLatin1(e.name));
+  }
+  for (int i = 0; i < 21; ++i)
+    EXPECT_EQ(EntryText(i, 2).toStdString(), Db().Monsters[i + 1].Name) << "table order";
+  EXPECT_EQ(Map(), MapAsShown("BloodyIce"));
+  EXPECT_EQ(Panel().pixel(96, 96), qRgb(0, 0, 0));
+}
+
+TEST_F(MonsterPageTest, MapTenListsSixUnknownLevelsOnBlack) {
+  Start();
+  PressMap(1);
+  PressMap(10);
+  ASSERT_EQ(page->listMob->topLevelItemCount(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(EntryText(i, 1), QStringLiteral("?"));
+  EXPECT_EQ(EntryText(0, 2), QStringLiteral("Invader Mecha Ape T-2"));
+  EXPECT_EQ(Map(), Black());
+}
+
+TEST_F(MonsterPageTest, OneSelectedMonsterSetsExactlyItsSpawnPointsInBlue) {
+  Start();
+  PressMap(1);
+  ClickEntry(1);  // Rabithorn
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"), {{Spawn("Rabithorn"), kBlue}}));
+  EXPECT_FALSE(Spawn("Rabithorn").empty());
+  EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Rabithorn"));
+  // Level 3 against the new character's level 1: the level line in yellow, below the picture.
+  EXPECT_TRUE(NearColour(Brightest(Panel(), QRect(0, 192, 193, 14)), qRgb(255, 255, 0)));
+  EXPECT_EQ(CountColour(Panel(), QRect(0, 0, 193, 46), qRgb(0, 0, 0)), 193 * 46);
+}
+
+TEST_F(MonsterPageTest, TwoSelectedDrawBlueAboveRedAndThePanelShowsTheTopmost) {
+  Start();
+  PressMap(1);
+  ClickEntry(0);                       // Nipper Lug
+  ClickEntry(1, Qt::ControlModifier);  // the click goes to the lower entry, Rabithorn
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"),
+                              {{Spawn("NipperLug"), kBlue}, {Spawn("Rabithorn"), kRed}}));
+  EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Nipper Lug"));
+}
+
+TEST_F(MonsterPageTest, ASecondClickWipesThePointsOfTheFirst) {
+  Start();
+  PressMap(1);
+  SelectEntries(0, 4);
+  ClickEntry(20);  // Shade alone
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"), {{Spawn("Shade"), kBlue}}));
+}
+
+TEST_F(MonsterPageTest, PressingTheCurrentMapAgainChangesNothing) {
+  Start();
+  PressMap(1);
+  SelectEntries(2, 5);
+  const QImage map = Map();
+  const QImage panel = Panel();
+  PressMap(1);
+  EXPECT_EQ(page->listMob->topLevelItemCount(), 21);
+  EXPECT_EQ(page->listMob->selectedItems().size(), 4);
+  EXPECT_EQ(Map(), map);
+  EXPECT_EQ(Panel(), panel);
+}
+
+TEST_F(MonsterPageTest, ChangingTheMapKeepsThePanelUntilTheNextClick) {
+  Start();
+  PressMap(1);
+  ClickEntry(0);
+  const QImage panel = Panel();
+  PressMap(2);
+  EXPECT_EQ(Map(), MapAsShown("DesertScream"));
+  EXPECT_EQ(Panel(), panel);
+}
+
+TEST_F(MonsterPageTest, ProgressBarShowsWhileMoreThanFiveAreDrawn) {
+  Start();
+  PressMap(1);
+  for (const auto& [count, shown] : {std::pair{5, false}, std::pair{8, true}}) {
+    SCOPED_TRACE(count);
+    std::vector<std::pair<int, bool>> steps;
+    const QMetaObject::Connection watch =
+        QObject::connect(page->progDrawMob, &QProgressBar::valueChanged, [&](int value) {
+          steps.push_back({value, !page->progDrawMob->isHidden()});
+        });
+    SelectEntries(0, count - 1);
+    QObject::disconnect(watch);
+    EXPECT_EQ(page->progDrawMob->maximum(), count);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().first, count);
+    for (const auto& [value, visible] : steps) EXPECT_EQ(visible, shown) << "at " << value;
+    EXPECT_TRUE(page->progDrawMob->isHidden());
+    page->listMob->clearSelection();
+  }
+}
+
+TEST_F(MonsterPageTest, ThreeOrMoreFollowTheRampFromGreyToRed) {
+  Start();
+  PressMap(1);
+  SelectEntries(0, 3);  // Nipper Lug, Rabithorn, Scorlug, Scorlug+
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"), {{Spawn("NipperLug"), kGreyStart},
+                                                        {Spawn("Rabithorn"), qRgb(213, 213, 42)},
+                                                        {Spawn("Scorlug"), qRgb(255, 170, 0)},
+                                                        {Spawn("Scorlug+"), kRed}}));
+}
+
+TEST_F(MonsterPageTest, MissingMapIsBlackAndNeverAnotherMapsPicture) {
+  ASSERT_TRUE(QFile::remove("Maps/GreenDespair.bmp"));
+  Start();
+  PressMap(3);
+  EXPECT_EQ(Map(), Black());
+  ClickEntry(0);
+  ClickEntry(1);  // the first monster's points go with the click
+  EXPECT_EQ(Map(), WithPoints(Black(), {{Spawn("Troglo"), kBlue}}));
+  PressMap(4);
+  EXPECT_EQ(Map(), MapAsShown("PortLux"));
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // written in place of NipperLug.dat; empty: no file at all
+  };
+  const Case cases[] = {
+      {"missing", QByteArray()},
+      {"shorter than the header", QByteArray("\x00\x09\x00", 3)},
+      {"header only", QByteArray("\x00\x09\x00\x00\x00\x00", 6)},
+      {"far beyond the map", QByteArray("\xFF\xFF\x00\x00\x01\xF0\xFF\xFF\xFF\xFF", 10)},
+  };
+  Start();
+  PressMap(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove("MobData/NipperLug.dat");
+    if (!c.bytes.isEmpty()) {
+      QFile out("MobData/NipperLug.dat");
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(c.bytes);
+    }
+    page->listMob->clearSelection();
+    SelectEntries(0, 1);
+    EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"),
+                                {{Spawn("NipperLug"), kBlue}, {Spawn("Rabithorn"), kRed}}));
+    EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Nipper Lug"));
+  }
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(MonsterPageTest, UnreadableSpawnFileIsReportedAndEndsTheClick) {
+  Start();
+  PressMap(1);
+  ASSERT_TRUE(QFile::remove("MobData/Rabithorn.dat"));
+  ASSERT_TRUE(QDir().mkpath("MobData/Rabithorn.dat"));
+  SelectEntries(0, 7);
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].caption, GeneralErrorCaption());
+  EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("Rabithorn.dat")));
+  EXPECT_TRUE(messages.boxes[0].text.contains(
+      QString::fromStdString(std::generic_category().message(EISDIR))));
+  EXPECT_TRUE(page->progDrawMob->isHidden());
+  // Nipper Lug, above the failing file, is drawn; the monsters after it are not.
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"), {{Spawn("NipperLug"), kGreyStart}}));
+  EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Nipper Lug"));
+  EXPECT_EQ(page->listMob->selectedItems().size(), 8);
+}
+
+TEST_F(MonsterPageTest, LevelLineFollowsTheCurrentCharactersLevel) {
+  Start();
+  PressMap(1);
+  const struct {
+    int level;
+    QRgb colour;
+  } cases[] = {{20, qRgb(255, 30, 30)}, {30, qRgb(255, 128, 64)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    frmMain->characterPage()->edCharLevel->setValue(c.level);
+    page->listMob->clearSelection();
+    ClickEntry(12);  // Babayaga, level 34
+    ASSERT_EQ(EntryText(12, 2), QStringLiteral("Babayaga"));
+    EXPECT_TRUE(NearColour(Brightest(Panel(), QRect(0, 192, 193, 14)), c.colour));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
