@@ -8,13 +8,13 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "ui/Artwork.h"
-#include "ui/Bitmap.h"
 #include "app/MainUnit.h"
-#include "ui/Platform.h"
 #include "gamedb/InitUnit.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
+#include "ui/Artwork.h"
+#include "ui/Bitmap.h"
+#include "ui/Platform.h"
 
 namespace velmora {
 
@@ -82,14 +82,24 @@ void TfrmLoad::SetMessage(const QString& message) {
 
 void TfrmLoad::ShowLoading(const QString& message) {
   SetMessage(message);
+  // Repainting for every one of some 250 files would cost more than loading them: the
+  // window is let to repaint at most once per frame.
+  if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kFrameMilliseconds) return;
   QCoreApplication::processEvents();
+  sinceRepaint_.start();
 }
 
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
   ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
   const QString file = DataFile("Maps", name + ".bmp");
   if (!QFileInfo::exists(file)) return false;
-  if (main_->Pictures.imgMap.Set(number, ReadBitmap(file))) return true;
+  MapPictures& maps = main_->Pictures.imgMap;
+  QImage map = maps.NewCell();
+  const QSize size = ReadBitmapInto(file, map, CellPlacement::TopLeft);
+  // A map smaller than the view is refused; a larger one gives its top-left part.
+  if (size.width() >= MapPictures::kMapSize.width() &&
+      size.height() >= MapPictures::kMapSize.height() && maps.SetKeyed(number, map))
+    return true;
   Messages().Error(this, kLoadErrorCaption,
                    QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
                        QDir::toNativeSeparators(file) + ")" + kLoadErrorHint);
@@ -101,14 +111,14 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   ShowLoading(QStringLiteral("Загрузка картинки: ") + QDir::toNativeSeparators(path) + "...");
   const QString file = path + ".bmp";
   if (!QFileInfo::exists(file)) return false;
-  const QImage picture = ReadBitmap(file);
-  if (picture.isNull()) {
+  QImage cell = list.NewCell();
+  if (ReadBitmapInto(file, cell, CellPlacement::Centred).isEmpty()) {
     Messages().Error(this, kLoadErrorCaption,
                      QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
                          kLoadErrorHint);
     return false;
   }
-  return list.Add(ComposeCell(picture, list.CellSize()));
+  return list.AddKeyed(cell);
 }
 
 void TfrmLoad::LoadQuests() {
@@ -141,6 +151,7 @@ void TfrmLoad::PrepareForceButtons() { main_->PrepareForceButtons(); }
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  main_->BuildPages();
 
   static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
                                       "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
@@ -171,8 +182,8 @@ void TfrmLoad::timStartTimer() {
       db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
       main_->Pictures.imgEquipment, 20, true);
   LoadTablePictures(
-      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); }, main_->Pictures.imgItem,
-      40, true);
+      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); },
+      main_->Pictures.imgItem, 40, true);
   LoadTablePictures(
       db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
       main_->Pictures.imgMob, 60, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -40,14 +41,16 @@ class TfrmLoad : public QWidget {
  private:
   void SetPosition(int position);
   void SetMessage(const QString& message);
-  // Shows the message and lets the window repaint.
+  // Shows the message and lets the window repaint, at most once per frame.
   void ShowLoading(const QString& message);
   template <class Row>
   void LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,
                          bool jumpWhenEmpty);
   void PrepareForceButtons();
 
+  static constexpr int kFrameMilliseconds = 16;
   TfrmMain* main_ = nullptr;
+  QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/LoadUnit.h"
@@ -47,11 +48,13 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   setObjectName("frmMain");
   setFixedSize(1018, 595);
   setFont(QFont("Tahoma", 8));
-  CreateBuiltInPictures();
-  CreatePages();
+  CreateShell();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
+  // The pages the user meets only after loading are built while the loading window waits
+  // for its timer, not before it can show.
+  QTimer::singleShot(0, this, &TfrmMain::BuildPages);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -67,7 +70,7 @@ void TfrmMain::CreateBuiltInPictures() {
   for (int k = 1; k <= 5; ++k) p.imgPoint.Add(PointMarker(k));
 }
 
-void TfrmMain::CreatePages() {
+void TfrmMain::CreateShell() {
   pg = new QTabWidget;
   pg->setObjectName("pg");
   pg->setAccessibleName(QStringLiteral("Страницы"));
@@ -79,12 +82,19 @@ void TfrmMain::CreatePages() {
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));
+  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
+  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
+  pg->setCurrentIndex(0);
+}
+
+void TfrmMain::BuildPages() {
+  if (pagesBuilt_) return;
+  pagesBuilt_ = true;
+  CreateBuiltInPictures();
   equipmentPage_ = new EquipmentPage(Chars, Pictures);
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
-  pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
-  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
-  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
+  pg->insertTab(1, pgEquipment, QStringLiteral("Экипировка"));
   questPage_ = new QuestPage(Pictures);
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
@@ -99,27 +109,26 @@ void TfrmMain::CreatePages() {
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
+  // The equipment and monster pages set up their own surfaces.
+  PaintBox* pbQ = questPage_->pbQ;
+  pbQ->fontColour = Qt::white;
+  pbQ->penColour = Qt::white;
+  pbQ->brushColour = Qt::black;
+  pbQ->Clear();
 }
 
 void TfrmMain::FormCreate() {
   const QString version = FileVersion();
   if (!version.isEmpty()) SetApplicationTitle(ApplicationTitle() + " v" + version);
   setWindowTitle(ApplicationTitle());
-  // The equipment and monster pages set up their own surfaces.
-  for (PaintBox* box : {questPage_->pbQ}) {
-    box->fontColour = Qt::white;
-    box->penColour = Qt::white;
-    box->brushColour = Qt::black;
-    box->Clear();
-  }
   LoadRoster();
   frmLoad_->timStart->start();
 }
 
-void TfrmMain::PrepareForceButtons() { equipmentPage_->PrepareForceButtons(); }
+void TfrmMain::PrepareForceButtons() { equipmentPage()->PrepareForceButtons(); }
 
 void TfrmMain::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
-  equipmentPage_->DrawItemCard(item, newItem, addToHistory);
+  equipmentPage()->DrawItemCard(item, newItem, addToHistory);
 }
 
 void TfrmMain::PrepareCharacterPage() { characterPage_->PrepareCharacterPage(); }

@@ -31,14 +31,14 @@ class TfrmMain : public QMainWindow {
   // Picture lists, with their built-in entries.
   PictureLists Pictures;
 
-  QTabWidget* pg;
-  QWidget* pgChar;
-  QWidget* pgEquipment;
-  QWidget* pgAccessory;
-  QWidget* pgItems;
-  QWidget* pgQuest;
-  QWidget* pgMob;
-  QWidget* pgInfo;
+  QTabWidget* pg = nullptr;
+  QWidget* pgChar = nullptr;
+  QWidget* pgEquipment = nullptr;
+  QWidget* pgAccessory = nullptr;
+  QWidget* pgItems = nullptr;
+  QWidget* pgQuest = nullptr;
+  QWidget* pgMob = nullptr;
+  QWidget* pgInfo = nullptr;
 
   // The roster: slot 0 is the current character.
   Roster Chars;
@@ -48,10 +48,15 @@ class TfrmMain : public QMainWindow {
   std::filesystem::path DataFolder;
 
   CharacterPage* characterPage() { return characterPage_; }
-  EquipmentPage* equipmentPage() { return equipmentPage_; }
-  QuestPage* questPage() { return questPage_; }
-  MonsterPage* monsterPage() { return monsterPage_; }
-  InfoPage* infoPage() { return infoPage_; }
+  // The pages after the first are built on first use (see BuildPages).
+  EquipmentPage* equipmentPage() { return BuildPages(), equipmentPage_; }
+  QuestPage* questPage() { return BuildPages(), questPage_; }
+  MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
+  InfoPage* infoPage() { return BuildPages(), infoPage_; }
+
+  // Builds the pages after the character page and the built-in pictures, once. The main
+  // window asks for it as soon as the message loop runs; the loading sequence makes sure.
+  void BuildPages();
 
   // Steps of the loading sequence that belong to the equipment page.
   void PrepareForceButtons();
@@ -64,11 +69,12 @@ class TfrmMain : public QMainWindow {
  private:
   void FormCreate();
   void FormClose();
-  void CreatePages();
+  void CreateShell();
   void CreateBuiltInPictures();
   void LoadRoster();
 
   TfrmLoad* frmLoad_;
+  bool pagesBuilt_ = false;
   CharacterPage* characterPage_ = nullptr;
   EquipmentPage* equipmentPage_ = nullptr;
   QuestPage* questPage_ = nullptr;

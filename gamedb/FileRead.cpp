@@ -19,20 +19,23 @@ std::error_code LastError() { return std::error_code(errno, std::generic_categor
 
 #ifdef _WIN32
 
-std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
-    const std::filesystem::path& file, std::size_t maxBytes, bool refuseLonger) {
+std::expected<std::size_t, std::error_code> ReadAtMost(const std::filesystem::path& file,
+                                                       std::size_t maxBytes, bool refuseLonger,
+                                                       std::vector<std::uint8_t>& bytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     return std::unexpected(error ? error : std::make_error_code(std::errc::invalid_argument));
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return std::unexpected(error);
+  if (refuseLonger && size > maxBytes)
+    return std::unexpected(std::make_error_code(std::errc::file_too_large));
+  const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::unexpected(std::make_error_code(std::errc::io_error));
-  std::vector<std::uint8_t> bytes(maxBytes + (refuseLonger ? 1 : 0));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (bytes.size() < wanted) bytes.resize(wanted);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted));
   if (in.bad()) return std::unexpected(std::make_error_code(std::errc::io_error));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (refuseLonger && bytes.size() > maxBytes)
-    return std::unexpected(std::make_error_code(std::errc::file_too_large));
-  return bytes;
+  return static_cast<std::size_t>(in.gcount());
 }
 
 #else
@@ -45,8 +48,10 @@ struct Descriptor {
   }
 };
 
-std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
-    const std::filesystem::path& file, std::size_t maxBytes, bool refuseLonger) {
+// Reads into `bytes` (grown as needed, never shrunk) and returns how many bytes were read.
+std::expected<std::size_t, std::error_code> ReadAtMost(const std::filesystem::path& file,
+                                                       std::size_t maxBytes, bool refuseLonger,
+                                                       std::vector<std::uint8_t>& bytes) {
   // Non-blocking open, so that a FIFO in a file's place cannot stall the program.
   Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (in.fd < 0) return std::unexpected(LastError());
@@ -63,11 +68,13 @@ std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
   const auto size = static_cast<std::uint64_t>(status.st_size > 0 ? status.st_size : 0);
   if (refuseLonger && size > maxBytes)
     return std::unexpected(std::make_error_code(std::errc::file_too_large));
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size < limit ? size : limit));
+  const auto expected = static_cast<std::size_t>(size < limit ? size : limit);
+  if (bytes.size() < expected) bytes.resize(expected);
   std::size_t done = 0;
   // The file may grow or shrink while it is read: read until its end or the limit.
   while (done < limit) {
     if (done == bytes.size()) bytes.resize(std::min(limit, done + 65536));
+    // Past the expected size only a growing file is read; stop at its end.
     const ssize_t got = ::read(in.fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -76,24 +83,43 @@ std::expected<std::vector<std::uint8_t>, std::error_code> ReadAtMost(
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
-  bytes.resize(done);
-  if (refuseLonger && bytes.size() > maxBytes)
+  if (refuseLonger && done > maxBytes)
     return std::unexpected(std::make_error_code(std::errc::file_too_large));
-  return bytes;
+  return done;
 }
 
 #endif
 
 }  // namespace
 
+namespace {
+
+std::expected<std::vector<std::uint8_t>, std::error_code> ReadWhole(
+    const std::filesystem::path& file, std::size_t maxBytes, bool refuseLonger) {
+  std::vector<std::uint8_t> bytes;
+  const auto read = ReadAtMost(file, maxBytes, refuseLonger, bytes);
+  if (!read) return std::unexpected(read.error());
+  bytes.resize(*read);
+  return bytes;
+}
+
+}  // namespace
+
 std::expected<std::vector<std::uint8_t>, std::error_code> ReadDataFile(
     const std::filesystem::path& file, std::size_t maxBytes) {
-  return ReadAtMost(file, maxBytes, true);
+  return ReadWhole(file, maxBytes, true);
 }
 
 std::expected<std::vector<std::uint8_t>, std::error_code> ReadDataFilePrefix(
     const std::filesystem::path& file, std::size_t maxBytes) {
-  return ReadAtMost(file, maxBytes, false);
+  return ReadWhole(file, maxBytes, false);
+}
+
+std::expected<std::span<const std::uint8_t>, std::error_code> ReadDataFileReusing(
+    const std::filesystem::path& file, std::size_t maxBytes, std::vector<std::uint8_t>& buffer) {
+  const auto read = ReadAtMost(file, maxBytes, true, buffer);
+  if (!read) return std::unexpected(read.error());
+  return std::span<const std::uint8_t>(buffer.data(), *read);
 }
 
 }  // namespace velmora

@@ -2,10 +2,13 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 
 #include "gamedb/FileRead.h"
+#include "ui/PictureList.h"
 
 namespace velmora {
 
@@ -21,6 +24,7 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kRgb = 0, kBitFields = 3;
+constexpr QRgb kOpaqueBlack = 0xFF000000u;
 
 struct Header {
   std::int64_t width = 0, height = 0;  // height as declared: negative means top-down
@@ -64,78 +68,148 @@ bool RowsPresent(std::span<const std::uint8_t> bytes, const Header& header) {
          RowSize(header) * height <= static_cast<std::int64_t>(bytes.size() - header.pixelOffset);
 }
 
-// Uncompressed rows of 1, 4, 8, 24 or 32 bits straight into RGB32.
-QImage DecodeUncompressed(std::span<const std::uint8_t> bytes, const Header& header) {
-  const int width = static_cast<int>(header.width);
-  const bool topDown = header.height < 0;
-  const int height = static_cast<int>(topDown ? -header.height : header.height);
-  const std::int64_t rowSize = RowSize(header);
-  if (!RowsPresent(bytes, header)) return QImage();
+// Gives the rows of a bitmap one by one, top row first, as RGB32 pixels. Uncompressed 1-,
+// 4-, 8-, 24- and 32-bit rows are decoded here as they are asked for; other forms are
+// decoded whole by Qt first.
+class RowDecoder {
+ public:
+  bool Open(std::span<const std::uint8_t> bytes);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const QRgb* Row(int y);
 
-  std::array<QRgb, 256> palette{};
-  if (header.bitCount <= 8) {
-    const std::size_t entrySize = header.headerSize == kCoreHeaderSize ? 3 : 4;
-    const std::size_t maxColours = std::size_t{1} << header.bitCount;
-    std::size_t colours = header.coloursUsed == 0 ? maxColours : header.coloursUsed;
-    if (colours > maxColours) colours = maxColours;
-    const std::size_t start = kFileHeaderSize + header.headerSize;
-    if (start > bytes.size()) return QImage();
-    colours = std::min(colours, (bytes.size() - start) / entrySize);
-    for (std::size_t i = 0; i < colours; ++i) {
-      const std::uint8_t* entry = bytes.data() + start + i * entrySize;
-      palette[i] = qRgb(entry[2], entry[1], entry[0]);
-    }
-  }
+ private:
+  bool OpenWithQt(std::span<const std::uint8_t> bytes);
+  void ReadPalette(std::span<const std::uint8_t> bytes);
 
-  QImage picture(width, height, QImage::Format_RGB32);
-  if (picture.isNull()) return QImage();
-  const int shift = 8 - static_cast<int>(header.bitCount);
-  const unsigned mask = (1u << header.bitCount) - 1;
-  for (int row = 0; row < height; ++row) {
-    const std::uint8_t* in = bytes.data() + header.pixelOffset + rowSize * row;
-    auto* out = reinterpret_cast<QRgb*>(picture.scanLine(topDown ? row : height - 1 - row));
-    switch (header.bitCount) {
-      case 24:
-        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
-        break;
-      case 32:
-        for (int x = 0; x < width; ++x, in += 4) out[x] = qRgb(in[2], in[1], in[0]);
-        break;
-      default:  // 1, 4 or 8 bits per pixel, leftmost pixel in the high bits
-        for (int x = 0; x < width; ++x) {
-          const int bit = x * static_cast<int>(header.bitCount);
-          out[x] = palette[(in[bit / 8] >> (shift - bit % 8)) & mask];
-        }
-    }
-  }
-  return picture;
+  std::span<const std::uint8_t> bytes_;
+  Header header_;
+  int width_ = 0, height_ = 0;
+  std::int64_t rowSize_ = 0;
+  std::array<QRgb, 256> palette_{};
+  std::vector<QRgb> line_;
+  QImage decoded_;  // only for the forms Qt decodes
+};
+
+bool RowDecoder::Open(std::span<const std::uint8_t> bytes) {
+  if (!ReadHeader(bytes, header_)) return false;
+  const std::uint32_t bits = header_.bitCount;
+  const bool ours = header_.compression == kRgb &&
+                    (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
+  // Uncompressed rows must all be there before anything is decoded.
+  if ((header_.compression == kRgb || header_.compression == kBitFields) &&
+      !RowsPresent(bytes, header_))
+    return false;
+  if (!ours) return OpenWithQt(bytes);
+  bytes_ = bytes;
+  width_ = static_cast<int>(header_.width);
+  height_ = static_cast<int>(header_.height < 0 ? -header_.height : header_.height);
+  rowSize_ = RowSize(header_);
+  if (bits <= 8) ReadPalette(bytes);
+  line_.resize(static_cast<std::size_t>(width_));
+  return true;
 }
 
-}  // namespace
-
-QImage DecodeBitmap(std::span<const std::uint8_t> bytes) {
-  Header header;
-  if (!ReadHeader(bytes, header)) return QImage();
-  const std::uint32_t bits = header.bitCount;
-  if (header.compression == kRgb &&
-      (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32))
-    return DecodeUncompressed(bytes, header);
-  // 16-bit and bit-field pictures go to Qt once the rows are known to be there.
-  if ((header.compression == kRgb || header.compression == kBitFields) &&
-      !RowsPresent(bytes, header))
-    return QImage();
+bool RowDecoder::OpenWithQt(std::span<const std::uint8_t> bytes) {
   QByteArray copy(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&copy);
   QImageReader reader(&buffer, "BMP");
   reader.setDecideFormatFromContent(false);
-  const QImage picture = reader.read();
-  return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+  decoded_ = reader.read();
+  if (decoded_.isNull()) return false;
+  decoded_ = decoded_.convertToFormat(QImage::Format_RGB32);
+  width_ = decoded_.width();
+  height_ = decoded_.height();
+  return true;
+}
+
+void RowDecoder::ReadPalette(std::span<const std::uint8_t> bytes) {
+  const std::size_t entrySize = header_.headerSize == kCoreHeaderSize ? 3 : 4;
+  const std::size_t maxColours = std::size_t{1} << header_.bitCount;
+  std::size_t colours = header_.coloursUsed == 0 ? maxColours : header_.coloursUsed;
+  if (colours > maxColours) colours = maxColours;
+  const std::size_t start = kFileHeaderSize + header_.headerSize;
+  if (start > bytes.size()) return;  // missing entries stay black
+  colours = std::min(colours, (bytes.size() - start) / entrySize);
+  for (std::size_t i = 0; i < colours; ++i) {
+    const std::uint8_t* entry = bytes.data() + start + i * entrySize;
+    palette_[i] = qRgb(entry[2], entry[1], entry[0]);
+  }
+}
+
+const QRgb* RowDecoder::Row(int y) {
+  if (!decoded_.isNull()) return reinterpret_cast<const QRgb*>(decoded_.constScanLine(y));
+  const int stored = header_.height < 0 ? y : height_ - 1 - y;  // bottom-up unless negative
+  const std::uint8_t* in = bytes_.data() + header_.pixelOffset + rowSize_ * stored;
+  QRgb* out = line_.data();
+  switch (header_.bitCount) {
+    case 24:
+      for (int x = 0; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+      break;
+    case 32:
+      for (int x = 0; x < width_; ++x, in += 4) out[x] = qRgb(in[2], in[1], in[0]);
+      break;
+    default: {  // 1, 4 or 8 bits per pixel, leftmost pixel in the high bits
+      const int bits = static_cast<int>(header_.bitCount);
+      const unsigned mask = (1u << bits) - 1;
+      for (int x = 0; x < width_; ++x) {
+        const int bit = x * bits;
+        out[x] = palette_[(in[bit / 8] >> (8 - bits - bit % 8)) & mask];
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QImage DecodeBitmap(std::span<const std::uint8_t> bytes) {
+  RowDecoder rows;
+  if (!rows.Open(bytes)) return QImage();
+  QImage picture(rows.Width(), rows.Height(), QImage::Format_RGB32);
+  if (picture.isNull()) return QImage();
+  for (int y = 0; y < rows.Height(); ++y)
+    std::memcpy(picture.scanLine(y), rows.Row(y), sizeof(QRgb) * rows.Width());
+  return picture;
+}
+
+QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, QImage& cell, CellPlacement placement) {
+  RowDecoder rows;
+  if (cell.format() != QImage::Format_ARGB32 || !rows.Open(bytes)) return QSize();
+  const int w = rows.Width(), h = rows.Height();
+  const QSize size = cell.size();
+  const QPoint topLeft = placement == CellPlacement::Centred
+                             ? QPoint((size.width() - w) / 2, (size.height() - h) / 2)
+                             : QPoint(0, 0);
+  // Only the rows and columns that land inside the cell are decoded and keyed.
+  const int left = std::max(0, topLeft.x()), right = std::min(size.width(), topLeft.x() + w);
+  const int top = std::max(0, topLeft.y()), bottom = std::min(size.height(), topLeft.y() + h);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(cell.scanLine(y));
+    if (y < top || y >= bottom) {
+      std::fill(out, out + size.width(), kOpaqueBlack);
+      continue;
+    }
+    const QRgb* in = rows.Row(y - topLeft.y());
+    std::fill(out, out + left, kOpaqueBlack);
+    for (int x = left; x < right; ++x) out[x] = KeyedPixel(in[x - topLeft.x()]);
+    std::fill(out + std::max(left, right), out + size.width(), kOpaqueBlack);
+  }
+  return QSize(w, h);
 }
 
 QImage ReadBitmap(const QString& file) {
   const auto bytes = ReadDataFile(std::filesystem::path(file.toStdU16String()), kMaxBitmapBytes);
   return bytes ? DecodeBitmap(*bytes) : QImage();
+}
+
+QSize ReadBitmapInto(const QString& file, QImage& cell, CellPlacement placement) {
+  // One buffer for every file the loader reads in a row.
+  thread_local std::vector<std::uint8_t> buffer;
+  const auto bytes =
+      ReadDataFileReusing(std::filesystem::path(file.toStdU16String()), kMaxBitmapBytes, buffer);
+  return bytes ? DecodeBitmapInto(*bytes, cell, placement) : QSize();
 }
 
 }  // namespace velmora

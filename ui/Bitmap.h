@@ -18,8 +18,20 @@ inline constexpr int kMaxBitmapSide = 8192;
 // 1-, 4-, 8-, 24- and 32-bit pictures are decoded here in one pass; other forms go to Qt.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 
+// Where a decoded picture lands in a picture-list cell: centred (a smaller picture gets black
+// margins, a larger one is cropped around its centre, the odd pixel to the right or bottom),
+// or with its top-left corner at the cell's.
+enum class CellPlacement { Centred, TopLeft };
+
+// Decodes a bitmap straight into `cell` (ARGB32, as picture lists keep their entries) in one
+// pass, keying the transparent colour on the way, so that nothing is decoded twice or
+// converted afterwards. Returns the picture's own size, or an empty size, leaving the cell
+// undefined, when the bytes cannot be decoded.
+QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, QImage& cell, CellPlacement placement);
+
 // Reads a Windows bitmap file (a regular file of at most kMaxBitmapBytes); a null image
 // when it cannot be read or decoded.
 QImage ReadBitmap(const QString& file);
+QSize ReadBitmapInto(const QString& file, QImage& cell, CellPlacement placement);
 
 }  // namespace velmora

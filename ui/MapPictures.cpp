@@ -1,26 +1,28 @@
 #include "ui/MapPictures.h"
 
+#include <QPainter>
+
 namespace velmora {
 
-const PictureList* MapPictures::Slot(int number) const {
-  return number >= 1 && number <= kMapCount ? &maps_[number - 1] : nullptr;
+bool MapPictures::Set(int number, const QImage& picture) {
+  if (number < 1 || number > kMapCount || !store_.Add(picture)) return false;
+  maps_[number - 1] = store_.Masked(store_.Count() - 1);
+  return true;
 }
 
-bool MapPictures::Set(int number, const QImage& picture) {
-  if (number < 1 || number > kMapCount) return false;
-  PictureList fresh(kMapSize);
-  if (!fresh.Add(picture)) return false;
-  maps_[number - 1] = std::move(fresh);
+bool MapPictures::SetKeyed(int number, const QImage& keyed) {
+  if (number < 1 || number > kMapCount || !store_.AddKeyed(keyed)) return false;
+  maps_[number - 1] = store_.Masked(store_.Count() - 1);
   return true;
 }
 
 bool MapPictures::Has(int number) const {
-  const PictureList* slot = Slot(number);
-  return slot && slot->Count() > 0;
+  return number >= 1 && number <= kMapCount && !maps_[number - 1].isNull();
 }
 
+// Dropping the alpha channel restores the cyan of the transparent pixels.
 QImage MapPictures::Map(int number) const {
-  return Has(number) ? Slot(number)->Picture(0) : QImage();
+  return Has(number) ? maps_[number - 1].convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 int MapPictures::Count() const {
@@ -30,7 +32,7 @@ int MapPictures::Count() const {
 }
 
 void MapPictures::Draw(QPainter& painter, QPoint topLeft, int number) const {
-  if (Has(number)) Slot(number)->Draw(painter, topLeft, 0);
+  if (Has(number)) painter.drawImage(topLeft, maps_[number - 1]);
 }
 
 }  // namespace velmora

@@ -20,6 +20,10 @@ class MapPictures {
   // Stores map `number`'s picture (its top-left 512x512). Returns false, storing nothing,
   // for a number outside 1..8 or a picture smaller than 512x512.
   bool Set(int number, const QImage& picture);
+  // Stores map `number` from a cell already keyed (see PictureList::AddKeyed); a cell from
+  // NewCell() is taken without a copy.
+  bool SetKeyed(int number, const QImage& keyed);
+  QImage NewCell() { return store_.NewCell(); }
 
   // Map `number` as loaded, or a null image when it has none.
   QImage Map(int number) const;
@@ -30,11 +34,8 @@ class MapPictures {
   void Draw(QPainter& painter, QPoint topLeft, int number) const;
 
  private:
-  const PictureList* Slot(int number) const;
-
-  std::array<PictureList, kMapCount> maps_{
-      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize),
-      PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize), PictureList(kMapSize)};
+  PictureList store_{kMapSize};         // owns the maps' memory, in loading order
+  std::array<QImage, kMapCount> maps_;  // keyed, as picture lists keep their entries
 };
 
 }  // namespace velmora

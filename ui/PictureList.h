@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <memory>
 #include <vector>
+
+#include "ui/CellArena.h"
 
 class QPainter;
 
@@ -11,6 +14,13 @@ namespace velmora {
 
 // The colour that reads as transparent in every loaded picture.
 inline constexpr QRgb kTransparentColour = 0xFF00FFFF;
+
+// A pixel as the lists keep it: cyan gets alpha 0 and keeps its colour, so one image serves
+// both drawing styles; every other pixel is opaque.
+inline QRgb KeyedPixel(QRgb pixel) {
+  const QRgb opaque = pixel | 0xFF000000u;
+  return opaque == kTransparentColour ? (kTransparentColour & 0x00FFFFFFu) : opaque;
+}
 
 // Copy of a picture in which cyan pixels are transparent and every other pixel opaque.
 QImage MaskedPicture(const QImage& picture);
@@ -23,7 +33,8 @@ QImage ComposeCell(const QImage& picture, QSize cell);
 // position in the order they were added.
 class PictureList {
  public:
-  explicit PictureList(QSize cell) : cell_(cell) {}
+  // Lists may share one arena for their cells (the eight maps do).
+  explicit PictureList(QSize cell, std::shared_ptr<CellArena> arena = nullptr);
 
   QSize CellSize() const { return cell_; }
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -31,6 +42,13 @@ class PictureList {
   // Appends a picture of at least the cell size; a larger one gives its top-left cell.
   // Returns false, adding nothing, for a picture smaller than the cell.
   bool Add(const QImage& picture);
+  // Appends a cell already keyed (ARGB32 of exactly the cell size, see KeyedPixel);
+  // returns false, adding nothing, for anything else.
+  bool AddKeyed(const QImage& keyed);
+  // A cell (ARGB32, the cell size, contents undefined) in the list's own memory, to be
+  // filled and then added with AddKeyed without a copy. Until an entry is added, every
+  // call gives the same memory.
+  QImage NewCell();
 
   // The entry as loaded, and with its cyan pixels transparent. An index outside the
   // list yields a null image.
@@ -43,7 +61,9 @@ class PictureList {
 
  private:
   QSize cell_;
-  std::vector<QImage> entries_;  // ARGB32: cyan pixels have alpha 0
+  std::shared_ptr<CellArena> arena_;
+  unsigned char* spare_ = nullptr;  // memory of the cell NewCell hands out
+  std::vector<QImage> entries_;     // ARGB32: cyan pixels have alpha 0
 };
 
 }  // namespace velmora
