@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "SampleDataMain.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "ui/PictureList.h"
 #include "gamedb/InitUnit.h"
+#include "ui/PictureList.h"
 
 namespace {
 
@@ -50,15 +51,4 @@ BENCHMARK(BM_ComposeCell)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QTemporaryDir data;
-  const QString command = QStringLiteral("\"%1\" \"%2\"").arg(VELMORA_SAMPLEDATA_TOOL, data.path());
-  if (!data.isValid() || std::system(command.toLocal8Bit().constData()) != 0) return 1;
-  QDir::setCurrent(data.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOnSampleData(argc, argv); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "SampleDataMain.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
 #include "gamedb/InitUnit.h"
@@ -70,15 +71,4 @@ BENCHMARK(BM_ListMobClickWholeMap1)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QTemporaryDir data;
-  const QString command = QStringLiteral("\"%1\" \"%2\"").arg(VELMORA_SAMPLEDATA_TOOL, data.path());
-  if (!data.isValid() || std::system(command.toLocal8Bit().constData()) != 0) return 1;
-  QDir::setCurrent(data.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOnSampleData(argc, argv); }

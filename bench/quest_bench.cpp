@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "SampleDataMain.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
 #include "gamedb/InitUnit.h"
@@ -83,16 +84,4 @@ BENCHMARK(BM_ComposeQuestPoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QTemporaryDir data;
-  if (!data.isValid() ||
-      QProcess::execute(QStringLiteral(VELMORA_SAMPLEDATA_TOOL), {data.path()}) != 0)
-    return 1;
-  QDir::setCurrent(data.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOnSampleData(argc, argv); }

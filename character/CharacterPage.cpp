@@ -8,6 +8,7 @@
 #include "gamedb/Cp1251.h"
 #include "gamedb/InitUnit.h"
 #include "ui/Artwork.h"
+#include "ui/Controls.h"
 #include "ui/PictureList.h"
 #include "ui/Platform.h"
 
@@ -22,28 +23,6 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
-                 const QFont& font, const QString& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-  if (place.width() > 0)
-    label->setGeometry(place);
-  else {
-    label->move(place.topLeft());
-    label->adjustSize();
-  }
-  return label;
-}
-
-template <class Control>
-Control* Place(Control* control, const char* name, QRect place) {
-  control->setObjectName(name);
-  control->setGeometry(place);
-  return control;
 }
 
 QString Number(long long value) { return QString::number(value); }

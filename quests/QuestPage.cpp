@@ -7,6 +7,7 @@
 
 #include "gamedb/InitUnit.h"
 #include "quests/MarkerGeometry.h"
+#include "ui/Controls.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
 
@@ -32,28 +33,6 @@ QFont Tightened(QFont font) {
 QFont CaptionFont() { return Tightened(PixelFont(11)); }
 QFont ValueFont() { return Tightened(PixelFont(16, true)); }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
-                 const QFont& font) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kSilver));
-  if (place.width() > 0) {
-    label->setGeometry(place);
-  } else {
-    label->move(place.topLeft());
-    label->adjustSize();
-  }
-  return label;
-}
-
-template <class Control>
-Control* Place(Control* control, const char* name, QRect place) {
-  control->setObjectName(name);
-  control->setGeometry(place);
-  return control;
-}
-
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -69,15 +48,19 @@ void QuestPage::CreateControls() {
   const QString inputStyle =
       QStringLiteral("background: black; color: %1;").arg(QString::fromLatin1(kSilver));
 
-  labQlevel = AddLabel(this, "labQlevel", QStringLiteral("Уровень:"), QRect(8, 8, 0, 0), caption);
-  labQl = AddLabel(this, "labQl", QStringLiteral("?"), QRect(64, 4, 46, 20), value);
-  labQname = AddLabel(this, "labQname", QStringLiteral("Название:"), QRect(112, 8, 0, 0), caption);
-  labQn = AddLabel(this, "labQn", QStringLiteral("?"), QRect(172, 4, 825, 20), value);
-  labPoint = AddLabel(this, "labPoint", QStringLiteral("Точка"), QRect(8, 32, 0, 0), caption);
+  labQlevel =
+      AddLabel(this, "labQlevel", QStringLiteral("Уровень:"), QRect(8, 8, 0, 0), caption, kSilver);
+  labQl = AddLabel(this, "labQl", QStringLiteral("?"), QRect(64, 4, 46, 20), value, kSilver);
+  labQname = AddLabel(this, "labQname", QStringLiteral("Название:"), QRect(112, 8, 0, 0), caption,
+                      kSilver);
+  labQn = AddLabel(this, "labQn", QStringLiteral("?"), QRect(172, 4, 825, 20), value, kSilver);
+  labPoint =
+      AddLabel(this, "labPoint", QStringLiteral("Точка"), QRect(8, 32, 0, 0), caption, kSilver);
 
   cmbPoint = Place(new QComboBox(this), "cmbPoint", QRect(44, 28, 65, 21));
   cmbPoint->setAccessibleName(QStringLiteral("Точка"));
-  labPcoord = AddLabel(this, "labPcoord", QStringLiteral("? x ?"), QRect(120, 28, 82, 20), value);
+  labPcoord =
+      AddLabel(this, "labPcoord", QStringLiteral("? x ?"), QRect(120, 28, 82, 20), value, kSilver);
 
   btnQprev = Place(new QPushButton(QStringLiteral("Предыдущая"), this), "btnQprev",
                    QRect(204, 28, 89, 21));
@@ -86,12 +69,12 @@ void QuestPage::CreateControls() {
   btnPoint =
       Place(new QPushButton(QStringLiteral("Показать"), this), "btnPoint", QRect(396, 28, 73, 21));
 
-  labQpoint =
-      AddLabel(this, "labQpoint", QStringLiteral("Описание точки:"), QRect(8, 60, 0, 0), caption);
+  labQpoint = AddLabel(this, "labQpoint", QStringLiteral("Описание точки:"), QRect(8, 60, 0, 0),
+                       caption, kSilver);
   edQpoint = Place(new QLineEdit(this), "edQpoint", QRect(100, 56, 369, 21));
   edQpoint->setAccessibleName(QStringLiteral("Описание точки"));
-  labQhint =
-      AddLabel(this, "labQhint", QStringLiteral("Путь / Примечание:"), QRect(8, 84, 0, 0), caption);
+  labQhint = AddLabel(this, "labQhint", QStringLiteral("Путь / Примечание:"), QRect(8, 84, 0, 0),
+                      caption, kSilver);
   edQhint = Place(new QLineEdit(this), "edQhint", QRect(112, 80, 357, 21));
   edQhint->setAccessibleName(QStringLiteral("Путь / Примечание"));
   for (QLineEdit* edit : {edQpoint, edQhint}) edit->setReadOnly(true);

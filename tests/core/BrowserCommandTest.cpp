@@ -5,9 +5,12 @@
 #include <fstream>
 
 #include "info/BrowserCommand.h"
+#include "tests/fakes/RecordingLauncher.h"
 
 namespace velmora {
 namespace {
+
+using testing::RecordingLauncher;
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -90,16 +93,6 @@ class FakeSource final : public BrowserCommandSource {
 
  private:
   std::optional<std::string> value_;
-};
-
-class RecordingLauncher final : public ProgramLauncher {
- public:
-  std::vector<Words> started;
-  void Start(const std::string& program, const Words& arguments) override {
-    Words all{program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    started.push_back(all);
-  }
 };
 
 TEST(BrowserCommandTest, OpenUrlStartsTheProgramWithItsArguments) {

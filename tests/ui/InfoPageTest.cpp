@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "info/InfoPage.h"
+#include "tests/fakes/RecordingLauncher.h"
 
 namespace velmora::testing {
 namespace {
@@ -19,16 +20,6 @@ class FixedCommand final : public BrowserCommandSource {
 
  private:
   std::string value_;
-};
-
-class RecordingLauncher final : public ProgramLauncher {
- public:
-  std::vector<Words> started;
-  void Start(const std::string& program, const Words& arguments) override {
-    Words all{program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    started.push_back(all);
-  }
 };
 
 class InfoPageTest : public UiTest {

@@ -1,0 +1,22 @@
+#include "ui/Controls.h"
+
+#include <QLabel>
+
+namespace velmora {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
+                 const QFont& font, const QString& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+  if (place.width() > 0) {
+    label->setGeometry(place);
+  } else {
+    label->move(place.topLeft());
+    label->adjustSize();
+  }
+  return label;
+}
+
+}  // namespace velmora
