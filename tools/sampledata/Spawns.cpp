@@ -11,7 +11,8 @@ namespace velmora {
 
 namespace {
 
-// A few round clusters of points, all well inside the diamond.
+// A few round spawn areas, all well inside the diamond: dense in the middle, thinning out to
+// the edge, as a monster's spawn places look on the map.
 std::vector<Point> SpawnPoints(const std::string& picture) {
   Lcg rng(HashText(picture));
   std::vector<Point> points;
@@ -20,13 +21,14 @@ std::vector<Point> SpawnPoints(const std::string& picture) {
     const Point centre = QuestToPixel(
         {static_cast<double>(rng.Range(25, 230)), static_cast<double>(rng.Range(25, 230))});
     const int radius = rng.Range(6, 22);
-    for (int n = rng.Range(12, 40); n > 0; --n) {
-      const int dx = rng.Range(-radius, radius);
-      const int dy = rng.Range(-radius, radius);
-      if (dx * dx + dy * dy > radius * radius) continue;
-      const Point p{centre.x + dx, centre.y + dy};
-      if (InsideDiamond(p.x, p.y, 2)) points.push_back(p);
-    }
+    const double density = 0.3 + 0.3 * rng.Unit();
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const double distance = static_cast<double>(dx * dx + dy * dy) / (radius * radius);
+        if (distance > 1.0 || rng.Unit() >= density * (1.0 - 0.7 * distance)) continue;
+        const Point p{centre.x + dx, centre.y + dy};
+        if (InsideDiamond(p.x, p.y, 2)) points.push_back(p);
+      }
     if (points.empty()) points.push_back(centre);
   }
   return points;

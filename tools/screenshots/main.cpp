@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "PageTour.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
 #include "gamedb/InitUnit.h"
@@ -16,7 +17,9 @@
 
 // velmora_screenshots FOLDER SAMPLE_DATA: starts the program off screen on a copy of the
 // sample data folder and writes the loading window (loading.png) and every page of the main
-// window (page-1.png, page-2.png, ... in tab order) into FOLDER.
+// window in use (page-1.png, page-2.png, ... in tab order) into FOLDER: each page is pictured
+// after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
+// drawn, a quest point shown).
 
 namespace velmora {
 namespace {
@@ -70,11 +73,10 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
     frmLoad.show();
     save(frmLoad, "loading.png");
     frmLoad.timStartTimer();
-    for (int page = 0; page < frmMain.pg->count(); ++page) {
-      frmMain.pg->setCurrentIndex(page);
-      save(frmMain, QStringLiteral("page-%1.png").arg(page + 1));
-    }
-    frmMain.pg->setCurrentIndex(0);
+    const QStringList faults = TourEveryPage(
+        frmMain, [&](int page) { save(frmMain, QStringLiteral("page-%1.png").arg(page + 1)); });
+    for (const QString& fault : faults) Fail(fault);
+    if (!faults.isEmpty()) ok = false;
     frmMain.close();
   }
   ReleaseTables();

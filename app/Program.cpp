@@ -1,0 +1,66 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <utility>
+
+#include "app/LoadUnit.h"
+#include "app/MainUnit.h"
+#include "app/Signals.h"
+#include "gamedb/InitUnit.h"
+#include "ui/Artwork.h"
+#include "ui/Platform.h"
+#include "ui/Skin.h"
+
+namespace velmora {
+
+namespace {
+
+// Runs the hook once, from the event loop, after the first show of the main window: by then
+// the loading sequence has finished and the window is on the screen.
+class FirstShow final : public QObject {
+ public:
+  FirstShow(TfrmMain* main, std::function<void(TfrmMain&)> hook)
+      : QObject(main), main_(main), hook_(std::move(hook)) {
+    main->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == main_ && event->type() == QEvent::Show && hook_) {
+      QTimer::singleShot(0, main_, [main = main_, hook = std::exchange(hook_, {})] {
+        if (main) hook(*main);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QPointer<TfrmMain> main_;
+  std::function<void(TfrmMain&)> hook_;
+};
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown) {
+  QApplication app(argc, argv);
+  SetApplicationTitle(QStringLiteral("Velmora"));
+  ApplyDarkSkin(app);
+  app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
+  int result = 0;
+  {
+    TfrmLoad frmLoad;
+    TfrmMain frmMain(&frmLoad);
+    CloseOnTerminationSignals(&frmMain);
+    if (onShown) new FirstShow(&frmMain, std::move(onShown));
+    frmLoad.show();
+    result = app.exec();
+  }
+  ReleaseTables();
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Starts the driver in `folder` on the offscreen platform, its error output into `log`, and
+// waits for it to end; a driver still running after a generous deadline is killed.
+int RunDriver(const fs::path& folder, const fs::path& log) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(120);
+    if (!freopen(log.c_str(), "w", stderr)) _exit(121);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, static_cast<char*>(nullptr));
+    _exit(122);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -2;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return status;
+}
+
+// The whole program on the full sample data: loading, every page used with clicks, a character
+// saved with "Добавить", the window closed; the roster is in the characters file afterwards.
+TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
+  const fs::path root = fs::temp_directory_path() / ("velmora-e2e-" + std::to_string(getpid()));
+  const fs::path folder = root / "data";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
+  ASSERT_FALSE(fs::exists(folder / "VM-Chars.dat"));
+
+  const int status = RunDriver(folder, root / "driver.log");
+  ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
+  EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
+
+  // One record of 150 bytes: the name "Странник" in code page 1251 behind its length byte,
+  // the third class, level 120.
+  const std::vector<std::uint8_t> bytes = FileBytes(folder / "VM-Chars.dat");
+  ASSERT_EQ(bytes.size(), 150u);
+  const std::array<std::uint8_t, 9> name = {8, 0xD1, 0xF2, 0xF0, 0xE0, 0xED, 0xED, 0xE8, 0xEA};
+  EXPECT_TRUE(std::equal(name.begin(), name.end(), bytes.begin()));
+  EXPECT_EQ(bytes[21], 3);
+  EXPECT_EQ(bytes[22], 120);
+  // The save leaves no temporary file behind.
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_NE(entry.path().filename().string().rfind("VM-Chars.dat.tmp", 0), 0u) << entry.path();
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace velmora::testing
