@@ -305,6 +305,17 @@ TEST_F(RosterTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
   EXPECT_TRUE(fs::is_directory(file_));
 }
 
+// A FIFO in the file's place once kept the program from ever showing a window.
+TEST_F(RosterTest, AFifoInTheFilesPlaceIsReportedInsteadOfWaitedFor) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  Roster roster;
+  const auto loaded = LoadRoster(roster, folder_);
+  ASSERT_FALSE(loaded.has_value());
+  EXPECT_EQ(loaded.error().What, RosterError::Kind::Read);
+  EXPECT_TRUE(roster.ReadFailed());
+  EXPECT_EQ(fs::status(file_).type(), fs::file_type::fifo);
+}
+
 TEST_F(RosterTest, AReadErrorKeepsAnExistingFileWhateverTheRosterHolds) {
   WriteRecords({Named("A", 1), Named("B", 2)});
   const std::vector<std::uint8_t> before = FileBytes();
