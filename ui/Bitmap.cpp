@@ -89,8 +89,9 @@ QImage DecodeUncompressed(std::span<const std::uint8_t> bytes, const Header& hea
 
   QImage picture(width, height, QImage::Format_RGB32);
   if (picture.isNull()) return QImage();
+  // Used for palette pictures only; a 32-bit shift would be undefined.
   const int shift = 8 - static_cast<int>(header.bitCount);
-  const unsigned mask = (1u << header.bitCount) - 1;
+  const unsigned mask = header.bitCount <= 8 ? (1u << header.bitCount) - 1 : 0;
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* in = bytes.data() + header.pixelOffset + rowSize * row;
     auto* out = reinterpret_cast<QRgb*>(picture.scanLine(topDown ? row : height - 1 - row));
