@@ -72,10 +72,10 @@ void ShowOnPage(Roster& roster, std::size_t row) {
 
   CharacterType edited = c;
   ApplyStatInput(edited, edited.ShownLevel(), edited.STR, edited.INT, edited.DEX);
-  FUZZ_REQUIRE(edited.STR + edited.INT + edited.DEX + edited.FreePoints ==
-                   PointBudget(edited.ShownClass(), edited.Level, edited.SwordRank,
-                               edited.MagicRank) ||
-               edited.FreePoints == 0);
+  FUZZ_REQUIRE(
+      edited.STR + edited.INT + edited.DEX + edited.FreePoints ==
+          PointBudget(edited.ShownClass(), edited.Level, edited.SwordRank, edited.MagicRank) ||
+      edited.FreePoints == 0);
   FUZZ_REQUIRE(edited.STR + edited.INT + edited.DEX <=
                PointBudget(edited.ShownClass(), edited.Level, edited.SwordRank, edited.MagicRank));
   RecalculateCharacter(edited);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 bool Write(const fs::path& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return out.good();
 }
 
@@ -94,9 +95,10 @@ Bytes QuestRecord(const std::string& name, std::uint8_t level, const std::uint8_
 }
 
 std::vector<std::pair<std::string, Bytes>> QuestSeeds() {
-  const Bytes corners = QuestRecord("Углы карты", 1, {1, 1, 1, 1, 8}, {0, 255, 0, 255, 128},
-                                    {0, 0, 255, 255, 128});
-  const Bytes gaps = QuestRecord("Пропуски", 99, {0, 3, 0, 9, 255}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1});
+  const Bytes corners =
+      QuestRecord("Углы карты", 1, {1, 1, 1, 1, 8}, {0, 255, 0, 255, 128}, {0, 0, 255, 255, 128});
+  const Bytes gaps =
+      QuestRecord("Пропуски", 99, {0, 3, 0, 9, 255}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1});
   const Bytes none = QuestRecord("Без точек", 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
   Bytes lengths(253, 0xFF);  // every length byte above its capacity
   Bytes three = corners;
@@ -157,7 +159,9 @@ Bytes Bitmap(std::int32_t width, std::int32_t height, std::uint16_t bits, std::u
   return b;
 }
 
-std::size_t RowBytes(int width, int bits) { return static_cast<std::size_t>(width * bits + 31) / 32 * 4; }
+std::size_t RowBytes(int width, int bits) {
+  return static_cast<std::size_t>(width * bits + 31) / 32 * 4;
+}
 
 std::vector<std::pair<std::string, Bytes>> PictureSeeds() {
   // Bit-field masks for 16 bits, 5-6-5, go where an uncompressed picture has its palette.

@@ -31,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(picture.format() == QImage::Format_RGB32);
 
   PictureLists lists;
-  PictureList* const cells[] = {&lists.imgForce, &lists.imgEquipment, &lists.imgItem,
-                                &lists.imgMob,   &lists.imgSkill,     &lists.imgCharClas,
-                                &lists.imgPoint};
+  PictureList* const cells[] = {&lists.imgForce, &lists.imgEquipment, &lists.imgItem, &lists.imgMob,
+                                &lists.imgSkill, &lists.imgCharClas,  &lists.imgPoint};
   QImage canvas(200, 200, QImage::Format_RGB32);
   canvas.fill(Qt::black);
   QPainter painter(&canvas);

@@ -92,8 +92,7 @@ TEST(Bitmap, DecodesHandMade32And4BitRows) {
   EXPECT_EQ(deep.pixel(0, 1), qRgb(3, 2, 1));
   EXPECT_EQ(deep.pixel(1, 1), qRgb(6, 5, 4));
 
-  const QImage nibbles =
-      DecodeBitmap(Bytes(bitmap(3, 1, 4, 16, QByteArray("\x1F\x70\0\0", 4))));
+  const QImage nibbles = DecodeBitmap(Bytes(bitmap(3, 1, 4, 16, QByteArray("\x1F\x70\0\0", 4))));
   ASSERT_EQ(nibbles.size(), QSize(3, 1));
   EXPECT_EQ(nibbles.pixel(0, 0), qRgb(3, 2, 1));
   EXPECT_EQ(nibbles.pixel(1, 0), qRgb(45, 30, 15));
