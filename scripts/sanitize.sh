@@ -15,8 +15,6 @@ cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 
 export QT_QPA_PLATFORM=offscreen
-# Leaks inside the system's libraries (fontconfig's caches) are not ours: see the file.
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
