@@ -1,11 +1,10 @@
 #include "monsters/SpawnFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 #include <utility>
+
+#include "gamedb/FileRead.h"
 
 namespace velmora {
 
@@ -14,11 +13,6 @@ namespace {
 std::uint16_t BigEndian16(std::uint8_t high, std::uint8_t low) {
   return static_cast<std::uint16_t>(high << 8 | low);
 }
-
-std::string SystemText(int error) { return std::generic_category().message(error); }
-
-// The text of the last failed stream operation; some failures leave errno unset.
-std::string StreamFailure(int fallback) { return SystemText(errno != 0 ? errno : fallback); }
 
 }  // namespace
 
@@ -72,37 +66,17 @@ std::filesystem::path SpawnFileName(const std::string& picture) {
 
 std::expected<std::optional<std::vector<std::uint8_t>>, SpawnFileError> ReadSpawnFile(
     const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-  if (ec) return std::unexpected(SpawnFileError{ec.message()});
-  if (std::filesystem::is_directory(status))
-    return std::unexpected(SpawnFileError{SystemText(EISDIR)});
-
-  errno = 0;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::unexpected(SpawnFileError{StreamFailure(EACCES)});
-
-  std::vector<std::uint8_t> bytes(kSpawnHeaderSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::unexpected(SpawnFileError{StreamFailure(EIO)});
-  if (static_cast<std::size_t>(in.gcount()) < kSpawnHeaderSize) {
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-  }
-
-  // The header bounds what is worth reading, so a huge file is never loaded whole.
+  // Regular files only: a FIFO or a device in a spawn file's place is reported, never waited
+  // for. The header bounds what is worth reading, so a huge file is never loaded whole.
+  auto header = ReadDataFilePrefix(file, kSpawnHeaderSize);
+  if (!header && header.error() == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (!header) return std::unexpected(SpawnFileError{header.error().message()});
+  if (header->size() < kSpawnHeaderSize) return std::move(*header);
   const std::size_t wanted =
-      SpawnBytesThatCount(ReadSpawnHeader(std::span(bytes).first<kSpawnHeaderSize>()));
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  const std::size_t expected =
-      ec ? wanted : static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted));
-  bytes.resize(std::max(expected, kSpawnHeaderSize));
-  in.read(reinterpret_cast<char*>(bytes.data() + kSpawnHeaderSize),
-          static_cast<std::streamsize>(bytes.size() - kSpawnHeaderSize));
-  if (in.bad()) return std::unexpected(SpawnFileError{StreamFailure(EIO)});
-  bytes.resize(kSpawnHeaderSize + static_cast<std::size_t>(in.gcount()));
-  return bytes;
+      SpawnBytesThatCount(ReadSpawnHeader(std::span(*header).first<kSpawnHeaderSize>()));
+  auto bytes = ReadDataFilePrefix(file, wanted);
+  if (!bytes) return std::unexpected(SpawnFileError{bytes.error().message()});
+  return std::move(*bytes);
 }
 
 }  // namespace velmora

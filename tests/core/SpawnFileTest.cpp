@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -174,6 +177,18 @@ TEST_F(SpawnFileReading, FolderInPlaceOfTheFileIsAnErrorWithTheSystemText) {
   ASSERT_FALSE(read.has_value());
   EXPECT_EQ(read.error().Message, std::generic_category().message(EISDIR));
 }
+
+#ifndef _WIN32
+// Opening a FIFO for reading waits for a writer: one in a spawn file's place once froze the
+// monster page. It is reported instead, as a file that cannot be read.
+TEST_F(SpawnFileReading, FifoInPlaceOfTheFileIsAnErrorNotAWait) {
+  const std::filesystem::path fifo = folder_ / "Mob.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto read = ReadSpawnFile(fifo);
+  ASSERT_FALSE(read.has_value());
+  EXPECT_FALSE(read.error().Message.empty());
+}
+#endif
 
 }  // namespace
 }  // namespace velmora

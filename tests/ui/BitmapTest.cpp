@@ -101,6 +101,46 @@ TEST(Bitmap, DecodesIntoACellLikeComposingAndKeying) {
   EXPECT_EQ(maps.Picture(0), big.copy(0, 0, 8, 8));
 }
 
+// Depths Qt's writer never produces, built byte by byte: 32-bit rows (whose palette mask
+// once shifted a 32-bit value by 32) and 4-bit palette rows, high nibble first.
+TEST(Bitmap, DecodesHandMade32And4BitRows) {
+  const auto bitmap = [](int width, int height, int bits, int colours, QByteArray data) {
+    const int offset = 54 + colours * 4;
+    QByteArray bytes(offset, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 10, offset);
+    Put32(bytes, 14, 40);
+    Put32(bytes, 18, width);
+    Put32(bytes, 22, height);
+    bytes[26] = 1;
+    bytes[28] = static_cast<char>(bits);
+    Put32(bytes, 46, colours);
+    for (int i = 0; i < colours; ++i) {  // entry i is (B, G, R) = (i, 2i, 3i)
+      bytes[54 + 4 * i] = static_cast<char>(i);
+      bytes[55 + 4 * i] = static_cast<char>(2 * i);
+      bytes[56 + 4 * i] = static_cast<char>(3 * i);
+    }
+    bytes.append(data);
+    Put32(bytes, 2, bytes.size());
+    return bytes;
+  };
+  // Bottom row first, each pixel B, G, R, unused.
+  const QImage deep = DecodeBitmap(
+      Bytes(bitmap(2, 2, 32, 0, QByteArray("\1\2\3\0\4\5\6\0\7\10\11\0\12\13\14\0", 16))));
+  ASSERT_EQ(deep.size(), QSize(2, 2));
+  EXPECT_EQ(deep.pixel(0, 0), qRgb(9, 8, 7));
+  EXPECT_EQ(deep.pixel(1, 0), qRgb(12, 11, 10));
+  EXPECT_EQ(deep.pixel(0, 1), qRgb(3, 2, 1));
+  EXPECT_EQ(deep.pixel(1, 1), qRgb(6, 5, 4));
+
+  const QImage nibbles = DecodeBitmap(Bytes(bitmap(3, 1, 4, 16, QByteArray("\x1F\x70\0\0", 4))));
+  ASSERT_EQ(nibbles.size(), QSize(3, 1));
+  EXPECT_EQ(nibbles.pixel(0, 0), qRgb(3, 2, 1));
+  EXPECT_EQ(nibbles.pixel(1, 0), qRgb(45, 30, 15));
+  EXPECT_EQ(nibbles.pixel(2, 0), qRgb(21, 14, 7));
+}
+
 TEST(Bitmap, TopDownRowsAreReadInTheirOrder) {
   QByteArray bytes = Saved(Pattern(4, 3).convertToFormat(QImage::Format_RGB888));
   const QImage bottomUp = DecodeBitmap(Bytes(bytes));
