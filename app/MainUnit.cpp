@@ -27,13 +27,6 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
   return page;
 }
 
-PaintBox* AddSurface(QWidget* page, const char* name, QRect place, const QString& role) {
-  auto* box = new PaintBox(page, place.size(), role);
-  box->setObjectName(name);
-  box->move(place.topLeft());
-  return box;
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(TfrmLoad* frmLoad)
