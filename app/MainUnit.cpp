@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -83,6 +85,8 @@ void TfrmMain::CreateShell() {
 void TfrmMain::BuildPages() {
   if (pagesBuilt_) return;
   pagesBuilt_ = true;
+  // Only the main window has a frame to show the icon in.
+  setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   CreateBuiltInPictures();
   equipmentPage_ = new EquipmentPage(Chars, Pictures);
   pgEquipment = equipmentPage_;

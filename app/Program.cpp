@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <utility>
@@ -12,7 +10,6 @@
 #include "app/MainUnit.h"
 #include "app/Signals.h"
 #include "gamedb/InitUnit.h"
-#include "ui/Artwork.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
 
@@ -49,7 +46,6 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown) {
   QApplication app(argc, argv);
   SetApplicationTitle(QStringLiteral("Velmora"));
   ApplyDarkSkin(app);
-  app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   int result = 0;
   {
     TfrmLoad frmLoad;
