@@ -23,7 +23,7 @@ std::uint32_t Little(std::span<const std::uint8_t> bytes, std::size_t offset, in
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kRgb = 0, kBitFields = 3;
+constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
 constexpr QRgb kOpaqueBlack = 0xFF000000u;
 
 struct Header {
@@ -116,8 +116,19 @@ bool RowDecoder::OpenWithQt(std::span<const std::uint8_t> bytes) {
   QBuffer buffer(&copy);
   QImageReader reader(&buffer, "BMP");
   reader.setDecideFormatFromContent(false);
-  decoded_ = reader.read();
-  if (decoded_.isNull()) return false;
+  // Run-length pictures may skip pixels, which Qt then leaves as whatever its buffer held:
+  // it decodes into an image of the right size and format when given one, so give it one
+  // cleared to palette entry 0.
+  const bool runLength = (header_.compression == kRle8 && header_.bitCount == 8) ||
+                         (header_.compression == kRle4 && header_.bitCount == 4);
+  if (runLength) {
+    decoded_ = QImage(static_cast<int>(header_.width),
+                      static_cast<int>(header_.height < 0 ? -header_.height : header_.height),
+                      QImage::Format_Indexed8);
+    if (decoded_.isNull()) return false;
+    decoded_.fill(0);
+  }
+  if (!reader.read(&decoded_) || decoded_.isNull()) return false;
   decoded_ = decoded_.convertToFormat(QImage::Format_RGB32);
   width_ = decoded_.width();
   height_ = decoded_.height();

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "ui/Bitmap.h"
@@ -139,6 +141,41 @@ TEST(Bitmap, DecodesHandMade32And4BitRows) {
   EXPECT_EQ(nibbles.pixel(0, 0), qRgb(3, 2, 1));
   EXPECT_EQ(nibbles.pixel(1, 0), qRgb(45, 30, 15));
   EXPECT_EQ(nibbles.pixel(2, 0), qRgb(21, 14, 7));
+}
+
+// Found by fuzzing: pixels that a run-length picture skips came out as whatever memory the
+// decoder got, so one file decoded differently from one time to the next.
+TEST(Bitmap, PixelsARunLengthPictureSkipsAreItsFirstColour) {
+  // 8x4, 8 bits, run-length: two pixels of entry 1 on the bottom row, then end of picture.
+  QByteArray bytes(54 + 2 * 4, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  Put32(bytes, 10, bytes.size());
+  Put32(bytes, 14, 40);
+  Put32(bytes, 18, 8);
+  Put32(bytes, 22, 4);
+  bytes[26] = 1;
+  bytes[28] = 8;
+  Put32(bytes, 30, 1);  // RLE8
+  Put32(bytes, 46, 2);
+  bytes[54] = 10, bytes[55] = 20, bytes[56] = 30;       // entry 0: (30, 20, 10)
+  bytes[58] = 0, bytes[59] = (char)200, bytes[60] = 0;  // entry 1: green
+  bytes.append(QByteArray("\x02\x01\x00\x01", 4));
+  Put32(bytes, 2, bytes.size());
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // Leave used memory of the picture's size behind for the decoder to pick up.
+    for (int i = 0; i < 8; ++i) {
+      auto* junk = static_cast<char*>(std::malloc(32));
+      std::memset(junk, 0xAB, 32);
+      std::free(junk);
+    }
+    const QImage picture = DecodeBitmap(Bytes(bytes));
+    ASSERT_EQ(picture.size(), QSize(8, 4));
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(picture.pixel(x, y), y == 3 && x < 2 ? qRgb(0, 200, 0) : qRgb(30, 20, 10))
+            << x << "," << y;
+  }
 }
 
 TEST(Bitmap, TopDownRowsAreReadInTheirOrder) {
