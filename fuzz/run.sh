@@ -25,22 +25,7 @@ build=${VELMORA_FUZZ_BUILD:-$root/build-fuzz}
 seeds=$build/seeds
 if [ "${VELMORA_FUZZ_PREPARED:-0}" != 1 ]; then
   # What the build needs besides the usual packages.
-  bash scripts/setup.sh
-  packages=(clang-16 libclang-rt-16-dev)
-  missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "Missing packages (${missing[*]}); run this script as root or install them." >&2
-      exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
+  bash scripts/setup.sh clang-16 libclang-rt-16-dev
 
   jobs=${VELMORA_JOBS:-$(nproc)}
   cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,6 +1,7 @@
 #include "monsters/MonsterPanel.h"
 
 #include "draw/CardLine.h"
+#include "draw/CardWrap.h"
 
 namespace velmora {
 
@@ -9,19 +10,6 @@ namespace {
 constexpr Colour kDescriptionColour{200, 200, 200};
 // The description wraps this far inside the panel's width.
 constexpr int kDescriptionInset = 20;
-
-// Length of the longest start of text narrower than maxWidth, whole UTF-8 characters only,
-// and at least one character so that wrapping always moves on.
-std::size_t BreakInsideWord(std::string_view text, const TextMetrics& metrics, int maxWidth) {
-  std::size_t fits = 0;
-  while (fits < text.size()) {
-    std::size_t next = fits + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-    if (fits > 0 && metrics.Width(text.substr(0, next)) >= maxWidth) break;
-    fits = next;
-  }
-  return fits;
-}
 
 }  // namespace
 
@@ -45,29 +33,7 @@ std::string MonsterHealthText(const MonsterType& mob) {
 
 std::vector<std::string> WrapDescription(std::string_view text, const TextMetrics& metrics,
                                          int maxWidth) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    if (metrics.Width(text) <= maxWidth) {
-      lines.emplace_back(text);
-      break;
-    }
-    std::size_t blank = std::string_view::npos;
-    for (std::size_t k = text.size(); k > 0; --k) {
-      if (text[k - 1] == ' ' && metrics.Width(text.substr(0, k - 1)) < maxWidth) {
-        blank = k - 1;
-        break;
-      }
-    }
-    if (blank != std::string_view::npos) {
-      lines.emplace_back(text.substr(0, blank));
-      text.remove_prefix(blank + 1);
-    } else {
-      const std::size_t length = BreakInsideWord(text, metrics, maxWidth);
-      lines.emplace_back(text.substr(0, length));
-      text.remove_prefix(length);
-    }
-  }
-  return lines;
+  return WrapCardTextBreakingWords(text, maxWidth, metrics);
 }
 
 DrawList LayoutMonsterPanel(const MonsterType& mob, std::string_view levelText, int characterLevel,

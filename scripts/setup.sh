@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build and run dependencies that are missing (Debian, as root).
+# Installs the build and run dependencies that are missing (Debian, as root), and any
+# further packages named on the command line.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation fonts-dejavu-core dpkg-dev desktop-file-utils)
+          libbenchmark-dev fonts-liberation fonts-dejavu-core dpkg-dev desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
