@@ -26,8 +26,11 @@ class FirstShow final : public QObject {
     main->installEventFilter(this);
   }
 
+  // Compares plain object pointers: the filter also sees the window's last events while it
+  // is being destroyed, when it is no longer a TfrmMain.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == main_ && event->type() == QEvent::Show && hook_) {
+    if (event->type() == QEvent::Show && watched == parent() && hook_) {
+      watched->removeEventFilter(this);
       QTimer::singleShot(0, main_, [main = main_, hook = std::exchange(hook_, {})] {
         if (main) hook(*main);
       });
