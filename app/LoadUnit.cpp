@@ -27,6 +27,23 @@ const QString kLoadErrorHint =
 // Relative data file name built from parts, shown with the platform's separator.
 QString DataFile(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
+const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
+                             "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
+
+QString MapFile(const QString& name) { return DataFile("Maps", name + ".bmp"); }
+
+// "Images\" + the row's picture name, or nothing for a row without a picture.
+QString PicturePath(const std::string& picture) {
+  return picture.empty() ? QString() : DataFile("Images", QString::fromStdString(picture));
+}
+
+template <class Record>
+void QueueTablePictures(PictureFiles& files, const Table<Record>& table, CellSource& list) {
+  for (std::size_t i = 1; i <= table.HighSlot(); ++i)
+    if (const QString path = PicturePath(table[i].Picture); !path.isEmpty())
+      files.Queue(path + ".bmp", list, CellPlacement::Centred);
+}
+
 }  // namespace
 
 TfrmLoad::TfrmLoad()
@@ -66,6 +83,10 @@ TfrmLoad::TfrmLoad()
   timStart->setInterval(100);
   connect(timStart, &QTimer::timeout, this, &TfrmLoad::timStartTimer);
 
+  readAhead_ = new QTimer(this);
+  readAhead_->setInterval(0);
+  connect(readAhead_, &QTimer::timeout, this, &TfrmLoad::ReadAheadSome);
+
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
@@ -89,16 +110,42 @@ void TfrmLoad::ShowLoading(const QString& message) {
   sinceRepaint_.start();
 }
 
+void TfrmLoad::ReadAhead() {
+  PictureLists& pictures = main_->Pictures;
+  for (const char* map : kMaps)
+    files_.Queue(MapFile(QString::fromLatin1(map)), pictures.imgMap, CellPlacement::TopLeft);
+  // The names as the table builders will give them.
+  Table<EquipmentType> equipment;
+  BuildEquipmentTable(equipment);
+  QueueTablePictures(files_, equipment, pictures.imgEquipment);
+  Table<MonsterType> monsters;
+  BuildMonsterTable(monsters);
+  QueueTablePictures(files_, monsters, pictures.imgMob);
+  Table<SkillType> skills;
+  BuildSkillTable(skills);
+  QueueTablePictures(files_, skills, pictures.imgSkill);
+  readAhead_->start();
+}
+
+void TfrmLoad::ReadAheadSome() {
+  // A few milliseconds at a time, so the window stays responsive and the timer on time.
+  QElapsedTimer slice;
+  slice.start();
+  while (files_.ReadNext())
+    if (slice.elapsed() >= 4) return;
+  readAhead_->stop();
+}
+
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
   ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
-  const QString file = DataFile("Maps", name + ".bmp");
-  if (!QFileInfo::exists(file)) return false;
+  const QString file = MapFile(name);
   MapPictures& maps = main_->Pictures.imgMap;
-  QImage map = maps.NewCell();
-  const QSize size = ReadBitmapInto(file, map, CellPlacement::TopLeft);
+  const PictureFile& read = files_.Load(file, maps, CellPlacement::TopLeft);
+  if (read.state == PictureFile::State::Missing) return false;
   // A map smaller than the view is refused; a larger one gives its top-left part.
-  if (size.width() >= MapPictures::kMapSize.width() &&
-      size.height() >= MapPictures::kMapSize.height() && maps.SetKeyed(number, map))
+  if (read.state == PictureFile::State::Loaded &&
+      read.picture.width() >= MapPictures::kMapSize.width() &&
+      read.picture.height() >= MapPictures::kMapSize.height() && maps.SetCell(number, read.cell))
     return true;
   Messages().Error(this, kLoadErrorCaption,
                    QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
@@ -110,15 +157,15 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   if (path.isEmpty()) return false;
   ShowLoading(QStringLiteral("Загрузка картинки: ") + QDir::toNativeSeparators(path) + "...");
   const QString file = path + ".bmp";
-  if (!QFileInfo::exists(file)) return false;
-  QImage cell = list.NewCell();
-  if (ReadBitmapInto(file, cell, CellPlacement::Centred).isEmpty()) {
+  const PictureFile& read = files_.Load(file, list, CellPlacement::Centred);
+  if (read.state == PictureFile::State::Missing) return false;
+  if (read.state == PictureFile::State::Unreadable) {
     Messages().Error(this, kLoadErrorCaption,
                      QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
                          kLoadErrorHint);
     return false;
   }
-  return list.AddKeyed(cell);
+  return list.AddCell(read.cell);
 }
 
 void TfrmLoad::LoadQuests() {
@@ -139,10 +186,7 @@ void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& l
   }
   for (std::size_t i = 1; i <= highSlot; ++i) {
     auto& record = row(i);
-    const QString path = record.Picture.empty()
-                             ? QString()
-                             : DataFile("Images", QString::fromStdString(record.Picture));
-    record.ImageIndex = LoadCellPicture(path, list) ? list.Count() - 1 : 0;
+    record.ImageIndex = LoadCellPicture(PicturePath(record.Picture), list) ? list.Count() - 1 : 0;
     SetPosition(base + static_cast<int>(static_cast<double>(i) / highSlot * 20));
   }
 }
@@ -151,10 +195,9 @@ void TfrmLoad::PrepareForceButtons() { main_->PrepareForceButtons(); }
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  readAhead_->stop();
   main_->BuildPages();
 
-  static const char* const kMaps[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
-                                      "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
   for (int number = 1; const char* map : kMaps) {
     LoadMapPicture(QString::fromLatin1(map), number);
     SetPosition(2 * number++);
@@ -197,6 +240,7 @@ void TfrmLoad::timStartTimer() {
   main_->DrawItemCard(0, false, false);
   SetMessage(QStringLiteral("Загрузка завершена"));
   main_->PrepareCharacterPage();
+  files_.Clear();
 
   hide();
   main_->show();

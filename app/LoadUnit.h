@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/PictureFiles.h"
+
 namespace velmora {
 
-class PictureList;
 class TfrmMain;
 
 // The loading window: splash, message line and progress bar. It runs the loading
@@ -27,6 +28,9 @@ class TfrmLoad : public QWidget {
 
   // The loading sequence.
   void timStartTimer();
+  // Reads the map and picture files ahead, a few at a time, while the timer waits; the
+  // loading sequence then finds them read. Whatever is left is read by the sequence itself.
+  void ReadAhead();
 
   // Loads map `number` (1 to 8) from "Maps/" + name + ".bmp".
   bool LoadMapPicture(const QString& name, int number);
@@ -48,9 +52,13 @@ class TfrmLoad : public QWidget {
                          bool jumpWhenEmpty);
   void PrepareForceButtons();
 
+  void ReadAheadSome();
+
   static constexpr int kFrameMilliseconds = 16;
   TfrmMain* main_ = nullptr;
   QElapsedTimer sinceRepaint_;
+  PictureFiles files_;
+  QTimer* readAhead_;
 };
 
 }  // namespace velmora

@@ -50,6 +50,7 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   // The pages the user meets only after loading are built while the loading window waits
   // for its timer, not before it can show.
   QTimer::singleShot(0, this, &TfrmMain::BuildPages);
+  QTimer::singleShot(0, frmLoad_, &TfrmLoad::ReadAhead);
 }
 
 TfrmMain::~TfrmMain() = default;

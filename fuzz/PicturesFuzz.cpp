@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (picture.isNull()) {
     // The loaders' one-pass path refuses exactly what the whole-picture path refuses.
     PictureList list(QSize(16, 16));
-    QImage cell = list.NewCell();
+    PictureCell cell = list.NewCell();
     FUZZ_REQUIRE(DecodeBitmapInto(bytes, cell, CellPlacement::Centred).isEmpty());
     return 0;
   }
@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list->Draw(painter, QPoint(0, 0), 1);
 
     // The loaders decode straight into the list's own cell: the same picture, keyed the same.
-    QImage direct = list->NewCell();
+    PictureCell direct = list->NewCell();
     FUZZ_REQUIRE(DecodeBitmapInto(bytes, direct, CellPlacement::Centred) == picture.size());
-    FUZZ_REQUIRE(list->AddKeyed(direct));
+    FUZZ_REQUIRE(direct.transparent == list->Cell(0).transparent);
+    FUZZ_REQUIRE(list->AddCell(direct));
     FUZZ_REQUIRE(list->Count() == 2 && list->Picture(1) == cell);
     FUZZ_REQUIRE(list->Masked(1) == list->Masked(0));
   }
@@ -75,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The map loader's path: the top-left part decoded straight into the map's memory.
   MapPictures maps;
-  QImage map = maps.NewCell();
+  PictureCell map = maps.NewCell();
   FUZZ_REQUIRE(DecodeBitmapInto(bytes, map, CellPlacement::TopLeft) == picture.size());
   if (fits) {
-    FUZZ_REQUIRE(maps.SetKeyed(number, map));
+    FUZZ_REQUIRE(maps.SetCell(number, map));
     FUZZ_REQUIRE(maps.Map(number) == picture.copy(0, 0, 512, 512));
   }
   return 0;

@@ -147,8 +147,9 @@ void BuildCharacterClassTable() {
   BuildRankRecord(Db().RankUp);
 }
 
-void BuildSkillTable() {
-  Table<SkillType>& table = Db().Skills;
+void BuildSkillTable() { BuildSkillTable(Db().Skills); }
+
+void BuildSkillTable(Table<SkillType>& table) {
   table.SetSlots(2);
   SkillType& s = table.Row(1);
   s.Name = "Example";

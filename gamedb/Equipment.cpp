@@ -528,8 +528,9 @@ void FillArmour(Table<EquipmentType>& table, std::size_t& row) {
 
 }  // namespace
 
-void BuildEquipmentTable() {
-  Table<EquipmentType>& table = Db().Equipment;
+void BuildEquipmentTable() { BuildEquipmentTable(Db().Equipment); }
+
+void BuildEquipmentTable(Table<EquipmentType>& table) {
   table.SetSlots(193);
   std::size_t row = 1;
   FillWeapons(table, row);  // rows 1 to 60

@@ -151,6 +151,11 @@ void BuildEquipmentTable();
 void BuildItemTable();
 void BuildMonsterTable();
 void BuildSkillTable();
+// The same builders into a table of the caller's: the loading window reads the picture
+// files ahead by the names they give, before the database's own tables are built.
+void BuildEquipmentTable(Table<EquipmentType>& table);
+void BuildMonsterTable(Table<MonsterType>& table);
+void BuildSkillTable(Table<SkillType>& table);
 void BuildForceUpgradeTable();
 void BuildCraftUpgradeTable();
 

@@ -454,8 +454,9 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void BuildMonsterTable() {
-  Table<MonsterType>& table = Db().Monsters;
+void BuildMonsterTable() { BuildMonsterTable(Db().Monsters); }
+
+void BuildMonsterTable(Table<MonsterType>& table) {
   table.SetSlots(kMonsterSlots);
   std::size_t row = 1;
   for (const MonsterRow& src : kMonsterRows) {

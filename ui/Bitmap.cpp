@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "gamedb/FileRead.h"
-#include "ui/PictureList.h"
 
 namespace velmora {
 
@@ -24,7 +23,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
-constexpr QRgb kOpaqueBlack = 0xFF000000u;
 
 struct Header {
   std::int64_t width = 0, height = 0;  // height as declared: negative means top-down
@@ -77,6 +75,8 @@ class RowDecoder {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const QRgb* Row(int y);
+  // The row's bytes as stored when they are 24-bit blue-green-red, else null.
+  const std::uint8_t* BgrRow(int y) const;
 
  private:
   bool OpenWithQt(std::span<const std::uint8_t> bytes);
@@ -149,6 +149,12 @@ void RowDecoder::ReadPalette(std::span<const std::uint8_t> bytes) {
   }
 }
 
+const std::uint8_t* RowDecoder::BgrRow(int y) const {
+  if (!decoded_.isNull() || header_.bitCount != 24) return nullptr;
+  const int stored = header_.height < 0 ? y : height_ - 1 - y;  // bottom-up unless negative
+  return bytes_.data() + header_.pixelOffset + rowSize_ * stored;
+}
+
 const QRgb* RowDecoder::Row(int y) {
   if (!decoded_.isNull()) return reinterpret_cast<const QRgb*>(decoded_.constScanLine(y));
   const int stored = header_.height < 0 ? y : height_ - 1 - y;  // bottom-up unless negative
@@ -185,28 +191,44 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes) {
   return picture;
 }
 
-QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, QImage& cell, CellPlacement placement) {
+QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, PictureCell& cell,
+                       CellPlacement placement) {
   RowDecoder rows;
-  if (cell.format() != QImage::Format_ARGB32 || !rows.Open(bytes)) return QSize();
+  if (cell.image.format() != PictureCell::kFormat || !rows.Open(bytes)) return QSize();
   const int w = rows.Width(), h = rows.Height();
-  const QSize size = cell.size();
+  const QSize size = cell.image.size();
   const QPoint topLeft = placement == CellPlacement::Centred
                              ? QPoint((size.width() - w) / 2, (size.height() - h) / 2)
                              : QPoint(0, 0);
-  // Only the rows and columns that land inside the cell are decoded and keyed.
+  // Only the rows and columns that land inside the cell are decoded.
   const int left = std::max(0, topLeft.x()), right = std::min(size.width(), topLeft.x() + w);
   const int top = std::max(0, topLeft.y()), bottom = std::min(size.height(), topLeft.y() + h);
+  const std::size_t lineBytes = std::size_t{3} * size.width();
+  bool transparent = false;
   for (int y = 0; y < size.height(); ++y) {
-    auto* out = reinterpret_cast<QRgb*>(cell.scanLine(y));
-    if (y < top || y >= bottom) {
-      std::fill(out, out + size.width(), kOpaqueBlack);
+    uchar* out = cell.image.scanLine(y);
+    if (y < top || y >= bottom || left >= right) {
+      std::memset(out, 0, lineBytes);
       continue;
     }
-    const QRgb* in = rows.Row(y - topLeft.y());
-    std::fill(out, out + left, kOpaqueBlack);
-    for (int x = left; x < right; ++x) out[x] = KeyedPixel(in[x - topLeft.x()]);
-    std::fill(out + std::max(left, right), out + size.width(), kOpaqueBlack);
+    std::memset(out, 0, std::size_t{3} * left);
+    uchar* span = out + std::size_t{3} * left;
+    const int source = y - topLeft.y(), from = left - topLeft.x();
+    if (const std::uint8_t* bgr = rows.BgrRow(source)) {
+      std::memcpy(span, bgr + std::size_t{3} * from, std::size_t{3} * (right - left));
+    } else {
+      const QRgb* in = rows.Row(source) + from;
+      for (int x = left; x < right; ++x, ++in, span += 3) {
+        span[0] = static_cast<uchar>(qBlue(*in));
+        span[1] = static_cast<uchar>(qGreen(*in));
+        span[2] = static_cast<uchar>(qRed(*in));
+      }
+      span = out + std::size_t{3} * left;
+    }
+    transparent = transparent || HasTransparentPixel(span, right - left);
+    std::memset(out + std::size_t{3} * right, 0, std::size_t{3} * (size.width() - right));
   }
+  cell.transparent = transparent;
   return QSize(w, h);
 }
 
@@ -215,7 +237,7 @@ QImage ReadBitmap(const QString& file) {
   return bytes ? DecodeBitmap(*bytes) : QImage();
 }
 
-QSize ReadBitmapInto(const QString& file, QImage& cell, CellPlacement placement) {
+QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement) {
   // One buffer for every file the loader reads in a row.
   thread_local std::vector<std::uint8_t> buffer;
   const auto bytes =

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/PictureList.h"
+
 namespace velmora {
 
 // Largest bitmap file read and largest side accepted; anything above is refused as
@@ -23,15 +25,16 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 // or with its top-left corner at the cell's.
 enum class CellPlacement { Centred, TopLeft };
 
-// Decodes a bitmap straight into `cell` (ARGB32, as picture lists keep their entries) in one
-// pass, keying the transparent colour on the way, so that nothing is decoded twice or
+// Decodes a bitmap straight into a picture-list cell in one pass (24-bit rows are plain copies),
+// noting whether any pixel is the transparent colour, so that nothing is decoded twice or
 // converted afterwards. Returns the picture's own size, or an empty size, leaving the cell
 // undefined, when the bytes cannot be decoded.
-QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, QImage& cell, CellPlacement placement);
+QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, PictureCell& cell,
+                       CellPlacement placement);
 
 // Reads a Windows bitmap file (a regular file of at most kMaxBitmapBytes); a null image
 // when it cannot be read or decoded.
 QImage ReadBitmap(const QString& file);
-QSize ReadBitmapInto(const QString& file, QImage& cell, CellPlacement placement);
+QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement);
 
 }  // namespace velmora

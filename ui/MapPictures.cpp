@@ -6,23 +6,22 @@ namespace velmora {
 
 bool MapPictures::Set(int number, const QImage& picture) {
   if (number < 1 || number > kMapCount || !store_.Add(picture)) return false;
-  maps_[number - 1] = store_.Masked(store_.Count() - 1);
+  maps_[number - 1] = store_.Cell(store_.Count() - 1);
   return true;
 }
 
-bool MapPictures::SetKeyed(int number, const QImage& keyed) {
-  if (number < 1 || number > kMapCount || !store_.AddKeyed(keyed)) return false;
-  maps_[number - 1] = store_.Masked(store_.Count() - 1);
+bool MapPictures::SetCell(int number, const PictureCell& cell) {
+  if (number < 1 || number > kMapCount || !store_.AddCell(cell)) return false;
+  maps_[number - 1] = cell;
   return true;
 }
 
 bool MapPictures::Has(int number) const {
-  return number >= 1 && number <= kMapCount && !maps_[number - 1].isNull();
+  return number >= 1 && number <= kMapCount && !maps_[number - 1].image.isNull();
 }
 
-// Dropping the alpha channel restores the cyan of the transparent pixels.
 QImage MapPictures::Map(int number) const {
-  return Has(number) ? maps_[number - 1].convertToFormat(QImage::Format_RGB32) : QImage();
+  return Has(number) ? maps_[number - 1].image.convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 int MapPictures::Count() const {
@@ -32,7 +31,7 @@ int MapPictures::Count() const {
 }
 
 void MapPictures::Draw(QPainter& painter, QPoint topLeft, int number) const {
-  if (Has(number)) painter.drawImage(topLeft, maps_[number - 1]);
+  if (Has(number)) DrawPictureCell(painter, topLeft, maps_[number - 1], true);
 }
 
 }  // namespace velmora

@@ -7,19 +7,30 @@ namespace velmora {
 
 namespace {
 
-QImage KeyedPicture(const QImage& picture) {
+// Scan lines of a cell start on 4-byte boundaries, as QImage expects.
+qsizetype CellStride(QSize cell) { return (qsizetype{cell.width()} * 3 + 3) / 4 * 4; }
+
+std::size_t CellBytes(QSize cell) {
+  return static_cast<std::size_t>(CellStride(cell)) * static_cast<std::size_t>(cell.height());
+}
+
+bool IsCyan(const uchar* bgr) { return bgr[0] == 0xFF && bgr[1] == 0xFF && bgr[2] == 0x00; }
+
+}  // namespace
+
+bool HasTransparentPixel(const uchar* bgrRow, int width) {
+  for (int x = 0; x < width; ++x, bgrRow += 3)
+    if (IsCyan(bgrRow)) return true;
+  return false;
+}
+
+QImage MaskedPicture(const QImage& picture) {
   QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < keyed.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
     for (int x = 0; x < keyed.width(); ++x) line[x] = KeyedPixel(line[x]);
   }
-  return keyed;
-}
-
-}  // namespace
-
-QImage MaskedPicture(const QImage& picture) {
-  return KeyedPicture(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage ComposeCell(const QImage& picture, QSize cell) {
@@ -32,59 +43,85 @@ QImage ComposeCell(const QImage& picture, QSize cell) {
   return composed;
 }
 
-bool PictureList::Add(const QImage& picture) {
-  if (picture.isNull() || picture.width() < cell_.width() || picture.height() < cell_.height())
-    return false;
-  const QImage cell = picture.size() == cell_ ? picture : picture.copy(QRect(QPoint(0, 0), cell_));
-  return AddKeyed(KeyedPicture(cell));
+QImage MaskedCell(const PictureCell& cell) {
+  const QImage& image = cell.image;
+  if (image.isNull()) return QImage();
+  QImage keyed(image.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* in = image.constScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < image.width(); ++x, in += 3)
+      out[x] = IsCyan(in) ? (kTransparentColour & 0x00FFFFFFu) : qRgb(in[2], in[1], in[0]);
+  }
+  return keyed;
+}
+
+void DrawPictureCell(QPainter& painter, QPoint topLeft, const PictureCell& cell, bool transparent) {
+  if (cell.image.isNull()) return;
+  if (transparent && cell.transparent)
+    painter.drawImage(topLeft, MaskedCell(cell));
+  else
+    painter.drawImage(topLeft, cell.image);
 }
 
 PictureList::PictureList(QSize cell, std::shared_ptr<CellArena> arena)
-    : cell_(cell),
-      arena_(arena ? std::move(arena)
-                   : std::make_shared<CellArena>(static_cast<std::size_t>(cell.width()) *
-                                                 cell.height() * sizeof(QRgb))) {}
+    : cell_(cell), arena_(arena ? std::move(arena) : std::make_shared<CellArena>()) {}
 
-QImage PictureList::NewCell() {
-  if (spare_ == nullptr) spare_ = arena_->Allocate();
-  // Each image keeps the arena alive, even one that outlives its list.
-  auto* owner = new std::shared_ptr<CellArena>(arena_);
-  return QImage(
-      spare_, cell_.width(), cell_.height(), cell_.width() * qsizetype{sizeof(QRgb)},
-      QImage::Format_ARGB32,
-      [](void* info) { delete static_cast<std::shared_ptr<CellArena>*>(info); }, owner);
+bool PictureList::Add(const QImage& picture) {
+  if (picture.isNull() || picture.width() < cell_.width() || picture.height() < cell_.height())
+    return false;
+  const QImage source =
+      picture.copy(QRect(QPoint(0, 0), cell_)).convertToFormat(PictureCell::kFormat);
+  PictureCell cell = NewCell();
+  for (int y = 0; y < cell_.height(); ++y) {
+    std::memcpy(cell.image.scanLine(y), source.constScanLine(y), std::size_t{3} * cell_.width());
+    cell.transparent =
+        cell.transparent || HasTransparentPixel(source.constScanLine(y), cell_.width());
+  }
+  return AddCell(cell);
 }
 
-bool PictureList::AddKeyed(const QImage& keyed) {
-  if (keyed.size() != cell_ || keyed.format() != QImage::Format_ARGB32) return false;
-  if (spare_ == nullptr || keyed.constBits() != spare_) {
-    QImage cell = NewCell();
-    for (int y = 0; y < cell_.height(); ++y)
-      std::memcpy(cell.scanLine(y), keyed.constScanLine(y), sizeof(QRgb) * cell_.width());
-    entries_.push_back(cell);
-  } else {
-    entries_.push_back(keyed);
-  }
-  spare_ = nullptr;
+PictureCell PictureList::NewCell() {
+  unsigned char* memory = arena_->Allocate(CellBytes(cell_));
+  // Each image keeps the arena alive, even one that outlives its list.
+  auto* owner = new std::shared_ptr<CellArena>(arena_);
+  return {QImage(
+              memory, cell_.width(), cell_.height(), CellStride(cell_), PictureCell::kFormat,
+              [](void* info) { delete static_cast<std::shared_ptr<CellArena>*>(info); }, owner),
+          false};
+}
+
+void PictureList::DropCell(PictureCell& cell) {
+  // Memory still shown by another copy of the image is never reused.
+  const bool sole = cell.image.isDetached() && cell.image.size() == cell_ &&
+                    cell.image.format() == PictureCell::kFormat;
+  auto* memory = const_cast<unsigned char*>(cell.image.constBits());
+  cell = PictureCell();
+  if (sole) arena_->Release(memory, CellBytes(cell_));
+}
+
+bool PictureList::AddCell(const PictureCell& cell) {
+  if (cell.image.size() != cell_ || cell.image.format() != PictureCell::kFormat) return false;
+  entries_.push_back(cell);
   return true;
 }
 
 QImage PictureList::Picture(int index) const {
   if (index < 0 || index >= Count()) return QImage();
-  // Dropping the alpha channel restores the cyan of the transparent pixels.
-  return entries_[index].convertToFormat(QImage::Format_RGB32);
+  return entries_[index].image.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage PictureList::Masked(int index) const {
-  return index >= 0 && index < Count() ? entries_[index] : QImage();
+  return index >= 0 && index < Count() ? MaskedCell(entries_[index]) : QImage();
+}
+
+PictureCell PictureList::Cell(int index) const {
+  return index >= 0 && index < Count() ? entries_[index] : PictureCell();
 }
 
 void PictureList::Draw(QPainter& painter, QPoint topLeft, int index, bool transparent) const {
-  if (index < 0 || index >= Count()) return;
-  if (transparent)
-    painter.drawImage(topLeft, entries_[index]);
-  else
-    painter.drawImage(topLeft, Picture(index));
+  if (index >= 0 && index < Count())
+    DrawPictureCell(painter, topLeft, entries_[index], transparent);
 }
 
 }  // namespace velmora

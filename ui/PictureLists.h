@@ -1,21 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "draw/DrawList.h"
 #include "ui/MapPictures.h"
 #include "ui/PictureList.h"
 
 namespace velmora {
 
-// The program's picture lists, owned by the main window and read by the pages.
+// The program's picture lists, owned by the main window and read by the pages. Their cells
+// share one arena.
 struct PictureLists {
-  PictureList imgForce{QSize(38, 38)};
-  PictureList imgEquipment{QSize(135, 190)};
-  PictureList imgItem{QSize(16, 16)};
-  PictureList imgMob{QSize(100, 100)};
-  PictureList imgSkill{QSize(38, 38)};
-  PictureList imgCharClas{QSize(56, 56)};
-  PictureList imgPoint{QSize(16, 16)};
-  MapPictures imgMap;
+  std::shared_ptr<CellArena> arena = std::make_shared<CellArena>();
+  PictureList imgForce{QSize(38, 38), arena};
+  PictureList imgEquipment{QSize(135, 190), arena};
+  PictureList imgItem{QSize(16, 16), arena};
+  PictureList imgMob{QSize(100, 100), arena};
+  PictureList imgSkill{QSize(38, 38), arena};
+  PictureList imgCharClas{QSize(56, 56), arena};
+  PictureList imgPoint{QSize(16, 16), arena};
+  MapPictures imgMap{arena};
 
   // The list a draw operation names; maps are drawn through imgMap by number.
   const PictureList* List(PictureSource source) const;

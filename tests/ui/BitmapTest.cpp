@@ -63,31 +63,37 @@ TEST(Bitmap, DecodesEveryUncompressedDepthLikeQt) {
 }
 
 // Decoding straight into a cell gives what composing the whole picture and keying it gives:
-// centred with black margins, cropped around the centre, cyan transparent.
+// centred with black margins, cropped around the centre, cyan transparent; the cell knows
+// whether it has any cyan at all.
 TEST(Bitmap, DecodesIntoACellLikeComposingAndKeying) {
   QImage withCyan = Pattern(9, 7);
   withCyan.setPixel(4, 3, kTransparentColour);
+  QImage cornerCyan = Pattern(9, 7);
+  cornerCyan.setPixel(0, 0, kTransparentColour);
   struct Case {
     const char* name;
     QImage picture;
     QSize cell;
+    bool transparent;
   } cases[] = {
-      {"smaller", withCyan, QSize(16, 12)},
-      {"larger, odd crop", Pattern(31, 25), QSize(16, 12)},
-      {"same size", withCyan, QSize(9, 7)},
-      {"wider, lower", Pattern(20, 3), QSize(16, 12)},
-      {"8-bit", withCyan.convertToFormat(QImage::Format_Indexed8), QSize(12, 12)},
+      {"smaller", withCyan, QSize(16, 12), true},
+      {"larger, odd crop", Pattern(31, 25), QSize(16, 12), false},
+      {"same size", withCyan, QSize(9, 7), true},
+      {"wider, lower", Pattern(20, 3), QSize(16, 12), false},
+      {"8-bit", withCyan.convertToFormat(QImage::Format_Indexed8), QSize(12, 12), true},
+      {"cyan cropped away", cornerCyan, QSize(3, 3), false},
   };
   for (const Case& c : cases) {
     const QImage expected =
         MaskedPicture(ComposeCell(c.picture.convertToFormat(QImage::Format_RGB32), c.cell))
             .convertToFormat(QImage::Format_ARGB32);
     PictureList list(c.cell);
-    QImage cell = list.NewCell();
+    PictureCell cell = list.NewCell();
     EXPECT_EQ(DecodeBitmapInto(Bytes(Saved(c.picture)), cell, CellPlacement::Centred),
               c.picture.size())
         << c.name;
-    ASSERT_TRUE(list.AddKeyed(cell)) << c.name;
+    EXPECT_EQ(cell.transparent, c.transparent) << c.name;
+    ASSERT_TRUE(list.AddCell(cell)) << c.name;
     EXPECT_EQ(list.Masked(0).convertToFormat(QImage::Format_ARGB32_Premultiplied),
               expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
         << c.name;
@@ -96,10 +102,10 @@ TEST(Bitmap, DecodesIntoACellLikeComposingAndKeying) {
   }
   // The top-left placement of the maps takes the picture's top-left part.
   PictureList maps(QSize(8, 8));
-  QImage map = maps.NewCell();
+  PictureCell map = maps.NewCell();
   const QImage big = Pattern(12, 10);
   EXPECT_EQ(DecodeBitmapInto(Bytes(Saved(big)), map, CellPlacement::TopLeft), QSize(12, 10));
-  ASSERT_TRUE(maps.AddKeyed(map));
+  ASSERT_TRUE(maps.AddCell(map));
   EXPECT_EQ(maps.Picture(0), big.copy(0, 0, 8, 8));
 }
 

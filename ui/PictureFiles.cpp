@@ -1,0 +1,44 @@
+#include "ui/PictureFiles.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+const PictureFile& PictureFiles::Load(const QString& file, CellSource& list,
+                                      CellPlacement placement) {
+  auto [at, added] = read_.try_emplace(Key(&list, file));
+  if (!added) return at->second;
+  PictureFile& outcome = at->second;
+  if (!QFileInfo::exists(file)) return outcome;
+  outcome.cell = list.NewCell();
+  outcome.picture = ReadBitmapInto(file, outcome.cell, placement);
+  if (outcome.picture.isEmpty()) {
+    list.DropCell(outcome.cell);
+    outcome.state = PictureFile::State::Unreadable;
+  } else {
+    outcome.state = PictureFile::State::Loaded;
+  }
+  return outcome;
+}
+
+void PictureFiles::Queue(const QString& file, CellSource& list, CellPlacement placement) {
+  queue_.push_back({file, &list, placement});
+}
+
+bool PictureFiles::ReadNext() {
+  while (!queue_.empty()) {
+    const Request next = std::move(queue_.front());
+    queue_.pop_front();
+    if (read_.count(Key(next.list, next.file)) != 0) continue;
+    Load(next.file, *next.list, next.placement);
+    return true;
+  }
+  return false;
+}
+
+void PictureFiles::Clear() {
+  read_.clear();
+  queue_.clear();
+}
+
+}  // namespace velmora
