@@ -31,6 +31,8 @@ class TfrmLoad : public QWidget {
   // Reads the map and picture files ahead, a few at a time, while the timer waits; the
   // loading sequence then finds them read. Whatever is left is read by the sequence itself.
   void ReadAhead();
+  // Whether files are still being read ahead.
+  bool ReadingAhead() const { return readAhead_->isActive(); }
 
   // Loads map `number` (1 to 8) from "Maps/" + name + ".bmp".
   bool LoadMapPicture(const QString& name, int number);

@@ -113,6 +113,9 @@ void TfrmMain::BuildPages() {
   pbQ->penColour = Qt::white;
   pbQ->brushColour = Qt::black;
   pbQ->Clear();
+  // Styles and the native window are made now rather than when loading has finished.
+  ensurePolished();
+  winId();
 }
 
 void TfrmMain::FormCreate() {

@@ -73,7 +73,20 @@ std::expected<std::size_t, std::error_code> ReadAtMost(const std::filesystem::pa
   std::size_t done = 0;
   // The file may grow or shrink while it is read: read until its end or the limit.
   while (done < limit) {
-    if (done == bytes.size()) bytes.resize(std::min(limit, done + 65536));
+    if (done == bytes.size()) {
+      // At the expected size a one-byte probe finds the end, so the buffer grows (and its
+      // contents move) only for a file that grew while it was read.
+      std::uint8_t probe = 0;
+      const ssize_t more = ::read(in.fd, &probe, 1);
+      if (more < 0) {
+        if (errno == EINTR) continue;
+        return std::unexpected(LastError());
+      }
+      if (more == 0) break;
+      bytes.resize(std::min(limit, done + 65536));
+      bytes[done++] = probe;
+      continue;
+    }
     // Past the expected size only a growing file is read; stop at its end.
     const ssize_t got = ::read(in.fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {

@@ -237,9 +237,8 @@ QImage ReadBitmap(const QString& file) {
   return bytes ? DecodeBitmap(*bytes) : QImage();
 }
 
-QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement) {
-  // One buffer for every file the loader reads in a row.
-  thread_local std::vector<std::uint8_t> buffer;
+QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement,
+                     std::vector<std::uint8_t>& buffer) {
   const auto bytes =
       ReadDataFileReusing(std::filesystem::path(file.toStdU16String()), kMaxBitmapBytes, buffer);
   return bytes ? DecodeBitmapInto(*bytes, cell, placement) : QSize();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "ui/PictureList.h"
 
@@ -35,6 +36,8 @@ QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, PictureCell& cell,
 // Reads a Windows bitmap file (a regular file of at most kMaxBitmapBytes); a null image
 // when it cannot be read or decoded.
 QImage ReadBitmap(const QString& file);
-QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement);
+// Reads into a picture-list cell through `buffer`, kept by the caller for the next file.
+QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement,
+                     std::vector<std::uint8_t>& buffer);
 
 }  // namespace velmora

@@ -7,14 +7,15 @@
 
 namespace velmora {
 
-// A fixed-size drawing surface whose picture persists until drawn over.
+// A fixed-size drawing surface whose picture persists until drawn over. The picture's memory
+// is taken when something is first drawn: until then the surface is its fill colour.
 class PaintBox : public QWidget {
   Q_OBJECT
  public:
   PaintBox(QWidget* parent, QSize size, const QString& accessibleName);
 
-  QImage& Canvas() { return canvas_; }
-  const QImage& Canvas() const { return canvas_; }
+  QImage& Canvas();
+  const QImage& Canvas() const;
 
   // The canvas settings the drawing code reads: pen/font colour, brush and font.
   QColor penColour = Qt::white;
@@ -29,7 +30,9 @@ class PaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage canvas_;
+  QSize size_;
+  QColor fill_ = Qt::black;  // the whole surface's colour while it has no picture
+  mutable QImage canvas_;
 };
 
 }  // namespace velmora

@@ -11,7 +11,7 @@ const PictureFile& PictureFiles::Load(const QString& file, CellSource& list,
   PictureFile& outcome = at->second;
   if (!QFileInfo::exists(file)) return outcome;
   outcome.cell = list.NewCell();
-  outcome.picture = ReadBitmapInto(file, outcome.cell, placement);
+  outcome.picture = ReadBitmapInto(file, outcome.cell, placement, buffer_);
   if (outcome.picture.isEmpty()) {
     list.DropCell(outcome.cell);
     outcome.state = PictureFile::State::Unreadable;
@@ -39,6 +39,7 @@ bool PictureFiles::ReadNext() {
 void PictureFiles::Clear() {
   read_.clear();
   queue_.clear();
+  std::vector<std::uint8_t>().swap(buffer_);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "ui/Bitmap.h"
 #include "ui/PictureList.h"
@@ -35,7 +36,8 @@ class PictureFiles {
   // Reads the next queued file that has not been read; false when the queue is empty.
   bool ReadNext();
   bool HasQueued() const { return !queue_.empty(); }
-  // Forgets every outcome and the queue; cells already in lists stay there.
+  // Forgets every outcome and the queue and frees the read buffer; cells already in lists
+  // stay there.
   void Clear();
 
  private:
@@ -48,6 +50,7 @@ class PictureFiles {
 
   std::map<Key, PictureFile> read_;
   std::deque<Request> queue_;
+  std::vector<std::uint8_t> buffer_;  // one read buffer for every file in a row
 };
 
 }  // namespace velmora
