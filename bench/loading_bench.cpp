@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -38,6 +39,51 @@ void BM_LoadingSequence(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadingSequence)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same sequence once the files have been read ahead during the timer's wait, as at a real
+// start on this machine: what is left on the way to the main window.
+void BM_LoadingSequenceAfterReadAhead(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmora::ReleaseTables();
+    auto frmLoad = std::make_unique<TfrmLoad>();
+    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmLoad->timStart->stop();
+    frmMain->Chars = velmora::Roster();
+    frmMain->BuildPages();
+    frmLoad->ReadAhead();
+    while (frmLoad->ReadingAhead()) QCoreApplication::processEvents();
+    state.ResumeTiming();
+    frmLoad->timStartTimer();
+    benchmark::DoNotOptimize(frmMain->Pictures.imgMob.Count());
+    state.PauseTiming();
+    frmMain->hide();
+    frmMain.reset();
+    frmLoad.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadingSequenceAfterReadAhead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Reading every map and picture file ahead, as the loading window does while it waits.
+void BM_ReadAhead(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmora::ReleaseTables();
+    auto frmLoad = std::make_unique<TfrmLoad>();
+    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmLoad->timStart->stop();
+    frmMain->BuildPages();
+    state.ResumeTiming();
+    frmLoad->ReadAhead();
+    while (frmLoad->ReadingAhead()) QCoreApplication::processEvents();
+    state.PauseTiming();
+    frmMain.reset();
+    frmLoad.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ReadAhead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ComposeCell(benchmark::State& state) {
   QImage picture(120, 170, QImage::Format_RGB32);
