@@ -14,6 +14,7 @@
 #include "quests/QuestsFile.h"
 #include "ui/Artwork.h"
 #include "ui/Bitmap.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
 
 namespace velmora {
@@ -40,11 +41,11 @@ TfrmLoad::TfrmLoad()
   setPalette(palette);
   setFont(QFont("Tahoma", 8));
 
-  Image1 = new QLabel(this);
+  // The splash is drawn when the window first shows, after the timer has been started.
+  Image1 = new DeferredPictureLabel(SplashPicture, this);
   Image1->setObjectName("Image1");
   Image1->setAccessibleName(QStringLiteral("Заставка"));
   Image1->setGeometry(0, 0, 250, 280);
-  Image1->setPixmap(QPixmap::fromImage(SplashPicture()));
 
   labProg = new QLabel(QStringLiteral("Инициализация..."), this);
   labProg->setObjectName("labProg");

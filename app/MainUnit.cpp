@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <filesystem>
@@ -47,7 +47,7 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
-  // The pages the user meets only after loading are built while the loading window waits
+  // The pages are met only after loading: they are built while the loading window waits
   // for its timer, not before it can show.
   QTimer::singleShot(0, this, &TfrmMain::BuildPages);
 }
@@ -73,13 +73,9 @@ void TfrmMain::CreateShell() {
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
 
-  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
-  pgChar = characterPage_;
-  pgChar->setObjectName("pgChar");
-  pg->addTab(pgChar, QStringLiteral("Персонаж"));
+  // The two reserved pages; the others are put around them by BuildPages.
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
-  pg->setCurrentIndex(0);
 }
 
 void TfrmMain::BuildPages() {
@@ -88,6 +84,10 @@ void TfrmMain::BuildPages() {
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   CreateBuiltInPictures();
+  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
+  pgChar = characterPage_;
+  pgChar->setObjectName("pgChar");
+  pg->insertTab(0, pgChar, QStringLiteral("Персонаж"));
   equipmentPage_ = new EquipmentPage(Chars, Pictures);
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
@@ -128,7 +128,7 @@ void TfrmMain::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory)
   equipmentPage()->DrawItemCard(item, newItem, addToHistory);
 }
 
-void TfrmMain::PrepareCharacterPage() { characterPage_->PrepareCharacterPage(); }
+void TfrmMain::PrepareCharacterPage() { characterPage()->PrepareCharacterPage(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   FormClose();
