@@ -72,10 +72,6 @@ void TfrmMain::CreateShell() {
   // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
-
-  // The two reserved pages; the others are put around them by BuildPages.
-  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
-  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
 }
 
 void TfrmMain::BuildPages() {
@@ -87,11 +83,13 @@ void TfrmMain::BuildPages() {
   characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
-  pg->insertTab(0, pgChar, QStringLiteral("Персонаж"));
+  pg->addTab(pgChar, QStringLiteral("Персонаж"));
   equipmentPage_ = new EquipmentPage(Chars, Pictures);
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
-  pg->insertTab(1, pgEquipment, QStringLiteral("Экипировка"));
+  pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
+  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
+  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   questPage_ = new QuestPage(Pictures);
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");

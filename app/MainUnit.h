@@ -32,6 +32,7 @@ class TfrmMain : public QMainWindow {
   PictureLists Pictures;
 
   QTabWidget* pg = nullptr;
+  // The pages, null until BuildPages has run.
   QWidget* pgChar = nullptr;
   QWidget* pgEquipment = nullptr;
   QWidget* pgAccessory = nullptr;
