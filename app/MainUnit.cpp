@@ -48,8 +48,16 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
   // The pages are met only after loading: they are built while the loading window waits
-  // for its timer, not before it can show.
-  QTimer::singleShot(0, this, &TfrmMain::BuildPages);
+  // for its timer, once it is on the screen (see eventFilter).
+  frmLoad_->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frmLoad_ && event->type() == QEvent::Paint) {
+    frmLoad_->removeEventFilter(this);
+    QTimer::singleShot(0, this, &TfrmMain::BuildPages);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -55,8 +55,8 @@ class TfrmMain : public QMainWindow {
   MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
   InfoPage* infoPage() { return BuildPages(), infoPage_; }
 
-  // Builds the pages and the built-in pictures, once. The main window asks for it as soon
-  // as the message loop runs; the loading sequence makes sure.
+  // Builds the pages and the built-in pictures, once. The main window asks for it once the
+  // loading window has painted; the loading sequence makes sure.
   void BuildPages();
 
   // Steps of the loading sequence that belong to the equipment page.
@@ -66,6 +66,8 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Asks for BuildPages after the loading window's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
