@@ -14,6 +14,7 @@
 #include "quests/QuestsFile.h"
 #include "ui/Artwork.h"
 #include "ui/Bitmap.h"
+#include "ui/Controls.h"
 #include "ui/Platform.h"
 
 namespace velmora {
@@ -57,11 +58,11 @@ TfrmLoad::TfrmLoad()
   setPalette(palette);
   setFont(QFont("Tahoma", 8));
 
-  Image1 = new QLabel(this);
+  // The splash is drawn when the window first shows, after the timer has been started.
+  Image1 = new DeferredPictureLabel(SplashPicture, this);
   Image1->setObjectName("Image1");
   Image1->setAccessibleName(QStringLiteral("Заставка"));
   Image1->setGeometry(0, 0, 250, 280);
-  Image1->setPixmap(QPixmap::fromImage(SplashPicture()));
 
   labProg = new QLabel(QStringLiteral("Инициализация..."), this);
   labProg->setObjectName("labProg");
@@ -111,6 +112,7 @@ void TfrmLoad::ShowLoading(const QString& message) {
 }
 
 void TfrmLoad::ReadAhead() {
+  if (loadingStarted_) return;
   PictureLists& pictures = main_->Pictures;
   for (const char* map : kMaps)
     files_.Queue(MapFile(QString::fromLatin1(map)), pictures.imgMap, CellPlacement::TopLeft);
@@ -195,6 +197,7 @@ void TfrmLoad::PrepareForceButtons() { main_->PrepareForceButtons(); }
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  loadingStarted_ = true;
   readAhead_->stop();
   main_->BuildPages();
 

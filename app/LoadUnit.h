@@ -29,7 +29,8 @@ class TfrmLoad : public QWidget {
   // The loading sequence.
   void timStartTimer();
   // Reads the map and picture files ahead, a few at a time, while the timer waits; the
-  // loading sequence then finds them read. Whatever is left is read by the sequence itself.
+  // loading sequence then finds them read. Whatever is left is read by the sequence itself;
+  // once the sequence has started this does nothing.
   void ReadAhead();
   // Whether files are still being read ahead.
   bool ReadingAhead() const { return readAhead_->isActive(); }
@@ -59,6 +60,7 @@ class TfrmLoad : public QWidget {
   static constexpr int kFrameMilliseconds = 16;
   TfrmMain* main_ = nullptr;
   QElapsedTimer sinceRepaint_;
+  bool loadingStarted_ = false;
   PictureFiles files_;
   QTimer* readAhead_;
 };

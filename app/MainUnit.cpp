@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <filesystem>
@@ -47,10 +47,21 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
-  // The pages the user meets only after loading are built while the loading window waits
-  // for its timer, not before it can show.
-  QTimer::singleShot(0, this, &TfrmMain::BuildPages);
-  QTimer::singleShot(0, frmLoad_, &TfrmLoad::ReadAhead);
+  // The pages are met only after loading: they are built while the loading window waits
+  // for its timer, once it is on the screen (see eventFilter).
+  frmLoad_->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frmLoad_ && event->type() == QEvent::Paint) {
+    frmLoad_->removeEventFilter(this);
+    // Then the files are read ahead, a few at a time, for the rest of the wait.
+    QTimer::singleShot(0, this, [this] {
+      BuildPages();
+      frmLoad_->ReadAhead();
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -73,14 +84,6 @@ void TfrmMain::CreateShell() {
   // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
-
-  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
-  pgChar = characterPage_;
-  pgChar->setObjectName("pgChar");
-  pg->addTab(pgChar, QStringLiteral("Персонаж"));
-  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
-  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
-  pg->setCurrentIndex(0);
 }
 
 void TfrmMain::BuildPages() {
@@ -89,10 +92,16 @@ void TfrmMain::BuildPages() {
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   CreateBuiltInPictures();
+  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
+  pgChar = characterPage_;
+  pgChar->setObjectName("pgChar");
+  pg->addTab(pgChar, QStringLiteral("Персонаж"));
   equipmentPage_ = new EquipmentPage(Chars, Pictures);
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
-  pg->insertTab(1, pgEquipment, QStringLiteral("Экипировка"));
+  pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
+  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
+  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   questPage_ = new QuestPage(Pictures);
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
@@ -132,7 +141,7 @@ void TfrmMain::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory)
   equipmentPage()->DrawItemCard(item, newItem, addToHistory);
 }
 
-void TfrmMain::PrepareCharacterPage() { characterPage_->PrepareCharacterPage(); }
+void TfrmMain::PrepareCharacterPage() { characterPage()->PrepareCharacterPage(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   FormClose();

@@ -32,6 +32,7 @@ class TfrmMain : public QMainWindow {
   PictureLists Pictures;
 
   QTabWidget* pg = nullptr;
+  // The pages, null until BuildPages has run.
   QWidget* pgChar = nullptr;
   QWidget* pgEquipment = nullptr;
   QWidget* pgAccessory = nullptr;
@@ -47,15 +48,15 @@ class TfrmMain : public QMainWindow {
   // the current directory goes away while the program runs.
   std::filesystem::path DataFolder;
 
-  CharacterPage* characterPage() { return characterPage_; }
-  // The pages after the first are built on first use (see BuildPages).
+  // The pages are built on first use (see BuildPages).
+  CharacterPage* characterPage() { return BuildPages(), characterPage_; }
   EquipmentPage* equipmentPage() { return BuildPages(), equipmentPage_; }
   QuestPage* questPage() { return BuildPages(), questPage_; }
   MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
   InfoPage* infoPage() { return BuildPages(), infoPage_; }
 
-  // Builds the pages after the character page and the built-in pictures, once. The main
-  // window asks for it as soon as the message loop runs; the loading sequence makes sure.
+  // Builds the pages and the built-in pictures, once. The main window asks for it once the
+  // loading window has painted; the loading sequence makes sure.
   void BuildPages();
 
   // Steps of the loading sequence that belong to the equipment page.
@@ -65,6 +66,8 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Asks for BuildPages after the loading window's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();

@@ -1,6 +1,9 @@
 #include "ui/Controls.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QShowEvent>
+#include <utility>
 
 namespace velmora {
 
@@ -17,6 +20,14 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
     label->adjustSize();
   }
   return label;
+}
+
+DeferredPictureLabel::DeferredPictureLabel(std::function<QImage()> draw, QWidget* parent)
+    : QLabel(parent), draw_(std::move(draw)) {}
+
+void DeferredPictureLabel::showEvent(QShowEvent* event) {
+  if (draw_) setPixmap(QPixmap::fromImage(std::exchange(draw_, {})()));
+  QLabel::showEvent(event);
 }
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QLabel>
 #include <QRect>
 #include <QString>
+#include <functional>
 
-class QLabel;
+class QShowEvent;
 class QWidget;
 
 namespace velmora {
@@ -21,5 +24,18 @@ Control* Place(Control* control, const char* name, QRect place) {
   control->setGeometry(place);
   return control;
 }
+
+// A label showing a picture that is drawn only when the label is first shown, so that a
+// window can be built before its costlier pictures are needed on the screen.
+class DeferredPictureLabel : public QLabel {
+ public:
+  DeferredPictureLabel(std::function<QImage()> draw, QWidget* parent);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::function<QImage()> draw_;
+};
 
 }  // namespace velmora
