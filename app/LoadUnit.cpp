@@ -113,6 +113,13 @@ void TfrmLoad::ShowLoading(const QString& message) {
 
 void TfrmLoad::ReadAhead() {
   if (loadingStarted_) return;
+  QueueFiles();
+  readAhead_->start();
+}
+
+void TfrmLoad::QueueFiles() {
+  if (filesQueued_) return;
+  filesQueued_ = true;
   PictureLists& pictures = main_->Pictures;
   for (const char* map : kMaps)
     files_.Queue(MapFile(QString::fromLatin1(map)), pictures.imgMap, CellPlacement::TopLeft);
@@ -126,7 +133,8 @@ void TfrmLoad::ReadAhead() {
   Table<SkillType> skills;
   BuildSkillTable(skills);
   QueueTablePictures(files_, skills, pictures.imgSkill);
-  readAhead_->start();
+  // The cells go into one block of just the room they need.
+  pictures.arena->Reserve(files_.QueuedSpace());
 }
 
 void TfrmLoad::ReadAheadSome() {
@@ -199,6 +207,7 @@ void TfrmLoad::timStartTimer() {
   timStart->stop();
   loadingStarted_ = true;
   readAhead_->stop();
+  QueueFiles();  // for the room their cells take, when nothing was read ahead
   main_->BuildPages();
 
   for (int number = 1; const char* map : kMaps) {

@@ -55,12 +55,15 @@ class TfrmLoad : public QWidget {
                          bool jumpWhenEmpty);
   void PrepareForceButtons();
 
+  // Queues every map and picture file the sequence will load and reserves their cells' room.
+  void QueueFiles();
   void ReadAheadSome();
 
   static constexpr int kFrameMilliseconds = 16;
   TfrmMain* main_ = nullptr;
   QElapsedTimer sinceRepaint_;
   bool loadingStarted_ = false;
+  bool filesQueued_ = false;
   PictureFiles files_;
   QTimer* readAhead_;
 };

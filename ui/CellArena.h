@@ -18,6 +18,11 @@ class CellArena {
   CellArena(const CellArena&) = delete;
   CellArena& operator=(const CellArena&) = delete;
 
+  // The room a cell of `cellBytes` bytes takes in the arena.
+  static std::size_t SpaceFor(std::size_t cellBytes);
+  // Makes room for cells taking `bytes` in all (see SpaceFor) in one block of just that
+  // size, so a loader that knows what comes need not leave a partly used huge page behind.
+  void Reserve(std::size_t bytes);
   // A new cell of `bytes` bytes, 64-byte aligned; its contents are undefined.
   unsigned char* Allocate(std::size_t bytes);
   // Gives back `cell` of `bytes` bytes if it is the newest allocation; otherwise it stays
@@ -25,6 +30,8 @@ class CellArena {
   void Release(unsigned char* cell, std::size_t bytes);
 
  private:
+  void NewBlock(std::size_t size, bool huge);
+
   struct Block {
     void* start;
     std::size_t size;

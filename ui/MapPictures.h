@@ -27,6 +27,7 @@ class MapPictures final : public CellSource {
   bool SetCell(int number, const PictureCell& cell);
   PictureCell NewCell() override { return store_.NewCell(); }
   void DropCell(PictureCell& cell) override { store_.DropCell(cell); }
+  std::size_t CellBytes() const override { return store_.CellBytes(); }
 
   // Map `number` as loaded, or a null image when it has none.
   QImage Map(int number) const;

@@ -22,7 +22,9 @@ const PictureFile& PictureFiles::Load(const QString& file, CellSource& list,
 }
 
 void PictureFiles::Queue(const QString& file, CellSource& list, CellPlacement placement) {
+  if (read_.count(Key(&list, file)) != 0 || !queued_.insert(Key(&list, file)).second) return;
   queue_.push_back({file, &list, placement});
+  queuedSpace_ += CellArena::SpaceFor(list.CellBytes());
 }
 
 bool PictureFiles::ReadNext() {
@@ -39,6 +41,8 @@ bool PictureFiles::ReadNext() {
 void PictureFiles::Clear() {
   read_.clear();
   queue_.clear();
+  queued_.clear();
+  queuedSpace_ = 0;
   std::vector<std::uint8_t>().swap(buffer_);
 }
 

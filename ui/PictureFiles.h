@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ class PictureFiles {
   // Reads the next queued file that has not been read; false when the queue is empty.
   bool ReadNext();
   bool HasQueued() const { return !queue_.empty(); }
+  // The arena room (see CellArena::SpaceFor) the queued files will take, each file counted
+  // once per list.
+  std::size_t QueuedSpace() const { return queuedSpace_; }
   // Forgets every outcome and the queue and frees the read buffer; cells already in lists
   // stay there.
   void Clear();
@@ -50,6 +54,8 @@ class PictureFiles {
 
   std::map<Key, PictureFile> read_;
   std::deque<Request> queue_;
+  std::set<Key> queued_;
+  std::size_t queuedSpace_ = 0;
   std::vector<std::uint8_t> buffer_;  // one read buffer for every file in a row
 };
 

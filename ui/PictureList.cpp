@@ -10,7 +10,7 @@ namespace {
 // Scan lines of a cell start on 4-byte boundaries, as QImage expects.
 qsizetype CellStride(QSize cell) { return (qsizetype{cell.width()} * 3 + 3) / 4 * 4; }
 
-std::size_t CellBytes(QSize cell) {
+std::size_t BytesOfCell(QSize cell) {
   return static_cast<std::size_t>(CellStride(cell)) * static_cast<std::size_t>(cell.height());
 }
 
@@ -81,8 +81,10 @@ bool PictureList::Add(const QImage& picture) {
   return AddCell(cell);
 }
 
+std::size_t PictureList::CellBytes() const { return BytesOfCell(cell_); }
+
 PictureCell PictureList::NewCell() {
-  unsigned char* memory = arena_->Allocate(CellBytes(cell_));
+  unsigned char* memory = arena_->Allocate(BytesOfCell(cell_));
   // Each image keeps the arena alive, even one that outlives its list.
   auto* owner = new std::shared_ptr<CellArena>(arena_);
   return {QImage(
@@ -97,7 +99,7 @@ void PictureList::DropCell(PictureCell& cell) {
                     cell.image.format() == PictureCell::kFormat;
   auto* memory = const_cast<unsigned char*>(cell.image.constBits());
   cell = PictureCell();
-  if (sole) arena_->Release(memory, CellBytes(cell_));
+  if (sole) arena_->Release(memory, BytesOfCell(cell_));
 }
 
 bool PictureList::AddCell(const PictureCell& cell) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ class CellSource {
   virtual PictureCell NewCell() = 0;
   // Gives back a cell from NewCell that will not be added.
   virtual void DropCell(PictureCell& cell) = 0;
+  // The bytes of one cell.
+  virtual std::size_t CellBytes() const = 0;
 
  protected:
   ~CellSource() = default;
@@ -70,6 +73,7 @@ class PictureList final : public CellSource {
   bool Add(const QImage& picture);
   PictureCell NewCell() override;
   void DropCell(PictureCell& cell) override;
+  std::size_t CellBytes() const override;
   // Appends an entry showing `cell`, which must have the list's cell size and format (a cell
   // from NewCell, of this list or another of the same size, is shared, not copied); returns
   // false, adding nothing, for anything else.

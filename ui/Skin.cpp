@@ -96,7 +96,7 @@ GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {
 
 void GlyphButton::SetGlyph(const QImage& glyph) {
   glyph_ = MaskedPicture(glyph);
-  grayGlyph_ = MaskedPicture(GrayedPicture(glyph));
+  grayGlyph_ = QImage();  // made from glyph_ when first shown grey
   updateGeometry();
   update();
 }
@@ -144,6 +144,8 @@ void GlyphButton::paintEvent(QPaintEvent* event) {
   const int left = captioned ? kGlyphMargin : (width() - glyph_.width()) / 2;
   const QPoint at(left + shift, (height() - glyph_.height()) / 2 + shift);
   if (!isEnabled()) painter.setOpacity(0.4);
+  if (grayed_ && grayGlyph_.isNull())
+    grayGlyph_ = GrayedPicture(glyph_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   painter.drawImage(at, grayed_ ? grayGlyph_ : glyph_);
   painter.setOpacity(1.0);
 

@@ -36,7 +36,7 @@ class GlyphButton : public QPushButton {
 
  private:
   QImage glyph_;      // as given, with transparency made from its cyan pixels
-  QImage grayGlyph_;  // the same in grey
+  QImage grayGlyph_;  // the same in grey, made when first needed
   bool grayed_ = false;
 };
 
