@@ -255,6 +255,10 @@ void TfrmLoad::timStartTimer() {
   files_.Clear();
 
   hide();
+  // The window is never shown again: its splash and its window-system resources go now;
+  // the window itself stays, as the application's main window.
+  Image1->clear();
+  destroy();
   main_->show();
 }
 
