@@ -90,8 +90,14 @@ void SetInputLook(QWidget* input) {
   placeholder.setAlpha(128);
   palette.setColor(QPalette::PlaceholderText, placeholder);
   input->setPalette(palette);
-  // The drop-down list shows its items in the program's own font, not the field's.
-  if (auto* combo = qobject_cast<QComboBox*>(input)) combo->view()->setFont(QApplication::font());
+  // The drop-down list is black too, its items in the program's own font, not the field's;
+  // its frame keeps the window's colours.
+  if (auto* combo = qobject_cast<QComboBox*>(input)) {
+    QAbstractItemView* list = combo->view();
+    if (QWidget* popup = list->parentWidget()) popup->setPalette(QApplication::palette());
+    list->setPalette(palette);
+    list->setFont(QApplication::font());
+  }
 }
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {
