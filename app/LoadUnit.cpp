@@ -16,6 +16,7 @@
 #include "ui/Bitmap.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
+#include "ui/Skin.h"
 
 namespace velmora {
 
@@ -68,7 +69,7 @@ TfrmLoad::TfrmLoad()
   labProg->setObjectName("labProg");
   labProg->setGeometry(0, 248, 250, 13);
   labProg->setAlignment(Qt::AlignCenter);
-  labProg->setStyleSheet("color: white; background: transparent;");
+  SetTextColour(labProg, Qt::white);
   labProg->setFont(QFont("Tahoma", 8));
 
   prog = new QProgressBar(this);

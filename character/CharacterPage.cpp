@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/PictureList.h"
 #include "ui/Platform.h"
+#include "ui/Skin.h"
 
 namespace velmora {
 
@@ -41,8 +42,6 @@ void CharacterPage::CreateControls() {
   captionFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
   QFont warningFont = PixelFont("Arial", 13, true);
   warningFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.15);
-  const QString inputStyle =
-      QStringLiteral("background: black; color: %1;").arg(QString::fromLatin1(kSilver));
 
   pbChar = Place(new QLabel(this), "pbChar", QRect(8, 12, 255, 56));
   pbChar->setAccessibleName(QStringLiteral("Шапка персонажа"));
@@ -103,7 +102,7 @@ void CharacterPage::CreateControls() {
   for (QWidget* input : std::initializer_list<QWidget*>{edCharName, cmbCharClas, edCharLevel,
                                                         edCharSTR, edCharINT, edCharDEX}) {
     input->setFont(valueFont);
-    input->setStyleSheet(inputStyle);
+    SetInputLook(input);
   }
   edCharName->setAccessibleName(QStringLiteral("Имя"));
   cmbCharClas->setAccessibleName(QStringLiteral("Класс"));
@@ -144,7 +143,7 @@ void CharacterPage::CreateControls() {
   cmbCharSkill2->setAccessibleName(QStringLiteral("Magic"));
   for (QComboBox* rank : {cmbCharSkill1, cmbCharSkill2}) {
     rank->setFont(valueFont);
-    rank->setStyleSheet(inputStyle);
+    SetInputLook(rank);
   }
 
   connect(edCharName, &QLineEdit::textChanged, this, &CharacterPage::edCharNameChange);

@@ -5,6 +5,7 @@
 #include "ui/Artwork.h"
 #include "ui/PictureList.h"
 #include "ui/ProcessLauncher.h"
+#include "ui/Skin.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
   label->setFont(font);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kSilver.name()));
+  SetTextColour(label, kSilver);
   auto* effect = new QGraphicsDropShadowEffect(label);
   effect->setColor(shadow);
   effect->setOffset(offset, offset);

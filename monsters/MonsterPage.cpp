@@ -1,5 +1,6 @@
 #include "monsters/MonsterPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPainter>
@@ -55,6 +56,8 @@ void MonsterPage::CreateControls() {
   listMob->setFont(listFont);
   listMob->setColumnCount(3);
   listMob->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Имя")});
+  // The captions keep the program's own font; the list font is for the rows.
+  listMob->header()->setFont(QApplication::font());
   listMob->header()->setMinimumSectionSize(1);
   listMob->header()->setStretchLastSection(false);
   listMob->header()->setSectionsMovable(false);

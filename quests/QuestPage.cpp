@@ -1,5 +1,6 @@
 #include "quests/QuestPage.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
+#include "ui/Skin.h"
 
 namespace velmora {
 
@@ -45,8 +47,6 @@ QuestPage::QuestPage(const PictureLists& pictures, QWidget* parent)
 void QuestPage::CreateControls() {
   const QFont caption = CaptionFont();
   const QFont value = ValueFont();
-  const QString inputStyle =
-      QStringLiteral("background: black; color: %1;").arg(QString::fromLatin1(kSilver));
 
   labQlevel =
       AddLabel(this, "labQlevel", QStringLiteral("Уровень:"), QRect(8, 8, 0, 0), caption, kSilver);
@@ -81,7 +81,7 @@ void QuestPage::CreateControls() {
   for (QWidget* input : {static_cast<QWidget*>(cmbPoint), static_cast<QWidget*>(edQpoint),
                          static_cast<QWidget*>(edQhint)}) {
     input->setFont(caption);
-    input->setStyleSheet(inputStyle);
+    SetInputLook(input);
   }
   labPoint->setBuddy(cmbPoint);
   labQpoint->setBuddy(edQpoint);
@@ -92,6 +92,8 @@ void QuestPage::CreateControls() {
   listQ->setColumnCount(4);
   listQ->setHeaderLabels(
       {QString(), QStringLiteral("Ур."), QStringLiteral("Название"), QStringLiteral("Путь")});
+  // The captions keep the program's own font; the pixel font is for the rows.
+  listQ->header()->setFont(QApplication::font());
   listQ->header()->setMinimumSectionSize(0);
   listQ->header()->setStretchLastSection(false);
   for (int column = 0; const int width : {20, 30, 220, 170}) listQ->setColumnWidth(column++, width);

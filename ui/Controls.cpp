@@ -5,6 +5,8 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "ui/Skin.h"
+
 namespace velmora {
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place,
@@ -12,7 +14,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+  SetTextColour(label, QColor(colour));
   if (place.width() > 0) {
     label->setGeometry(place);
   } else {

@@ -1,10 +1,11 @@
 #include "ui/Skin.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -13,6 +14,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureList.h"
+#include "ui/SkinStyle.h"
 
 namespace velmora {
 namespace {
@@ -54,24 +56,6 @@ QPalette DarkPalette() {
   return palette;
 }
 
-constexpr char kStyleSheet[] = R"(
-QGroupBox { border: 1px solid #1b2029; border-radius: 3px; margin-top: 7px; }
-QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; color: #c0c0c0; }
-QTabWidget::pane { border: 1px solid #1b2029; top: -1px; background: #2b3340; }
-QTabBar::tab { background: #262d38; color: #a8adb5; border: 1px solid #1b2029;
-               border-bottom: none; padding: 3px 12px; margin-right: 1px; }
-QTabBar::tab:selected { background: #3d4756; color: #e0e0e0; }
-QTabBar::tab:hover:!selected { background: #333c4a; color: #c0c0c0; }
-QProgressBar { border: 1px solid #1b2029; border-radius: 2px; background: #0e1116;
-               color: #c0c0c0; text-align: center; }
-QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-                      stop:0 #6f95c8, stop:0.5 #3d5a80, stop:1 #2a4060); }
-QHeaderView::section { background: #333c4a; color: #c0c0c0; border: none;
-                       border-right: 1px solid #1b2029; border-bottom: 1px solid #1b2029;
-                       padding: 2px 4px; }
-QToolTip { background: #1f2530; color: #d8d8d8; border: 1px solid #4a5566; }
-)";
-
 constexpr int kGlyphMargin = 2;
 
 }  // namespace
@@ -80,14 +64,40 @@ void ApplyDarkSkin(QApplication& app) {
   // The forms ask for Tahoma and Arial; these are their stand-ins here.
   QFont::insertSubstitution("Tahoma", "DejaVu Sans");
   QFont::insertSubstitution("Arial", "Liberation Sans");
-  app.setStyle(QStyleFactory::create("Fusion"));
+  app.setStyle(new SkinStyle);
   const QPalette palette = DarkPalette();
   app.setPalette(palette);
   QToolTip::setPalette(palette);
   QFont font = app.font();
   font.setFamily("Tahoma");
   app.setFont(font);
-  app.setStyleSheet(kStyleSheet);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+void SetInputLook(QWidget* input) {
+  QPalette palette = input->palette();
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    palette.setColor(role, Qt::black);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, kSilver);
+  QColor placeholder = kSilver;
+  placeholder.setAlpha(128);
+  palette.setColor(QPalette::PlaceholderText, placeholder);
+  input->setPalette(palette);
+  // The drop-down list is black too, its items in the program's own font, not the field's;
+  // its frame keeps the window's colours.
+  if (auto* combo = qobject_cast<QComboBox*>(input)) {
+    QAbstractItemView* list = combo->view();
+    if (QWidget* popup = list->parentWidget()) popup->setPalette(QApplication::palette());
+    list->setPalette(palette);
+    list->setFont(QApplication::font());
+  }
 }
 
 GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPushButton>
 #include <QString>
@@ -8,9 +9,16 @@ class QApplication;
 
 namespace velmora {
 
-// The program's one dark theme: Fusion style, a blue-grey palette with silver text, black edit
-// and list grounds, and a short style sheet for group boxes, tabs, progress bars and headers.
+// The program's one dark theme: Fusion style with flat dark tabs, group boxes, progress bars,
+// header sections and tooltips (SkinStyle), a blue-grey palette with silver text, black edit
+// and list grounds.
 void ApplyDarkSkin(QApplication& app);
+
+// Text of a label (or any control) in the given colour; a label keeps its transparent ground.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// An input field on black with silver text, its parts (spin buttons, list) alike.
+void SetInputLook(QWidget* input);
 
 // A push button that shows a picture (cyan pixels transparent) and has a grayed look, which marks
 // the kinds and maps that are not chosen.
