@@ -42,6 +42,7 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   if (error) DataFolder = ".";
   setObjectName("frmMain");
   setFixedSize(1018, 595);
+  setFont(QFont("Tahoma", 8));
   CreateShell();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
