@@ -20,69 +20,64 @@ namespace {
 using velmora::TfrmLoad;
 using velmora::TfrmMain;
 
-void BM_LoadingSequence(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+// Both windows as the program makes them, the timer stopped, the pages built as during the
+// timer's wait; torn down with the windows.
+struct Windows {
+  Windows() {
     velmora::ReleaseTables();
-    auto frmLoad = std::make_unique<TfrmLoad>();
-    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmLoad = std::make_unique<TfrmLoad>();
+    frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmLoad->timStart->stop();
     frmMain->Chars = velmora::Roster();
-    frmMain->BuildPages();  // done while the timer waits, as at a real start
-    state.ResumeTiming();
-    frmLoad->timStartTimer();
-    benchmark::DoNotOptimize(frmMain->Pictures.imgMob.Count());
-    state.PauseTiming();
+    frmMain->BuildPages();
+  }
+  ~Windows() {
     frmMain->hide();
     frmMain.reset();
     frmLoad.reset();
+  }
+  void ReadAhead() {
+    frmLoad->ReadAhead();
+    while (frmLoad->ReadingAhead()) QCoreApplication::processEvents();
+  }
+  std::unique_ptr<TfrmLoad> frmLoad;
+  std::unique_ptr<TfrmMain> frmMain;
+};
+
+// What is timed in each round: the loading sequence, with the files read ahead first or not,
+// or only the reading ahead.
+enum class Timed { Sequence, SequenceAfterReadAhead, ReadAhead };
+
+void RunRounds(benchmark::State& state, Timed timed) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto windows = std::make_unique<Windows>();
+    if (timed == Timed::SequenceAfterReadAhead) windows->ReadAhead();
+    state.ResumeTiming();
+    if (timed == Timed::ReadAhead) {
+      windows->ReadAhead();
+    } else {
+      windows->frmLoad->timStartTimer();
+      benchmark::DoNotOptimize(windows->frmMain->Pictures.imgMob.Count());
+    }
+    state.PauseTiming();
+    windows.reset();
     state.ResumeTiming();
   }
 }
+
+void BM_LoadingSequence(benchmark::State& state) { RunRounds(state, Timed::Sequence); }
 BENCHMARK(BM_LoadingSequence)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same sequence once the files have been read ahead during the timer's wait, as at a real
 // start on this machine: what is left on the way to the main window.
 void BM_LoadingSequenceAfterReadAhead(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    velmora::ReleaseTables();
-    auto frmLoad = std::make_unique<TfrmLoad>();
-    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
-    frmLoad->timStart->stop();
-    frmMain->Chars = velmora::Roster();
-    frmMain->BuildPages();
-    frmLoad->ReadAhead();
-    while (frmLoad->ReadingAhead()) QCoreApplication::processEvents();
-    state.ResumeTiming();
-    frmLoad->timStartTimer();
-    benchmark::DoNotOptimize(frmMain->Pictures.imgMob.Count());
-    state.PauseTiming();
-    frmMain->hide();
-    frmMain.reset();
-    frmLoad.reset();
-    state.ResumeTiming();
-  }
+  RunRounds(state, Timed::SequenceAfterReadAhead);
 }
 BENCHMARK(BM_LoadingSequenceAfterReadAhead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Reading every map and picture file ahead, as the loading window does while it waits.
-void BM_ReadAhead(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    velmora::ReleaseTables();
-    auto frmLoad = std::make_unique<TfrmLoad>();
-    auto frmMain = std::make_unique<TfrmMain>(frmLoad.get());
-    frmLoad->timStart->stop();
-    frmMain->BuildPages();
-    state.ResumeTiming();
-    frmLoad->ReadAhead();
-    while (frmLoad->ReadingAhead()) QCoreApplication::processEvents();
-    state.PauseTiming();
-    frmMain.reset();
-    frmLoad.reset();
-    state.ResumeTiming();
-  }
-}
+void BM_ReadAhead(benchmark::State& state) { RunRounds(state, Timed::ReadAhead); }
 BENCHMARK(BM_ReadAhead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ComposeCell(benchmark::State& state) {

@@ -14,16 +14,13 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureList.h"
+#include "ui/SkinColours.h"
 #include "ui/SkinStyle.h"
 
 namespace velmora {
 namespace {
 
-const QColor kWindow(0x2B, 0x33, 0x40);
-const QColor kButton(0x33, 0x3C, 0x4A);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kHighlight(0x3D, 0x5A, 0x80);
-const QColor kDisabledText(0x6A, 0x71, 0x7C);
+using namespace skin;
 
 QPalette DarkPalette() {
   QPalette palette;
@@ -36,14 +33,14 @@ QPalette DarkPalette() {
   palette.setColor(QPalette::Button, kButton);
   palette.setColor(QPalette::ButtonText, kSilver);
   palette.setColor(QPalette::BrightText, Qt::white);
-  palette.setColor(QPalette::Light, QColor(0x4A, 0x55, 0x66));
-  palette.setColor(QPalette::Midlight, QColor(0x3D, 0x47, 0x56));
-  palette.setColor(QPalette::Mid, QColor(0x26, 0x2D, 0x38));
-  palette.setColor(QPalette::Dark, QColor(0x1B, 0x20, 0x29));
+  palette.setColor(QPalette::Light, kLight);
+  palette.setColor(QPalette::Midlight, kMidlight);
+  palette.setColor(QPalette::Mid, kMid);
+  palette.setColor(QPalette::Dark, kDark);
   palette.setColor(QPalette::Shadow, QColor(0x0D, 0x0F, 0x13));
   palette.setColor(QPalette::Highlight, kHighlight);
   palette.setColor(QPalette::HighlightedText, Qt::white);
-  palette.setColor(QPalette::ToolTipBase, QColor(0x1F, 0x25, 0x30));
+  palette.setColor(QPalette::ToolTipBase, kTipGround);
   palette.setColor(QPalette::ToolTipText, QColor(0xD8, 0xD8, 0xD8));
   palette.setColor(QPalette::Link, QColor(0x7A, 0xA7, 0xE0));
   palette.setColor(QPalette::LinkVisited, QColor(0xA0, 0x8C, 0xD0));

@@ -10,26 +10,28 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "ui/SkinColours.h"
+
 namespace velmora {
 namespace {
 
-const QColor kEdge(0x1B, 0x20, 0x29);
-const QColor kPaneGround(0x2B, 0x33, 0x40);
-const QColor kTitleText(0xC0, 0xC0, 0xC0);
+const QColor& kEdge = skin::kDark;
+const QColor& kPaneGround = skin::kWindow;
+const QColor& kTitleText = skin::kSilver;
 const QColor kGrooveGround(0x0E, 0x11, 0x16);
-const QColor kGrooveText(0xC0, 0xC0, 0xC0);
-const QColor kSectionGround(0x33, 0x3C, 0x4A);
-const QColor kSectionText(0xC0, 0xC0, 0xC0);
-const QColor kTipGround(0x1F, 0x25, 0x30);
-const QColor kTipEdge(0x4A, 0x55, 0x66);
+const QColor& kGrooveText = skin::kSilver;
+const QColor& kSectionGround = skin::kButton;
+const QColor& kSectionText = skin::kSilver;
+const QColor& kTipGround = skin::kTipGround;
+const QColor& kTipEdge = skin::kLight;
 
 struct TabLook {
   QColor ground;
   QColor text;
 };
-const TabLook kTab{QColor(0x26, 0x2D, 0x38), QColor(0xA8, 0xAD, 0xB5)};
-const TabLook kTabSelected{QColor(0x3D, 0x47, 0x56), QColor(0xE0, 0xE0, 0xE0)};
-const TabLook kTabHovered{QColor(0x33, 0x3C, 0x4A), QColor(0xC0, 0xC0, 0xC0)};
+const TabLook kTab{skin::kMid, QColor(0xA8, 0xAD, 0xB5)};
+const TabLook kTabSelected{skin::kMidlight, QColor(0xE0, 0xE0, 0xE0)};
+const TabLook kTabHovered{skin::kButton, skin::kSilver};
 
 // A tab: an edge on the left, top and right, open at the bottom, a gap to its right neighbour.
 constexpr int kTabPaddingX = 12;
@@ -162,7 +164,7 @@ void DrawProgressBar(const QStyle& style, const QStyleOptionProgressBar& bar, QP
     QLinearGradient gradient(0, 0, vertical ? 1 : 0, vertical ? 0 : 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, QColor(0x6F, 0x95, 0xC8));
-    gradient.setColorAt(0.5, QColor(0x3D, 0x5A, 0x80));
+    gradient.setColorAt(0.5, skin::kHighlight);
     gradient.setColorAt(1, QColor(0x2A, 0x40, 0x60));
     painter->save();
     painter->setClipRect(inside);
