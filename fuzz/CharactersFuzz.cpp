@@ -83,10 +83,6 @@ void ShowOnPage(Roster& roster, std::size_t row) {
   RecalculateCharacter(edited);
 }
 
-struct Scratch {
-  ScratchFolder folder{"characters"};
-};
-
 }  // namespace
 }  // namespace velmora::fuzz
 
@@ -99,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velmora;
   using namespace velmora::fuzz;
   // A real, empty folder: the save looks for links and stale temporary files there.
-  static Scratch scratch;
-  const std::filesystem::path& folder = scratch.folder.Path();
+  static ScratchFolder scratch{"characters"};
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path file = folder / kCharactersFileName;
 
   MemoryFiles files;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,14 @@ inline std::filesystem::path ScratchFolder::Make(const char* name) {
     std::abort();
   }
   return templ;
+}
+
+// Writes one input to `file`, replacing what was there.
+inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data,
+                       std::size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  FUZZ_REQUIRE(out.good());
 }
 
 }  // namespace velmora::fuzz

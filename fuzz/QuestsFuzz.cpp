@@ -3,7 +3,6 @@
 // the drawing of the map and the markers.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 #include "fuzz/FuzzCheck.h"
 #include "gamedb/Cp1251.h"
@@ -78,23 +77,15 @@ void WalkQuest(const QuestType& quest, const MapLoaded& loaded) {
               loaded, false);
 }
 
-struct Scratch {
-  ScratchFolder folder{"quests"};
-};
-
 }  // namespace
 }  // namespace velmora::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora;
   using namespace velmora::fuzz;
-  static Scratch scratch;
-  const std::filesystem::path& folder = scratch.folder.Path();
-  {
-    std::ofstream out(folder / "VM-quests.dat", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    FUZZ_REQUIRE(out.good());
-  }
+  static ScratchFolder scratch{"quests"};
+  const std::filesystem::path& folder = scratch.Path();
+  WriteInput(folder / "VM-quests.dat", data, size);
   Table<QuestType> quests;
   FUZZ_REQUIRE(LoadQuestsFile(folder, quests).has_value());
   const std::size_t records = std::min(size / kQuestRecordSize, kMaxQuests);

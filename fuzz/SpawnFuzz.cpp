@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
@@ -11,10 +10,6 @@
 
 namespace velmora::fuzz {
 namespace {
-
-struct Scratch {
-  ScratchFolder folder{"spawn"};
-};
 
 // The map canvas: 32-bit pixels, rows of kSpawnMapSize.
 using Canvas = std::array<std::uint32_t, kSpawnMapSize * kSpawnMapSize>;
@@ -25,7 +20,7 @@ using Canvas = std::array<std::uint32_t, kSpawnMapSize * kSpawnMapSize>;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora;
   using namespace velmora::fuzz;
-  static Scratch scratch;
+  static ScratchFolder scratch{"spawn"};
   static Canvas canvas;
   const std::span<const std::uint8_t> input(data, size);
 
@@ -50,12 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The reader gives back the bytes that count, the whole file when it is short.
-  const std::filesystem::path file = scratch.folder.Path() / "spawn.dat";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    FUZZ_REQUIRE(out.good());
-  }
+  const std::filesystem::path file = scratch.Path() / "spawn.dat";
+  WriteInput(file, data, size);
   const auto read = ReadSpawnFile(file);
   FUZZ_REQUIRE(read.has_value() && read->has_value());
   const std::vector<std::uint8_t>& bytes = **read;
