@@ -119,19 +119,15 @@ void TfrmLoad::ReadAhead() {
 void TfrmLoad::QueueFiles() {
   if (filesQueued_) return;
   filesQueued_ = true;
+  // The tables are constants of the program; the picture files are queued by their names.
+  BuildAllTables(Db());
   PictureLists& pictures = main_->Pictures;
   for (const char* map : kMaps)
     files_.Queue(MapFile(QString::fromLatin1(map)), pictures.imgMap, CellPlacement::TopLeft);
-  // The names as the table builders will give them.
-  Table<EquipmentType> equipment;
-  BuildEquipmentTable(equipment);
-  QueueTablePictures(files_, equipment, pictures.imgEquipment);
-  Table<MonsterType> monsters;
-  BuildMonsterTable(monsters);
-  QueueTablePictures(files_, monsters, pictures.imgMob);
-  Table<SkillType> skills;
-  BuildSkillTable(skills);
-  QueueTablePictures(files_, skills, pictures.imgSkill);
+  const GameDatabase& db = Db();
+  QueueTablePictures(files_, db.Equipment, pictures.imgEquipment);
+  QueueTablePictures(files_, db.Monsters, pictures.imgMob);
+  QueueTablePictures(files_, db.Skills, pictures.imgSkill);
   // The cells go into one block of just the room they need.
   pictures.arena->Reserve(files_.QueuedSpace());
 }
@@ -215,20 +211,12 @@ void TfrmLoad::timStartTimer() {
   }
 
   SetMessage(QStringLiteral("Загрузка классификаторов..."));
-  BuildClassTable();
-  BuildCharacterClassTable();
   SetMessage(QStringLiteral("Загрузка предметов..."));
-  BuildEquipmentTable();
-  BuildItemTable();
   SetMessage(QStringLiteral("Загрузка мобов..."));
-  BuildMonsterTable();
   SetMessage(QStringLiteral("Загрузка квестов..."));
   LoadQuests();
   SetMessage(QStringLiteral("Загрузка скилов..."));
-  BuildSkillTable();
   SetMessage(QStringLiteral("Загрузка апгрейдов..."));
-  BuildForceUpgradeTable();
-  BuildCraftUpgradeTable();
   SetPosition(20);
 
   GameDatabase& db = Db();

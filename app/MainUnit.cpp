@@ -66,17 +66,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::CreateBuiltInPictures() {
-  PictureLists& p = Pictures;
-  p.imgForce.Add(BlankForceIcon());
-  for (int k = 1; k <= kForceButtonCount; ++k) p.imgForce.Add(ForceIcon(k));
-  p.imgEquipment.Add(PlaceholderPicture(p.imgEquipment.CellSize()));
-  p.imgMob.Add(PlaceholderPicture(p.imgMob.CellSize()));
-  p.imgSkill.Add(PlaceholderPicture(p.imgSkill.CellSize()));
-  for (int c = 1; c <= 6; ++c) p.imgCharClas.Add(ClassEmblem(c));
-  for (int k = 1; k <= 5; ++k) p.imgPoint.Add(PointMarker(k));
-}
-
 void TfrmMain::CreateShell() {
   pg = new QTabWidget;
   pg->setObjectName("pg");
@@ -91,7 +80,7 @@ void TfrmMain::BuildPages() {
   pagesBuilt_ = true;
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
-  CreateBuiltInPictures();
+  AddBuiltInPictures(Pictures);
   characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");

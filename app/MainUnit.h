@@ -73,7 +73,6 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void FormClose();
   void CreateShell();
-  void CreateBuiltInPictures();
   void LoadRoster();
 
   TfrmLoad* frmLoad_;

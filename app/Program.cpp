@@ -58,7 +58,7 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown) {
     frmLoad.show();
     result = app.exec();
   }
-  ReleaseTables();
+  ReleaseTables(Db());
   return result;
 }
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // One call of each, as the stat handler and ShowCharacter make them on every keystroke.
 void BM_DerivedValuesAndPointBudget(benchmark::State& state) {
-  BuildCharacterClassTable();
+  BuildCharacterClassTable(Db());
   std::uint16_t stat = 0;
   std::uint8_t cls = 1;
   for (auto _ : state) {

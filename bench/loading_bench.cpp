@@ -24,7 +24,7 @@ using velmora::TfrmMain;
 // timer's wait; torn down with the windows.
 struct Windows {
   Windows() {
-    velmora::ReleaseTables();
+    velmora::ReleaseTables(velmora::Db());
     frmLoad = std::make_unique<TfrmLoad>();
     frmMain = std::make_unique<TfrmMain>(frmLoad.get());
     frmLoad->timStart->stop();

@@ -47,7 +47,7 @@ void BM_ReadAndDecodeSpawn(benchmark::State& state) {
 BENCHMARK(BM_ReadAndDecodeSpawn)->Unit(benchmark::kMicrosecond);
 
 void BM_ListMobClickWholeMap1(benchmark::State& state) {
-  velmora::ReleaseTables();
+  velmora::ReleaseTables(velmora::Db());
   auto frmLoad = std::make_unique<velmora::TfrmLoad>();
   auto frmMain = std::make_unique<velmora::TfrmMain>(frmLoad.get());
   frmMain->Chars = velmora::Roster();

@@ -38,7 +38,7 @@ QuestType FivePointQuest() {
 class QuestPageBench {
  public:
   QuestPageBench() {
-    velmora::ReleaseTables();
+    velmora::ReleaseTables(velmora::Db());
     frmLoad_ = std::make_unique<velmora::TfrmLoad>();
     frmMain_ = std::make_unique<velmora::TfrmMain>(frmLoad_.get());
     frmMain_->Chars = velmora::Roster();

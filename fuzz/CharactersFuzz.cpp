@@ -87,7 +87,7 @@ void ShowOnPage(Roster& roster, std::size_t row) {
 }  // namespace velmora::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  velmora::BuildAllTables();
+  velmora::BuildAllTables(velmora::Db());
   return 0;
 }
 

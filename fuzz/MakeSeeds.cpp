@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: velmora_fuzz_seeds FOLDER\n");
     return 2;
   }
-  velmora::BuildAllTables();
+  velmora::BuildAllTables(velmora::Db());
   const fs::path root(argv[1]);
   const std::pair<const char*, std::vector<std::pair<std::string, Bytes>>> groups[] = {
       {"characters", CharacterSeeds()},

@@ -125,8 +125,8 @@ void BuildRankRecord(RankUpType& rank) {
 
 }  // namespace
 
-void BuildCharacterClassTable() {
-  Table<CharacterClassType>& table = Db().CharacterClasses;
+void BuildCharacterClassTable(GameDatabase& db) {
+  Table<CharacterClassType>& table = db.CharacterClasses;
   table.SetSlots(7);
   std::size_t row = 1;
   for (const CharacterClassRow& src : kCharacterClasses) {
@@ -144,12 +144,11 @@ void BuildCharacterClassTable() {
       c.RankValues2[r] = src.rank2[r - 1];
     }
   }
-  BuildRankRecord(Db().RankUp);
+  BuildRankRecord(db.RankUp);
 }
 
-void BuildSkillTable() { BuildSkillTable(Db().Skills); }
-
-void BuildSkillTable(Table<SkillType>& table) {
+void BuildSkillTable(GameDatabase& db) {
+  Table<SkillType>& table = db.Skills;
   table.SetSlots(2);
   SkillType& s = table.Row(1);
   s.Name = "Example";

@@ -74,8 +74,8 @@ constexpr ClassRow kClassRows[] = {
 
 }  // namespace
 
-void BuildClassTable() {
-  Table<ClassType>& table = Db().Classes;
+void BuildClassTable(GameDatabase& db) {
+  Table<ClassType>& table = db.Classes;
   table.SetSlots(10);
   std::size_t row = 1;
   for (const ClassRow& src : kClassRows) {

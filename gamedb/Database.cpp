@@ -7,19 +7,18 @@ GameDatabase& Db() {
   return db;
 }
 
-void BuildAllTables() {
-  BuildClassTable();
-  BuildCharacterClassTable();
-  BuildEquipmentTable();
-  BuildItemTable();
-  BuildMonsterTable();
-  BuildSkillTable();
-  BuildForceUpgradeTable();
-  BuildCraftUpgradeTable();
+void BuildAllTables(GameDatabase& db) {
+  BuildClassTable(db);
+  BuildCharacterClassTable(db);
+  BuildEquipmentTable(db);
+  BuildItemTable(db);
+  BuildMonsterTable(db);
+  BuildSkillTable(db);
+  BuildForceUpgradeTable(db);
+  BuildCraftUpgradeTable(db);
 }
 
-void ReleaseTables() {
-  GameDatabase& db = Db();
+void ReleaseTables(GameDatabase& db) {
   db.Classes.Release();
   db.CharacterClasses.Release();
   db.RankUp = RankUpType{};

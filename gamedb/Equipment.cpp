@@ -528,15 +528,14 @@ void FillArmour(Table<EquipmentType>& table, std::size_t& row) {
 
 }  // namespace
 
-void BuildEquipmentTable() { BuildEquipmentTable(Db().Equipment); }
-
-void BuildEquipmentTable(Table<EquipmentType>& table) {
+void BuildEquipmentTable(GameDatabase& db) {
+  Table<EquipmentType>& table = db.Equipment;
   table.SetSlots(193);
   std::size_t row = 1;
   FillWeapons(table, row);  // rows 1 to 60
   FillArmour(table, row);   // rows 61 to 192
 }
 
-void BuildItemTable() { Db().Items.SetSlots(1); }
+void BuildItemTable(GameDatabase& db) { db.Items.SetSlots(1); }
 
 }  // namespace velmora

@@ -142,27 +142,25 @@ struct GameDatabase {
   Table<CraftUpgradeType> CraftUpgrades;
 };
 
+// The program's one database, filled by the loading sequence. Only the shell reaches for it;
+// everything else is handed the tables it reads.
 GameDatabase& Db();
 
-// Table builders, in the order the loading sequence runs them.
-void BuildClassTable();
-void BuildCharacterClassTable();  // also fills the rank record
-void BuildEquipmentTable();
-void BuildItemTable();
-void BuildMonsterTable();
-void BuildSkillTable();
-// The same builders into a table of the caller's: the loading window reads the picture
-// files ahead by the names they give, before the database's own tables are built.
-void BuildEquipmentTable(Table<EquipmentType>& table);
-void BuildMonsterTable(Table<MonsterType>& table);
-void BuildSkillTable(Table<SkillType>& table);
-void BuildForceUpgradeTable();
-void BuildCraftUpgradeTable();
+// Table builders, in the order the loading sequence runs them. The tables are constants of
+// the program: building them takes microseconds.
+void BuildClassTable(GameDatabase& db);
+void BuildCharacterClassTable(GameDatabase& db);  // also fills the rank record
+void BuildEquipmentTable(GameDatabase& db);
+void BuildItemTable(GameDatabase& db);
+void BuildMonsterTable(GameDatabase& db);
+void BuildSkillTable(GameDatabase& db);
+void BuildForceUpgradeTable(GameDatabase& db);
+void BuildCraftUpgradeTable(GameDatabase& db);
 
-// Runs every builder above (not the quests file reader), for tools and tests.
-void BuildAllTables();
+// Runs every builder above (not the quests file reader).
+void BuildAllTables(GameDatabase& db);
 // Frees every table and the rank record.
-void ReleaseTables();
+void ReleaseTables(GameDatabase& db);
 
 // Turns a list of small codes (part codes, kinds) into the text form the records use.
 std::string CodeText(std::initializer_list<int> codes);

@@ -454,9 +454,8 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void BuildMonsterTable() { BuildMonsterTable(Db().Monsters); }
-
-void BuildMonsterTable(Table<MonsterType>& table) {
+void BuildMonsterTable(GameDatabase& db) {
+  Table<MonsterType>& table = db.Monsters;
   table.SetSlots(kMonsterSlots);
   std::size_t row = 1;
   for (const MonsterRow& src : kMonsterRows) {
@@ -470,8 +469,7 @@ void BuildMonsterTable(Table<MonsterType>& table) {
   }
 }
 
-std::uint16_t FindMonsterByName(std::string_view name) {
-  const Table<MonsterType>& table = Db().Monsters;
+std::uint16_t FindMonsterByName(const Table<MonsterType>& table, std::string_view name) {
   for (std::size_t row = 1; row <= table.HighSlot(); ++row) {
     if (table[row].Name == name) return static_cast<std::uint16_t>(row);
   }

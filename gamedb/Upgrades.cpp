@@ -135,8 +135,8 @@ const CraftRow kCraftRows[] = {
 
 }  // namespace
 
-void BuildForceUpgradeTable() {
-  Table<ForceUpgradeType>& table = Db().ForceUpgrades;
+void BuildForceUpgradeTable(GameDatabase& db) {
+  Table<ForceUpgradeType>& table = db.ForceUpgrades;
   table.SetSlots(35);
   std::size_t row = 1;
   for (const ForceRow& src : kForceRows) {
@@ -156,8 +156,8 @@ void BuildForceUpgradeTable() {
   }
 }
 
-void BuildCraftUpgradeTable() {
-  Table<CraftUpgradeType>& table = Db().CraftUpgrades;
+void BuildCraftUpgradeTable(GameDatabase& db) {
+  Table<CraftUpgradeType>& table = db.CraftUpgrades;
   table.SetSlots(15);
   std::size_t row = 1;
   for (const CraftRow& src : kCraftRows) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ProgramLauncher.h"
+
 namespace velmora {
 
 // The command that opens a web address, with "%1" where the address goes.
@@ -13,13 +15,6 @@ class BrowserCommandSource {
   virtual ~BrowserCommandSource() = default;
   // Nothing when the desktop has no handler for web addresses.
   virtual std::optional<std::string> CommandTemplate() const = 0;
-};
-
-// Starts a program with its arguments, without a shell and without waiting for it.
-class ProgramLauncher {
- public:
-  virtual ~ProgramLauncher() = default;
-  virtual void Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 // The desktop's handler: "xdg-open %1" when xdg-open is on the search path, else the first

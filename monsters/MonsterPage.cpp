@@ -154,7 +154,7 @@ void MonsterPage::listMobClick() {
   for (int i = 0; i < count; ++i) {
     const QTreeWidgetItem* entry = listMob->topLevelItem(i);
     if (!entry->isSelected()) continue;
-    const std::uint16_t row = FindMonsterByName(entry->text(kNameColumn).toStdString());
+    const std::uint16_t row = FindMonsterByName(Db().Monsters, entry->text(kNameColumn).toStdString());
     if (row == 0) continue;
     drawn = DrawMobSpawn(row, colours[colour++]);
     if (!drawn) {

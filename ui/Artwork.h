@@ -13,6 +13,9 @@ QImage PlaceholderPicture(QSize cell);
 // 38x38 plain black: the empty force-upgrade slot.
 QImage BlankForceIcon();
 
+// The force-upgrade buttons that have an icon of their own.
+inline constexpr int kForceIconCount = 27;
+
 // 38x38 icon of force-upgrade button 1..27; any other number gives the blank icon.
 QImage ForceIcon(int button);
 

@@ -1,5 +1,7 @@
 #include "ui/PictureLists.h"
 
+#include "ui/Artwork.h"
+
 namespace velmora {
 
 const PictureList* PictureLists::List(PictureSource source) const {
@@ -20,6 +22,16 @@ const PictureList* PictureLists::List(PictureSource source) const {
       return nullptr;
   }
   return nullptr;
+}
+
+void AddBuiltInPictures(PictureLists& p) {
+  p.imgForce.Add(BlankForceIcon());
+  for (int k = 1; k <= kForceIconCount; ++k) p.imgForce.Add(ForceIcon(k));
+  p.imgEquipment.Add(PlaceholderPicture(p.imgEquipment.CellSize()));
+  p.imgMob.Add(PlaceholderPicture(p.imgMob.CellSize()));
+  p.imgSkill.Add(PlaceholderPicture(p.imgSkill.CellSize()));
+  for (int c = 1; c <= 6; ++c) p.imgCharClas.Add(ClassEmblem(c));
+  for (int k = 1; k <= 5; ++k) p.imgPoint.Add(PointMarker(k));
 }
 
 }  // namespace velmora

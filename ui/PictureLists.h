@@ -25,4 +25,9 @@ struct PictureLists {
   const PictureList* List(PictureSource source) const;
 };
 
+// Puts the pictures drawn by code first into their lists: the blank and the 27 force icons,
+// a placeholder as entry 0 of the equipment, monster and skill lists, the six class emblems
+// and the five point markers.
+void AddBuiltInPictures(PictureLists& lists);
+
 }  // namespace velmora

@@ -22,6 +22,8 @@ QString gTitle = QStringLiteral("Velmora");
 
 }  // namespace
 
+MessageBoxes& DesktopMessages() { return gRealMessages; }
+
 MessageBoxes& Messages() { return *gMessages; }
 
 MessageBoxes* SetMessages(MessageBoxes* sink) {

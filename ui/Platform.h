@@ -14,6 +14,9 @@ class MessageBoxes {
   virtual void Warning(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
 
+// The real message boxes of the desktop.
+MessageBoxes& DesktopMessages();
+
 MessageBoxes& Messages();
 // Replaces the message boxes (nullptr restores the real ones); returns the previous sink.
 MessageBoxes* SetMessages(MessageBoxes* sink);

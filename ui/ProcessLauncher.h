@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/BrowserCommand.h"
+#include "platform/ProgramLauncher.h"
 
 namespace velmora {
 

@@ -13,10 +13,10 @@ namespace {
 class CharacterClassRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable();
-    BuildSkillTable();
+    BuildCharacterClassTable(Db());
+    BuildSkillTable(Db());
   }
-  void TearDown() override { ReleaseTables(); }
+  void TearDown() override { ReleaseTables(Db()); }
   static const Table<CharacterClassType>& Classes() { return Db().CharacterClasses; }
   static const RankUpType& Rank() { return Db().RankUp; }
 };

@@ -33,8 +33,8 @@ constexpr ClassRowCase kClassRows[] = {
 
 class ClassTableRows : public ::testing::Test {
  protected:
-  void SetUp() override { BuildClassTable(); }
-  void TearDown() override { ReleaseTables(); }
+  void SetUp() override { BuildClassTable(Db()); }
+  void TearDown() override { ReleaseTables(Db()); }
 };
 
 TEST_F(ClassTableRows, EveryColumnOfEveryKind) {

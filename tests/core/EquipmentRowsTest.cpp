@@ -11,8 +11,8 @@ namespace {
 
 class EquipmentRows : public ::testing::Test {
  protected:
-  void SetUp() override { BuildEquipmentTable(); }
-  void TearDown() override { ReleaseTables(); }
+  void SetUp() override { BuildEquipmentTable(Db()); }
+  void TearDown() override { ReleaseTables(Db()); }
 };
 
 struct EquipmentRowCase {

@@ -45,9 +45,9 @@ std::string FirstWord(const std::string& name) { return name.substr(0, name.find
 class EquipmentTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildClassTable();
-    BuildEquipmentTable();
-    BuildItemTable();
+    BuildClassTable(Db());
+    BuildEquipmentTable(Db());
+    BuildItemTable(Db());
   }
 
   static const Table<EquipmentType>& Eq() { return Db().Equipment; }

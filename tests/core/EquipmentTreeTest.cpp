@@ -15,8 +15,8 @@ using testing::FixedMetrics;
 
 class EquipmentTreeTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(); }
-  void TearDown() override { ReleaseTables(); }
+  void SetUp() override { BuildAllTables(Db()); }
+  void TearDown() override { ReleaseTables(Db()); }
 
   static std::vector<std::string> Texts(const DrawList& ops) {
     std::vector<std::string> texts;

@@ -10,11 +10,11 @@ namespace {
 class UpgradeTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildForceUpgradeTable();
-    BuildCraftUpgradeTable();
-    BuildSkillTable();
+    BuildForceUpgradeTable(Db());
+    BuildCraftUpgradeTable(Db());
+    BuildSkillTable(Db());
   }
-  void TearDown() override { ReleaseTables(); }
+  void TearDown() override { ReleaseTables(Db()); }
   const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
   const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
 };
@@ -90,7 +90,7 @@ namespace velmora {
 namespace {
 
 TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
-  BuildCharacterClassTable();
+  BuildCharacterClassTable(Db());
   const Table<CharacterClassType>& classes = Db().CharacterClasses;
   EXPECT_EQ(classes.HighSlot(), 6u);
   EXPECT_EQ(classes[0], CharacterClassType{});
@@ -115,7 +115,7 @@ TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
     running += rank.SwordBonus[1][r];
     EXPECT_EQ(running, statSums[r - 1]) << r;
   }
-  ReleaseTables();
+  ReleaseTables(Db());
   EXPECT_EQ(Db().CharacterClasses.SlotCount(), 0u);
   EXPECT_EQ(Db().RankUp.RankName[1], "");
 }

@@ -15,8 +15,8 @@ using testing::FixedMetrics;
 
 class ItemCardTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(); }
-  void TearDown() override { ReleaseTables(); }
+  void SetUp() override { BuildAllTables(Db()); }
+  void TearDown() override { ReleaseTables(Db()); }
 
   static CharacterType Character(std::uint8_t cls, std::uint16_t str, std::uint16_t intl,
                                  std::uint16_t dex) {

@@ -36,9 +36,9 @@ std::vector<DrawText> Texts(const DrawList& ops) {
 
 class MonsterPanel : public ::testing::Test {
  protected:
-  void SetUp() override { BuildMonsterTable(); }
+  void SetUp() override { BuildMonsterTable(Db()); }
   static const MonsterType& Mob(std::string_view name) {
-    return Db().Monsters[FindMonsterByName(name)];
+    return Db().Monsters[FindMonsterByName(Db().Monsters, name)];
   }
   DrawList Panel(std::string_view name, int characterLevel) const {
     const MonsterType& mob = Mob(name);

@@ -188,7 +188,7 @@ constexpr MonsterRowCase kMonsterRows[] = {
 // clang-format on
 
 TEST(MonsterRows, NameMapLevelsHealthAndPictureOfEveryRow) {
-  BuildMonsterTable();
+  BuildMonsterTable(Db());
   const Table<MonsterType>& mobs = Db().Monsters;
   ASSERT_EQ(mobs.HighSlot(), std::size(kMonsterRows));
   for (const MonsterRowCase& want : kMonsterRows) {
@@ -203,7 +203,7 @@ TEST(MonsterRows, NameMapLevelsHealthAndPictureOfEveryRow) {
     EXPECT_EQ(m.Picture, want.picture);
     EXPECT_EQ(m.ImageIndex, 0);
   }
-  ReleaseTables();
+  ReleaseTables(Db());
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ std::optional<Mark> ReadMark(const fs::path& file) {
 class RosterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable();
-    BuildSkillTable();
+    BuildCharacterClassTable(Db());
+    BuildSkillTable(Db());
     std::string pattern = (fs::temp_directory_path() / "velmora-roster-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;

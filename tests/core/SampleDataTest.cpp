@@ -135,7 +135,7 @@ std::set<std::string> MonsterPictures() {
 class SampleDataTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    BuildAllTables();
+    BuildAllTables(Db());
     root_ = UniqueTempFolder();
     fs::create_directories(root_);
     status_ = RunGenerator(Folder(), root_ / "errors-a.txt");

@@ -11,10 +11,10 @@ namespace {
 class StatFormulasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable();
-    BuildSkillTable();
+    BuildCharacterClassTable(Db());
+    BuildSkillTable(Db());
   }
-  void TearDown() override { BuildSkillTable(); }
+  void TearDown() override { BuildSkillTable(Db()); }
 
   static std::array<std::int64_t, 5> Shown(const DerivedSet& d) {
     std::array<std::int64_t, 5> shown{};

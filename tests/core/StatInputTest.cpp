@@ -10,8 +10,8 @@ namespace {
 class StatInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable();
-    BuildSkillTable();
+    BuildCharacterClassTable(Db());
+    BuildSkillTable(Db());
   }
 };
 

@@ -12,8 +12,8 @@ namespace {
 
 class UpgradeRulesTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(); }
-  void TearDown() override { ReleaseTables(); }
+  void SetUp() override { BuildAllTables(Db()); }
+  void TearDown() override { ReleaseTables(Db()); }
 };
 
 using Options = OneBased<std::uint8_t, 3>;

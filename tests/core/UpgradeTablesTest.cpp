@@ -21,10 +21,10 @@ std::string Codes(std::initializer_list<int> codes) {
 class UpgradeTableRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildForceUpgradeTable();
-    BuildCraftUpgradeTable();
+    BuildForceUpgradeTable(Db());
+    BuildCraftUpgradeTable(Db());
   }
-  void TearDown() override { ReleaseTables(); }
+  void TearDown() override { ReleaseTables(Db()); }
 };
 
 struct ForceRowCase {

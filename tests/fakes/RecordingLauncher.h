@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "info/BrowserCommand.h"
+#include "platform/ProgramLauncher.h"
 
 namespace velmora::testing {
 

@@ -216,7 +216,7 @@ TEST_F(CharacterPageTest, RosterAddSaveDeleteAndTheFileBetweenRuns) {
 
   frmMain.reset();
   frmLoad.reset();
-  ReleaseTables();
+  ReleaseTables(Db());
   StartProgram();
   ASSERT_EQ(Page().listChar->topLevelItemCount(), 2);
   EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "Renamed");

@@ -145,7 +145,7 @@ class MonsterPageTest : public UiTest {
     expected.fill(Qt::black);
     QPainter painter(&expected);
     painter.drawImage(
-        0, 0, frmMain->Pictures.imgMob.Masked(Db().Monsters[FindMonsterByName(name)].ImageIndex));
+        0, 0, frmMain->Pictures.imgMob.Masked(Db().Monsters[FindMonsterByName(Db().Monsters, name)].ImageIndex));
     return expected;
   }
 

@@ -98,7 +98,7 @@ TEST_F(PictureReading, ReadingAheadChangesNothingTheUserSees) {
 
   frmMain.reset();
   frmLoad.reset();
-  ReleaseTables();
+  ReleaseTables(Db());
   progress.clear();
   messages.boxes.clear();
   CreateWindows();

@@ -12,25 +12,9 @@
 #include "app/MainUnit.h"
 #include "ui/Platform.h"
 #include "gamedb/InitUnit.h"
+#include "tests/fakes/MessageRecorder.h"
 
 namespace velmora::testing {
-
-// Records message boxes instead of showing them.
-class MessageRecorder final : public MessageBoxes {
- public:
-  struct Box {
-    QString caption;
-    QString text;
-  };
-  std::vector<Box> boxes;
-
-  void Error(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({caption, text});
-  }
-  void Warning(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({caption, text});
-  }
-};
 
 // Runs each test in an empty temporary folder (the program's current directory) with
 // recorded message boxes, and offers the two windows of the program.
@@ -42,14 +26,14 @@ class UiTest : public ::testing::Test {
     QDir::setCurrent(dir_.path());
     previousMessages_ = SetMessages(&messages);
     SetApplicationTitle(QStringLiteral("Velmora"));
-    ReleaseTables();
+    ReleaseTables(Db());
   }
   void TearDown() override {
     frmMain.reset();
     frmLoad.reset();
     SetMessages(previousMessages_);
     QDir::setCurrent(previousDir_);
-    ReleaseTables();
+    ReleaseTables(Db());
   }
 
   QString Path(const QString& relative) const { return dir_.filePath(relative); }

@@ -12,13 +12,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const velmora::OutputFolder out{std::filesystem::path(argv[1])};
-  velmora::BuildAllTables();
+  velmora::BuildAllTables(velmora::Db());
   velmora::WriteResult result = out.MakeFolder({});
   if (result) result = velmora::WriteMaps(out);
   if (result) result = velmora::WritePictures(out);
   if (result) result = velmora::WriteSpawns(out);
   if (result) result = velmora::WriteQuests(out);
-  velmora::ReleaseTables();
+  velmora::ReleaseTables(velmora::Db());
   if (!result) {
     std::fprintf(stderr, "velmora_sampledata: %s\n", result.error().c_str());
     return 1;

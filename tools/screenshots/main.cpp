@@ -79,7 +79,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
     if (!faults.isEmpty()) ok = false;
     frmMain.close();
   }
-  ReleaseTables();
+  ReleaseTables(Db());
   SetMessages(nullptr);
   return ok ? 0 : 1;
 }
