@@ -46,6 +46,11 @@ std::optional<std::string> DesktopBrowserCommand::CommandTemplate() const {
   return DesktopCommandTemplate(searchPath ? searchPath : "");
 }
 
+const BrowserCommandSource& DesktopBrowser() {
+  static const DesktopBrowserCommand source;
+  return source;
+}
+
 BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_view address) {
   BrowserCommand command;
   std::size_t addressAt = 0;

@@ -24,6 +24,9 @@ class DesktopBrowserCommand final : public BrowserCommandSource {
   std::optional<std::string> CommandTemplate() const override;
 };
 
+// The desktop's handler, for the whole run.
+const BrowserCommandSource& DesktopBrowser();
+
 // The same choice over a given search path (folders separated by ':').
 std::optional<std::string> DesktopCommandTemplate(std::string_view searchPath);
 

@@ -4,7 +4,6 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureList.h"
-#include "ui/ProcessLauncher.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -12,16 +11,6 @@ namespace velmora {
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
-
-const BrowserCommandSource& DesktopSource() {
-  static const DesktopBrowserCommand source;
-  return source;
-}
-
-ProgramLauncher& RealLauncher() {
-  static DetachedProcessLauncher launcher;
-  return launcher;
-}
 
 // The credit names.
 const char* const kLeadName = "Arlen";
@@ -48,8 +37,9 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-InfoPage::InfoPage(QWidget* parent)
-    : QWidget(parent), source_(&DesktopSource()), launcher_(&RealLauncher()) {
+InfoPage::InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
+                   QWidget* parent)
+    : QWidget(parent), source_(source), launcher_(launcher) {
   CreateControls();
 }
 
@@ -109,13 +99,8 @@ void InfoPage::CreateControls() {
   imgLogo->setAccessibleName(QStringLiteral("Логотип"));
 }
 
-void InfoPage::SetBrowser(const BrowserCommandSource* source, ProgramLauncher* launcher) {
-  source_ = source ? source : &DesktopSource();
-  launcher_ = launcher ? launcher : &RealLauncher();
-}
-
 void InfoPage::OpenUrl(const std::string& address) {
-  velmora::OpenUrl(*source_, *launcher_, address);
+  velmora::OpenUrl(source_, launcher_, address);
 }
 
 void InfoPage::btnSiteClick() { OpenUrl(kSiteAddress); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "info/BrowserCommand.h"
+#include "ui/ProcessLauncher.h"
 
 namespace velmora {
 
@@ -17,7 +18,10 @@ inline constexpr char kForumAddress[] = "https://forum.example.org/ru/";
 class InfoPage : public QWidget {
   Q_OBJECT
  public:
-  explicit InfoPage(QWidget* parent = nullptr);
+  // The browser command comes from `source` and is started by `launcher`; both stay owned by
+  // the caller.
+  explicit InfoPage(const BrowserCommandSource& source = DesktopBrowser(),
+                    ProgramLauncher& launcher = DetachedLauncher(), QWidget* parent = nullptr);
 
   QLabel* sLabelFX1;
   QLabel* sLabelFX2;
@@ -34,10 +38,6 @@ class InfoPage : public QWidget {
   QPushButton* btnForum;
   QLabel* imgLogo;
 
-  // Where the browser command comes from and what starts it; both stay owned by the
-  // caller. nullptr restores the desktop's command and the real start.
-  void SetBrowser(const BrowserCommandSource* source, ProgramLauncher* launcher);
-
   void OpenUrl(const std::string& address);
   void btnSiteClick();
   void btnForumClick();
@@ -45,8 +45,8 @@ class InfoPage : public QWidget {
  private:
   void CreateControls();
 
-  const BrowserCommandSource* source_;
-  ProgramLauncher* launcher_;
+  const BrowserCommandSource& source_;
+  ProgramLauncher& launcher_;
 };
 
 }  // namespace velmora

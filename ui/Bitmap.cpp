@@ -237,11 +237,15 @@ QImage ReadBitmap(const QString& file) {
   return bytes ? DecodeBitmap(*bytes) : QImage();
 }
 
-QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement,
-                     std::vector<std::uint8_t>& buffer) {
+std::expected<QSize, BitmapError> ReadBitmapInto(const QString& file, PictureCell& cell,
+                                                 CellPlacement placement,
+                                                 std::vector<std::uint8_t>& buffer) {
   const auto bytes =
       ReadDataFileReusing(std::filesystem::path(file.toStdU16String()), kMaxBitmapBytes, buffer);
-  return bytes ? DecodeBitmapInto(*bytes, cell, placement) : QSize();
+  if (!bytes) return std::unexpected(BitmapError{BitmapError::Kind::Read, bytes.error()});
+  const QSize size = DecodeBitmapInto(*bytes, cell, placement);
+  if (size.isEmpty()) return std::unexpected(BitmapError{BitmapError::Kind::Decode, {}});
+  return size;
 }
 
 }  // namespace velmora

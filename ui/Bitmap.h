@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "ui/PictureList.h"
@@ -36,8 +38,18 @@ QSize DecodeBitmapInto(std::span<const std::uint8_t> bytes, PictureCell& cell,
 // Reads a Windows bitmap file (a regular file of at most kMaxBitmapBytes); a null image
 // when it cannot be read or decoded.
 QImage ReadBitmap(const QString& file);
-// Reads into a picture-list cell through `buffer`, kept by the caller for the next file.
-QSize ReadBitmapInto(const QString& file, PictureCell& cell, CellPlacement placement,
-                     std::vector<std::uint8_t>& buffer);
+// Why a bitmap file gave no picture: the file could not be read (the system's reason), or its
+// bytes are not a bitmap the decoder takes.
+struct BitmapError {
+  enum class Kind { Read, Decode };
+  Kind What = Kind::Decode;
+  std::error_code Reason;  // for Read
+};
+
+// Reads into a picture-list cell through `buffer`, kept by the caller for the next file;
+// gives the picture's own size. After an error the cell is undefined.
+std::expected<QSize, BitmapError> ReadBitmapInto(const QString& file, PictureCell& cell,
+                                                 CellPlacement placement,
+                                                 std::vector<std::uint8_t>& buffer);
 
 }  // namespace velmora

@@ -11,12 +11,12 @@ const PictureFile& PictureFiles::Load(const QString& file, CellSource& list,
   PictureFile& outcome = at->second;
   if (!QFileInfo::exists(file)) return outcome;
   outcome.cell = list.NewCell();
-  outcome.picture = ReadBitmapInto(file, outcome.cell, placement, buffer_);
-  if (outcome.picture.isEmpty()) {
+  if (const auto read = ReadBitmapInto(file, outcome.cell, placement, buffer_)) {
+    outcome.picture = *read;
+    outcome.state = PictureFile::State::Loaded;
+  } else {
     list.DropCell(outcome.cell);
     outcome.state = PictureFile::State::Unreadable;
-  } else {
-    outcome.state = PictureFile::State::Loaded;
   }
   return outcome;
 }

@@ -12,4 +12,9 @@ void DetachedProcessLauncher::Start(const std::string& program,
   QProcess::startDetached(QString::fromStdString(program), list);
 }
 
+ProgramLauncher& DetachedLauncher() {
+  static DetachedProcessLauncher launcher;
+  return launcher;
+}
+
 }  // namespace velmora

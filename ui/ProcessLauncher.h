@@ -10,4 +10,7 @@ class DetachedProcessLauncher final : public ProgramLauncher {
   void Start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
+// The real start, for the whole run.
+ProgramLauncher& DetachedLauncher();
+
 }  // namespace velmora

@@ -109,6 +109,43 @@ TEST(Bitmap, DecodesIntoACellLikeComposingAndKeying) {
   EXPECT_EQ(maps.Picture(0), big.copy(0, 0, 8, 8));
 }
 
+// Reading into a cell says why it failed: the system's reason for a file that cannot be read,
+// a decoding error for bytes that are no bitmap.
+TEST(Bitmap, ReadIntoACellSaysWhyItFailed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+  QFile garbage(dir.filePath("garbage.bmp"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("BM not a bitmap at all");
+  garbage.close();
+  QFile good(dir.filePath("good.bmp"));
+  ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+  good.write(Saved(Pattern(3, 2)));
+  good.close();
+
+  PictureList list(QSize(4, 4));
+  std::vector<std::uint8_t> buffer;
+  PictureCell cell = list.NewCell();
+  const auto folder = ReadBitmapInto(dir.filePath("folder.bmp"), cell, CellPlacement::Centred,
+                                     buffer);
+  ASSERT_FALSE(folder.has_value());
+  EXPECT_EQ(folder.error().What, BitmapError::Kind::Read);
+  EXPECT_EQ(folder.error().Reason, std::errc::is_a_directory);
+  const auto missing = ReadBitmapInto(dir.filePath("missing.bmp"), cell, CellPlacement::Centred,
+                                      buffer);
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().What, BitmapError::Kind::Read);
+  EXPECT_EQ(missing.error().Reason, std::errc::no_such_file_or_directory);
+  const auto bad = ReadBitmapInto(dir.filePath("garbage.bmp"), cell, CellPlacement::Centred,
+                                  buffer);
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().What, BitmapError::Kind::Decode);
+  const auto read = ReadBitmapInto(dir.filePath("good.bmp"), cell, CellPlacement::Centred, buffer);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, QSize(3, 2));
+}
+
 // Depths Qt's writer never produces, built byte by byte: 32-bit rows (whose palette mask
 // once shifted a 32-bit value by 32) and 4-bit palette rows, high nibble first.
 TEST(Bitmap, DecodesHandMade32And4BitRows) {

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "UiFixture.h"
+#include "PageFixture.h"
 #include "info/InfoPage.h"
 #include "tests/fakes/RecordingLauncher.h"
 
@@ -22,19 +22,10 @@ class FixedCommand final : public BrowserCommandSource {
   std::string value_;
 };
 
-class InfoPageTest : public UiTest {
- protected:
-  InfoPage& Page() { return *frmMain->infoPage(); }
-  void TearDown() override {
-    if (frmMain) Page().SetBrowser(nullptr, nullptr);
-    UiTest::TearDown();
-  }
-};
+using InfoPageTest = PageTest;
 
 TEST_F(InfoPageTest, CreditsAtTheirPlaces) {
-  StartProgram();
-  InfoPage& p = Page();
-  EXPECT_EQ(frmMain->pg->tabText(frmMain->pg->indexOf(frmMain->pgInfo)), "Информация");
+  InfoPage p;
   struct Line {
     QLabel* label;
     QRect place;
@@ -96,12 +87,11 @@ TEST_F(InfoPageTest, CreditsAtTheirPlaces) {
 }
 
 TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
-  StartProgram();
   const FixedCommand command(R"("/opt/web browser/web" --new-window "%1")");
   RecordingLauncher launcher;
-  Page().SetBrowser(&command, &launcher);
-  QTest::mouseClick(Page().btnSite, Qt::LeftButton);
-  QTest::mouseClick(Page().btnForum, Qt::LeftButton);
+  InfoPage page(command, launcher);
+  QTest::mouseClick(page.btnSite, Qt::LeftButton);
+  QTest::mouseClick(page.btnForum, Qt::LeftButton);
   EXPECT_EQ(launcher.started,
             (std::vector<Words>{{"/opt/web browser/web", "--new-window", kSiteAddress},
                                 {"/opt/web browser/web", "--new-window", kForumAddress}}));
@@ -110,27 +100,29 @@ TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
   EXPECT_TRUE(messages.boxes.empty());
 }
 
-// The real start: each hostile address reaches `touch` as one file name, and nothing in it
-// runs as a command of its own.
+// The real start: each hostile address reaches `touch` as one file name in the test's folder,
+// and nothing in it runs as a command of its own.
 TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
-  StartProgram();
-  const FixedCommand command("touch %1");
-  Page().SetBrowser(&command, nullptr);
+  ASSERT_FALSE(DataFile("").contains(' '));
+  const FixedCommand command("touch " + DataFile("%1").toStdString());
+  InfoPage page(command);
   const QStringList addresses{"a;touch semi", "b$(touch dollar)", "c`touch tick`",
                               "d\"; touch quote; \"", "e && touch and"};
-  for (const QString& address : addresses) Page().OpenUrl(address.toStdString());
+  for (const QString& address : addresses) page.OpenUrl(address.toStdString());
   // The programs run detached: wait until each has left its file.
   QDeadlineTimer deadline(20000);
   const auto allWritten = [&] {
     for (const QString& address : addresses)
-      if (!QFileInfo::exists(Path(address))) return false;
+      if (!QFileInfo::exists(DataFile(address))) return false;
     return true;
   };
   while (!allWritten() && !deadline.hasExpired()) QTest::qWait(20);
   for (const QString& address : addresses)
-    EXPECT_TRUE(QFileInfo::exists(Path(address))) << address.toStdString();
-  for (const char* other : {"semi", "dollar", "tick", "quote", "and", "a", "d", "e"})
-    EXPECT_FALSE(QFileInfo::exists(Path(other))) << other;
+    EXPECT_TRUE(QFileInfo::exists(DataFile(address))) << address.toStdString();
+  for (const char* other : {"semi", "dollar", "tick", "quote", "and", "a", "d", "e"}) {
+    EXPECT_FALSE(QFileInfo::exists(DataFile(other))) << other;
+    EXPECT_FALSE(QFileInfo::exists(other)) << other;
+  }
 }
 
 }  // namespace
