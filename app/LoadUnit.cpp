@@ -8,6 +8,8 @@
 
 #include "app/MainUnit.h"
 #include "gamedb/InitUnit.h"
+#include "character/CharacterPage.h"
+#include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
 #include "ui/Artwork.h"
@@ -46,8 +48,10 @@ void QueueTablePictures(PictureFiles& files, const Table<Record>& table, CellSou
 
 }  // namespace
 
-TfrmLoad::TfrmLoad()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TfrmLoad::TfrmLoad(TfrmMain& main, MessageBoxes& messages)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      main_(main),
+      messages_(messages) {
   setObjectName("frmLoad");
   setWindowTitle(ApplicationTitle());
   setFixedSize(250, 280);
@@ -89,6 +93,31 @@ TfrmLoad::TfrmLoad()
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+
+  // Closing the main window ends the program: this window is the last one open.
+  connect(&main_, &TfrmMain::Closed, this, &QWidget::close);
+  timStart->start();
+}
+
+bool TfrmLoad::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    // After the paint, so the window is on the screen first; then the files are read ahead,
+    // a few at a time, for the rest of the wait.
+    QTimer::singleShot(0, this, [this] {
+      if (loadingStarted_) return;
+      BuildTables();
+      main_.BuildPages();
+      ReadAhead();
+    });
+  }
+  return QWidget::event(event);
+}
+
+void TfrmLoad::BuildTables() {
+  if (tablesBuilt_) return;
+  tablesBuilt_ = true;
+  BuildAllTables(Db());
 }
 
 void TfrmLoad::SetPosition(int position) {
@@ -119,9 +148,8 @@ void TfrmLoad::ReadAhead() {
 void TfrmLoad::QueueFiles() {
   if (filesQueued_) return;
   filesQueued_ = true;
-  // The tables are constants of the program; the picture files are queued by their names.
-  BuildAllTables(Db());
-  PictureLists& pictures = main_->Pictures;
+  BuildTables();  // the picture files are queued by the names the tables give
+  PictureLists& pictures = main_.Pictures;
   for (const char* map : kMaps)
     files_.Queue(MapFile(QString::fromLatin1(map)), pictures.imgMap, CellPlacement::TopLeft);
   const GameDatabase& db = Db();
@@ -144,7 +172,7 @@ void TfrmLoad::ReadAheadSome() {
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
   ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
   const QString file = MapFile(name);
-  MapPictures& maps = main_->Pictures.imgMap;
+  MapPictures& maps = main_.Pictures.imgMap;
   const PictureFile& read = files_.Load(file, maps, CellPlacement::TopLeft);
   if (read.state == PictureFile::State::Missing) return false;
   // A map smaller than the view is refused; a larger one gives its top-left part.
@@ -152,7 +180,7 @@ bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
       read.picture.width() >= MapPictures::kMapSize.width() &&
       read.picture.height() >= MapPictures::kMapSize.height() && maps.SetCell(number, read.cell))
     return true;
-  Messages().Error(this, kLoadErrorCaption,
+  messages_.Error(this, kLoadErrorCaption,
                    QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
                        QDir::toNativeSeparators(file) + ")" + kLoadErrorHint);
   return false;
@@ -165,7 +193,7 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   const PictureFile& read = files_.Load(file, list, CellPlacement::Centred);
   if (read.state == PictureFile::State::Missing) return false;
   if (read.state == PictureFile::State::Unreadable) {
-    Messages().Error(this, kLoadErrorCaption,
+    messages_.Error(this, kLoadErrorCaption,
                      QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
                          kLoadErrorHint);
     return false;
@@ -175,11 +203,11 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
 
 void TfrmLoad::LoadQuests() {
   // A file that cannot be read is reported and loading goes on without quests.
-  if (auto loaded = LoadQuestsFile(main_->DataFolder, Db().Quests); !loaded)
-    Messages().Error(this, GeneralErrorCaption(),
+  if (auto loaded = LoadQuestsFile(main_.DataFolder, Db().Quests); !loaded)
+    messages_.Error(this, GeneralErrorCaption(),
                      QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
                          QString::fromStdString(loaded.error().message));
-  main_->questPage()->FillQuestList();
+  main_.questPage()->FillQuestList();
 }
 
 template <class Row>
@@ -196,14 +224,12 @@ void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& l
   }
 }
 
-void TfrmLoad::PrepareForceButtons() { main_->PrepareForceButtons(); }
-
 void TfrmLoad::timStartTimer() {
   timStart->stop();
   loadingStarted_ = true;
   readAhead_->stop();
   QueueFiles();  // for the room their cells take, when nothing was read ahead
-  main_->BuildPages();
+  main_.BuildPages();
 
   for (int number = 1; const char* map : kMaps) {
     LoadMapPicture(QString::fromLatin1(map), number);
@@ -222,23 +248,23 @@ void TfrmLoad::timStartTimer() {
   GameDatabase& db = Db();
   LoadTablePictures(
       db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
-      main_->Pictures.imgEquipment, 20, true);
+      main_.Pictures.imgEquipment, 20, true);
   LoadTablePictures(
       db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); },
-      main_->Pictures.imgItem, 40, true);
+      main_.Pictures.imgItem, 40, true);
   LoadTablePictures(
       db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
-      main_->Pictures.imgMob, 60, true);
+      main_.Pictures.imgMob, 60, true);
   LoadTablePictures(
       db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
-      main_->Pictures.imgSkill, 80, false);
+      main_.Pictures.imgSkill, 80, false);
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));
-  PrepareForceButtons();
-  main_->DrawItemCard(0, false, false);
+  main_.equipmentPage()->PrepareForceButtons();
+  main_.equipmentPage()->DrawItemCard(0, false, false);
   SetMessage(QStringLiteral("Загрузка завершена"));
-  main_->PrepareCharacterPage();
+  main_.characterPage()->PrepareCharacterPage();
   files_.Clear();
 
   hide();
@@ -246,7 +272,7 @@ void TfrmLoad::timStartTimer() {
   // the window itself stays, as the application's main window.
   Image1->clear();
   destroy();
-  main_->show();
+  main_.show();
 }
 
 }  // namespace velmora

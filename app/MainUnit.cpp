@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <filesystem>
 
-#include "app/LoadUnit.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
@@ -31,12 +29,11 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(TfrmLoad* frmLoad)
+TfrmMain::TfrmMain(MessageBoxes& messages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      frmLoad_(frmLoad) {
-  frmLoad_->SetMainWindow(this);
+      messages_(messages) {
   std::error_code error;
   DataFolder = std::filesystem::current_path(error);
   if (error) DataFolder = ".";
@@ -47,21 +44,6 @@ TfrmMain::TfrmMain(TfrmLoad* frmLoad)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
-  // The pages are met only after loading: they are built while the loading window waits
-  // for its timer, once it is on the screen (see eventFilter).
-  frmLoad_->installEventFilter(this);
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frmLoad_ && event->type() == QEvent::Paint) {
-    frmLoad_->removeEventFilter(this);
-    // Then the files are read ahead, a few at a time, for the rest of the wait.
-    QTimer::singleShot(0, this, [this] {
-      BuildPages();
-      frmLoad_->ReadAhead();
-    });
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -120,17 +102,9 @@ void TfrmMain::FormCreate() {
   const QString version = FileVersion();
   if (!version.isEmpty()) SetApplicationTitle(ApplicationTitle() + " v" + version);
   setWindowTitle(ApplicationTitle());
+  // The loading window starts its own timer when it is made.
   LoadRoster();
-  frmLoad_->timStart->start();
 }
-
-void TfrmMain::PrepareForceButtons() { equipmentPage()->PrepareForceButtons(); }
-
-void TfrmMain::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
-  equipmentPage()->DrawItemCard(item, newItem, addToHistory);
-}
-
-void TfrmMain::PrepareCharacterPage() { characterPage()->PrepareCharacterPage(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -139,14 +113,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   if (auto saved = velmora::SaveRoster(Chars, DataFolder); !saved)
-    Messages().Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
-  frmLoad_->close();
+    messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
+  emit Closed();
 }
 
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
   if (auto loaded = velmora::LoadRoster(Chars, DataFolder); !loaded)
-    Messages().Error(frmLoad_, GeneralErrorCaption(),
+    messages_.Error(this, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
 }
 

@@ -10,6 +10,7 @@
 #include "character/Roster.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureLists.h"
+#include "ui/Platform.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -19,13 +20,13 @@ class EquipmentPage;
 class InfoPage;
 class QuestPage;
 class MonsterPage;
-class TfrmLoad;
 
-// The main window: the seven pages, the picture lists and the state they share.
+// The main window: the seven pages, the picture lists and the state they share. It is made
+// hidden; the loading window fills it and shows it (see TfrmLoad).
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TfrmMain(TfrmLoad* frmLoad);
+  explicit TfrmMain(MessageBoxes& messages = DesktopMessages());
   ~TfrmMain() override;
 
   // Picture lists, with their built-in entries.
@@ -55,19 +56,16 @@ class TfrmMain : public QMainWindow {
   MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
   InfoPage* infoPage() { return BuildPages(), infoPage_; }
 
-  // Builds the pages and the built-in pictures, once. The main window asks for it once the
-  // loading window has painted; the loading sequence makes sure.
+  // Builds the pages and the built-in pictures over the game tables, once. The loading window
+  // asks for it after its first paint, once the tables are built.
   void BuildPages();
 
-  // Steps of the loading sequence that belong to the equipment page.
-  void PrepareForceButtons();
-  void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
-  void PrepareCharacterPage();
+ signals:
+  // The window was closed and the roster stored: the program ends.
+  void Closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Asks for BuildPages after the loading window's first paint.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -75,7 +73,7 @@ class TfrmMain : public QMainWindow {
   void CreateShell();
   void LoadRoster();
 
-  TfrmLoad* frmLoad_;
+  MessageBoxes& messages_;
   bool pagesBuilt_ = false;
   CharacterPage* characterPage_ = nullptr;
   EquipmentPage* equipmentPage_ = nullptr;

@@ -45,14 +45,15 @@ class FirstShow final : public QObject {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown) {
+int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
+               MessageBoxes& messages) {
   QApplication app(argc, argv);
   SetApplicationTitle(QStringLiteral("Velmora"));
   ApplyDarkSkin(app);
   int result = 0;
   {
-    TfrmLoad frmLoad;
-    TfrmMain frmMain(&frmLoad);
+    TfrmMain frmMain(messages);
+    TfrmLoad frmLoad(frmMain, messages);
     CloseOnTerminationSignals(&frmMain);
     if (onShown) new FirstShow(&frmMain, std::move(onShown));
     frmLoad.show();

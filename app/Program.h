@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "ui/Platform.h"
+
 namespace velmora {
 
 class TfrmMain;
@@ -9,6 +11,8 @@ class TfrmMain;
 // The whole program: the application with its skin and icon, the loading window, the main
 // window and the event loop; returns the exit status. `onShown`, when given, runs once from
 // the event loop right after the main window first appears (a test drives the program there).
-int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown = {});
+// Every message box of the run goes to `messages`.
+int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown = {},
+               MessageBoxes& messages = DesktopMessages());
 
 }  // namespace velmora

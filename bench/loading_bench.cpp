@@ -20,21 +20,22 @@ namespace {
 using velmora::TfrmLoad;
 using velmora::TfrmMain;
 
-// Both windows as the program makes them, the timer stopped, the pages built as during the
-// timer's wait; torn down with the windows.
+// Both windows as the program makes them, the timer stopped, the tables and pages built as
+// during the timer's wait; torn down with the windows.
 struct Windows {
   Windows() {
     velmora::ReleaseTables(velmora::Db());
-    frmLoad = std::make_unique<TfrmLoad>();
-    frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmMain = std::make_unique<TfrmMain>();
+    frmLoad = std::make_unique<TfrmLoad>(*frmMain);
     frmLoad->timStart->stop();
     frmMain->Chars = velmora::Roster();
+    frmLoad->BuildTables();
     frmMain->BuildPages();
   }
   ~Windows() {
     frmMain->hide();
-    frmMain.reset();
     frmLoad.reset();
+    frmMain.reset();
   }
   void ReadAhead() {
     frmLoad->ReadAhead();

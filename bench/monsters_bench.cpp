@@ -48,8 +48,8 @@ BENCHMARK(BM_ReadAndDecodeSpawn)->Unit(benchmark::kMicrosecond);
 
 void BM_ListMobClickWholeMap1(benchmark::State& state) {
   velmora::ReleaseTables(velmora::Db());
-  auto frmLoad = std::make_unique<velmora::TfrmLoad>();
-  auto frmMain = std::make_unique<velmora::TfrmMain>(frmLoad.get());
+  auto frmMain = std::make_unique<velmora::TfrmMain>();
+  auto frmLoad = std::make_unique<velmora::TfrmLoad>(*frmMain);
   frmMain->Chars = velmora::Roster();
   frmLoad->timStartTimer();
   velmora::MonsterPage* page = frmMain->monsterPage();

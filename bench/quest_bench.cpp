@@ -39,8 +39,8 @@ class QuestPageBench {
  public:
   QuestPageBench() {
     velmora::ReleaseTables(velmora::Db());
-    frmLoad_ = std::make_unique<velmora::TfrmLoad>();
-    frmMain_ = std::make_unique<velmora::TfrmMain>(frmLoad_.get());
+    frmMain_ = std::make_unique<velmora::TfrmMain>();
+    frmLoad_ = std::make_unique<velmora::TfrmLoad>(*frmMain_);
     frmMain_->Chars = velmora::Roster();
     frmLoad_->timStartTimer();
     // The first quest of the table becomes the five-point quest.
@@ -50,14 +50,14 @@ class QuestPageBench {
   }
   ~QuestPageBench() {
     frmMain_->hide();
-    frmMain_.reset();
     frmLoad_.reset();
+    frmMain_.reset();
   }
   velmora::QuestPage& Page() { return *frmMain_->questPage(); }
 
  private:
-  std::unique_ptr<velmora::TfrmLoad> frmLoad_;
   std::unique_ptr<velmora::TfrmMain> frmMain_;
+  std::unique_ptr<velmora::TfrmLoad> frmLoad_;
 };
 
 void BM_ShowQuestPoint(benchmark::State& state) {

@@ -36,15 +36,13 @@ class FailingMessages final : public MessageBoxes {
 
 int main(int argc, char** argv) {
   velmora::FailingMessages messages;
-  velmora::SetMessages(&messages);
   bool shown = false;
   QStringList faults;
   const int status = velmora::RunProgram(argc, argv, [&](velmora::TfrmMain& frmMain) {
     shown = true;
     faults = velmora::TourEveryPage(frmMain);
     frmMain.close();
-  });
-  velmora::SetMessages(nullptr);
+  }, messages);
   for (const QString& fault : faults) velmora::Say(fault);
   if (!shown) velmora::Say("the main window never appeared");
   if (status != 0) return status;

@@ -17,21 +17,20 @@
 namespace velmora::testing {
 
 // Runs each test in an empty temporary folder (the program's current directory) with
-// recorded message boxes, and offers the two windows of the program.
+// recorded message boxes, and offers the two windows of the program. For the tests of the
+// whole start-up; a page is tested on its own (PageFixture.h).
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    previousMessages_ = SetMessages(&messages);
     SetApplicationTitle(QStringLiteral("Velmora"));
     ReleaseTables(Db());
   }
   void TearDown() override {
-    frmMain.reset();
     frmLoad.reset();
-    SetMessages(previousMessages_);
+    frmMain.reset();
     QDir::setCurrent(previousDir_);
     ReleaseTables(Db());
   }
@@ -43,8 +42,8 @@ class UiTest : public ::testing::Test {
 
   // Creates both windows (FormCreate runs) without starting the message loop.
   void CreateWindows() {
-    frmLoad = std::make_unique<TfrmLoad>();
-    frmMain = std::make_unique<TfrmMain>(frmLoad.get());
+    frmMain = std::make_unique<TfrmMain>(messages);
+    frmLoad = std::make_unique<TfrmLoad>(*frmMain, messages);
   }
   // Creates the windows and runs the loading sequence at once.
   void StartProgram() {
@@ -60,7 +59,6 @@ class UiTest : public ::testing::Test {
  private:
   QTemporaryDir dir_;
   QString previousDir_;
-  MessageBoxes* previousMessages_ = nullptr;
 };
 
 // Writes a picture as a 24-bit Windows bitmap.

@@ -58,7 +58,6 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
   // The program reads its data from the current directory and writes the characters file there.
   QDir::setCurrent(work.path());
   PrintedMessages messages;
-  SetMessages(&messages);
 
   bool ok = true;
   const auto save = [&](QWidget& window, const QString& name) {
@@ -68,8 +67,8 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
     }
   };
   {
-    TfrmLoad frmLoad;
-    TfrmMain frmMain(&frmLoad);
+    TfrmMain frmMain(messages);
+    TfrmLoad frmLoad(frmMain, messages);
     frmLoad.show();
     save(frmLoad, "loading.png");
     frmLoad.timStartTimer();
@@ -80,7 +79,6 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
     frmMain.close();
   }
   ReleaseTables(Db());
-  SetMessages(nullptr);
   return ok ? 0 : 1;
 }
 
