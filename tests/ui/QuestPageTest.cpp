@@ -252,6 +252,19 @@ TEST_F(QuestPageTest, KeyboardMovesTheSelectionWithoutShowingEnterShows) {
   Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
 }
 
+// Kept for now: "Показать" takes the quest the keyboard moved to with the point list shown.
+TEST_F(QuestPageTest, ShowAfterAKeyboardMoveKeepsThePointList) {
+  Start();
+  ClickRow(0);
+  Click(Page().btnQnext);
+  const QImage shown = Page().pbQ->Canvas().copy();
+  Page().listQ->setFocus();
+  QTest::keyClick(Page().listQ, Qt::Key_Down);
+  Click(Page().btnPoint);
+  Expect({"30", "Старый маяк", "0 x 0", "", "путь Старый маяк", kThree, 1});
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);  // its point 2 has no map
+}
+
 TEST_F(QuestPageTest, ShowWithoutAQuestsFile) {
   MakePage();
   ASSERT_EQ(Page().listQ->topLevelItemCount(), 0);
