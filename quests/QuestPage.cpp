@@ -141,9 +141,8 @@ void QuestPage::FillQuestList() {
 
 void QuestPage::listQSelectionChange() {
   const QList<QTreeWidgetItem*> selected = listQ->selectedItems();
-  view_.ChooseQuest(selected.isEmpty() ? 0
-                                       : static_cast<std::uint16_t>(
-                                             listQ->indexOfTopLevelItem(selected.front()) + 1));
+  const int row = selected.isEmpty() ? -1 : listQ->indexOfTopLevelItem(selected.front());
+  view_.ChooseQuest(static_cast<std::uint16_t>(row + 1));
 }
 
 bool QuestPage::eventFilter(QObject* watched, QEvent* event) {
