@@ -73,7 +73,7 @@ void TfrmMain::BuildPages() {
   pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
-  questPage_ = new QuestPage(Pictures);
+  questPage_ = new QuestPage(Db(), Pictures);
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
   pg->addTab(pgQuest, QStringLiteral("Квесты"));
@@ -87,12 +87,6 @@ void TfrmMain::BuildPages() {
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
-  // The equipment and monster pages set up their own surfaces.
-  PaintBox* pbQ = questPage_->pbQ;
-  pbQ->fontColour = Qt::white;
-  pbQ->penColour = Qt::white;
-  pbQ->brushColour = Qt::black;
-  pbQ->Clear();
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();

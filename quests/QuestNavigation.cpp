@@ -86,6 +86,7 @@ QuestPointView ComposeQuestPoint(const QuestType& quest, std::uint8_t point,
   } else {
     view.Points = current;
   }
+  view.Shown = shown;
   view.Drawing = QuestMapDrawing(quest, shown, loaded);
   view.Level = std::to_string(quest.Level);
   view.Name = quest.Name;

@@ -58,8 +58,9 @@ DrawList QuestMapDrawing(const QuestType& quest, std::uint8_t current, const Map
 
 // What showing a quest point puts on the page.
 struct QuestPointView {
-  bool Rebuild = false;  // the point list was built afresh
-  PointChoice Points;    // the point list afterwards
+  bool Rebuild = false;    // the point list was built afresh
+  PointChoice Points;      // the point list afterwards
+  std::uint8_t Shown = 0;  // the point whose map is drawn
   std::string Level;
   std::string Name;
   std::string Description;  // of the selected point

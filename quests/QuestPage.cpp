@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "gamedb/InitUnit.h"
 #include "quests/MarkerGeometry.h"
@@ -39,9 +40,16 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-QuestPage::QuestPage(const PictureLists& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+QuestPage::QuestPage(const GameDatabase& db, const PictureLists& pictures, QWidget* parent)
+    : QWidget(parent),
+      pictures_(pictures),
+      view_(db.Quests, [&pictures](int map) { return pictures.imgMap.Has(map); }) {
   CreateControls();
+  pbQ->fontColour = Qt::white;
+  pbQ->penColour = Qt::white;
+  pbQ->brushColour = Qt::black;
+  pbQ->Clear();
+  Render();
 }
 
 void QuestPage::CreateControls() {
@@ -113,17 +121,28 @@ void QuestPage::CreateControls() {
   connect(btnQnext, &QPushButton::clicked, this, &QuestPage::btnQnextClick);
   connect(btnQprev, &QPushButton::clicked, this, &QuestPage::btnQprevClick);
   connect(cmbPoint, &QComboBox::activated, this, &QuestPage::cmbPointChange);
+  // Rendering blocks the point list's signals, so only the user moves its entry here.
+  connect(cmbPoint, &QComboBox::currentIndexChanged, this,
+          [this](int entry) { view_.ChooseEntry(entry); });
+  connect(listQ, &QTreeWidget::itemSelectionChanged, this, &QuestPage::listQSelectionChange);
 }
 
 void QuestPage::FillQuestList() {
   listQ->clear();
-  const Table<QuestType>& quests = Db().Quests;
-  for (std::size_t row = 1; row <= quests.HighSlot(); ++row) {
+  for (const QuestView::Row& row : view_.Rows()) {
     auto* item = new QTreeWidgetItem(listQ);
-    item->setText(1, QString::number(quests[row].Level));
-    item->setText(2, FromUtf8(quests[row].Name));
-    item->setText(3, FromUtf8(quests[row].Path));
+    item->setText(1, FromUtf8(row.Level));
+    item->setText(2, FromUtf8(row.Name));
+    item->setText(3, FromUtf8(row.Path));
   }
+  // A cleared list has no selection, whether or not it said so.
+  view_.ChooseQuest(0);
+}
+
+void QuestPage::listQSelectionChange() {
+  const QList<QTreeWidgetItem*> selected = listQ->selectedItems();
+  const int row = selected.isEmpty() ? -1 : listQ->indexOfTopLevelItem(selected.front());
+  view_.ChooseQuest(static_cast<std::uint16_t>(row + 1));
 }
 
 bool QuestPage::eventFilter(QObject* watched, QEvent* event) {
@@ -152,70 +171,63 @@ bool QuestPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-std::uint16_t QuestPage::SelectedQuest() const {
-  const QList<QTreeWidgetItem*> selected = listQ->selectedItems();
-  if (selected.isEmpty()) return 0;
-  return static_cast<std::uint16_t>(listQ->indexOfTopLevelItem(selected.front()) + 1);
+void QuestPage::Render() {
+  const QSignalBlocker blocker(cmbPoint);
+  if (view_.Shows() != renderedShows_) RenderShow();
+  labPcoord->setText(FromUtf8(view_.Shown().Coordinates));
+  cmbPoint->setCurrentIndex(view_.Points().Selected);
 }
 
-PointChoice QuestPage::CurrentPoints() const {
-  PointChoice choice;
-  for (int i = 0; i < cmbPoint->count(); ++i)
-    choice.Entries.push_back(static_cast<std::uint8_t>(cmbPoint->itemData(i).toUInt()));
-  choice.Selected = cmbPoint->currentIndex();
-  return choice;
-}
-
-void QuestPage::Paint(const DrawList& ops) {
-  QPainter painter(&pbQ->Canvas());
-  PaintDrawList(painter, ops, pictures_);
-}
-
-void QuestPage::ShowQuestPoint(std::uint8_t point, std::uint16_t quest) {
-  const QuestType& q = QuestRecord(Db().Quests, quest);
-  const QuestPointView view = ComposeQuestPoint(
-      q, point, CurrentPoints(), [this](int map) { return pictures_.imgMap.Has(map); });
-  Paint(view.Drawing);
-  labQl->setText(FromUtf8(view.Level));
-  labQn->setText(FromUtf8(view.Name));
-  if (view.Rebuild) {
-    cmbPoint->clear();
-    for (const std::uint8_t k : view.Points.Entries) cmbPoint->addItem(QString::number(k), k);
-    cmbPoint->setCurrentIndex(view.Points.Selected);
-  }
-  edQpoint->setText(FromUtf8(view.Description));
+void QuestPage::RenderShow() {
+  renderedShows_ = view_.Shows();
+  const QuestView::Labels& shown = view_.Shown();
+  labQl->setText(FromUtf8(shown.Level));
+  labQn->setText(FromUtf8(shown.Name));
+  edQpoint->setText(FromUtf8(shown.Description));
   edQpoint->setCursorPosition(0);
-  edQhint->setText(FromUtf8(view.Path));
+  edQhint->setText(FromUtf8(shown.Path));
   edQhint->setCursorPosition(0);
-  cmbPointChange();
+  if (view_.Points().Entries != renderedEntries_) {
+    renderedEntries_ = view_.Points().Entries;
+    cmbPoint->clear();
+    for (const std::uint8_t k : renderedEntries_) cmbPoint->addItem(QString::number(k), k);
+  }
+  if (view_.Shows() > 0) {
+    // The map picture keeps what was drawn before; each show draws over it once.
+    QPainter painter(&pbQ->Canvas());
+    PaintDrawList(painter, view_.Drawing(), pictures_);
+  }
   pbQ->update();
 }
 
-void QuestPage::listQClick() { ShowQuestPoint(0, SelectedQuest()); }
+void QuestPage::ShowQuestPoint(std::uint8_t point, std::uint16_t quest) {
+  view_.ShowQuestPoint(point, quest);
+  Render();
+}
 
-void QuestPage::btnPointClick() { ShowQuestPoint(SelectedPoint(CurrentPoints()), SelectedQuest()); }
+void QuestPage::listQClick() {
+  view_.ShowChosenQuest();
+  Render();
+}
+
+void QuestPage::btnPointClick() {
+  view_.ShowChosenPoint();
+  Render();
+}
 
 void QuestPage::btnQnextClick() {
-  if (const std::optional<int> entry =
-          NextPointEntry(cmbPoint->currentIndex(), cmbPoint->count())) {
-    cmbPoint->setCurrentIndex(*entry);
-    btnPointClick();
-  }
+  view_.NextPoint();
+  Render();
 }
 
 void QuestPage::btnQprevClick() {
-  if (const std::optional<int> entry = PreviousPointEntry(cmbPoint->currentIndex())) {
-    cmbPoint->setCurrentIndex(*entry);
-    btnPointClick();
-  }
+  view_.PreviousPoint();
+  Render();
 }
 
-void QuestPage::cmbPointChange() {
-  const std::uint8_t point = SelectedPoint(CurrentPoints());
-  if (point == 0) return;
-  if (const std::optional<std::string> text =
-          PointCoordinates(QuestRecord(Db().Quests, SelectedQuest()), point))
-    labPcoord->setText(FromUtf8(*text));
+void QuestPage::cmbPointChange(int entry) {
+  view_.ChoosePoint(entry);
+  Render();
 }
 
 }  // namespace velmora

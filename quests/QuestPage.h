@@ -7,8 +7,10 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
-#include "quests/QuestNavigation.h"
+#include "gamedb/InitUnit.h"
+#include "quests/QuestView.h"
 #include "ui/PaintBox.h"
 
 namespace velmora {
@@ -17,11 +19,13 @@ struct PictureLists;
 
 // The quest guide: the quest list, the chosen quest's level, name and path, its points one
 // at a time and the map of the shown point with the markers of the quest's points on it.
-// The page's state is its controls.
+// The page renders its QuestView; input becomes an operation on it.
 class QuestPage : public QWidget {
   Q_OBJECT
  public:
-  explicit QuestPage(const PictureLists& pictures, QWidget* parent = nullptr);
+  QuestPage(const GameDatabase& db, const PictureLists& pictures, QWidget* parent = nullptr);
+
+  const QuestView& View() const { return view_; }
 
   QLabel* labQlevel;
   QLabel* labQl;
@@ -51,18 +55,23 @@ class QuestPage : public QWidget {
   void btnPointClick();
   void btnQnextClick();
   void btnQprevClick();
-  void cmbPointChange();
+  // An entry chosen in the point list (-1: none).
+  void cmbPointChange(int entry);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  std::uint16_t SelectedQuest() const;
-  PointChoice CurrentPoints() const;
-  void Paint(const DrawList& ops);
+  void listQSelectionChange();
+  void Render();
+  void RenderShow();
 
   const PictureLists& pictures_;
+  QuestView view_;
+  // What has been put on the controls: the point list's entries and the latest show drawn.
+  std::vector<std::uint8_t> renderedEntries_;
+  int renderedShows_ = -1;
 };
 
 }  // namespace velmora

@@ -1,10 +1,11 @@
-#include <QFile>
 #include <QHeaderView>
 #include <QTest>
+#include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
-#include "UiFixture.h"
+#include "PageFixture.h"
 #include "gamedb/Cp1251.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
@@ -33,8 +34,6 @@ std::vector<std::uint8_t> Record(const std::string& name, std::uint8_t level,
   return r;
 }
 
-const char* const kMapNames[] = {"BloodyIce", "DesertScream", "GreenDespair",  "PortLux",
-                                 "FortRuina", "UndeadGround", "ForgottenRuin", "Lakeside"};
 // Map n is filled with this colour; none of them is red.
 QRgb MapColour(int map) { return qRgb(20 * map, 40 + 20 * map, 200 - 10 * map); }
 
@@ -42,7 +41,7 @@ bool IsMarkerRed(QRgb pixel) {
   return qRed(pixel) > 120 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
 }
 
-class QuestPageTest : public UiTest {
+class QuestPageTest : public PageTest {
  protected:
   // Three quests: points on maps 2, 2 and 5; one point on map 3; points 1 and 3 on map 6.
   void WriteQuests() {
@@ -52,26 +51,33 @@ class QuestPageTest : public UiTest {
           Record("Старый маяк", 30, {{3, 50, 100}}),
           Record("Два берега", 42, {{6, 255, 0}, {0, 0, 0}, {6, 255, 255}})})
       bytes.insert(bytes.end(), record.begin(), record.end());
-    QFile file(Path("VM-quests.dat"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    std::ofstream file(DataFolder() / "VM-quests.dat", std::ios::binary);
+    ASSERT_TRUE(file);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
-  void WriteMaps(int missing = 0) {
+  void AddMaps(int missing = 0) {
     for (int map = 1; map <= 8; ++map) {
       if (map == missing) continue;
       QImage picture(512, 512, QImage::Format_RGB32);
       picture.fill(MapColour(map));
-      WriteBitmap(Path(QStringLiteral("Maps/%1.bmp").arg(kMapNames[map - 1])), picture);
+      ASSERT_TRUE(pictures.imgMap.Set(map, picture));
     }
+  }
+  // The page on the quests read from the data folder, its list filled as after loading.
+  void MakePage() {
+    ASSERT_TRUE(LoadQuestsFile(DataFolder(), db.Quests).has_value());
+    page_ = std::make_unique<QuestPage>(db, pictures);
+    page_->FillQuestList();
+    page_->show();
   }
   void Start(int missingMap = 0) {
     WriteQuests();
-    WriteMaps(missingMap);
-    StartProgram();
-    ASSERT_TRUE(messages.boxes.empty());
+    AddMaps(missingMap);
+    MakePage();
   }
 
-  QuestPage& Page() { return *frmMain->questPage(); }
+  QuestPage& Page() { return *page_; }
   QRgb Pixel(int x, int y) { return Page().pbQ->Canvas().pixel(x, y); }
   void ClickRow(int row) {
     QTreeWidget* list = Page().listQ;
@@ -99,12 +105,15 @@ class QuestPageTest : public UiTest {
     EXPECT_EQ(Points(), s.points);
     EXPECT_EQ(Page().cmbPoint->currentIndex(), s.selected);
   }
+
+ private:
+  std::unique_ptr<QuestPage> page_;
 };
 
 const QStringList kThree{"1", "2", "3"};
 
 TEST_F(QuestPageTest, ControlsAtTheirPlaces) {
-  StartProgram();
+  MakePage();
   QuestPage& p = Page();
   struct Place {
     QWidget* control;
@@ -160,7 +169,6 @@ TEST_F(QuestPageTest, ControlsAtTheirPlaces) {
   EXPECT_EQ(p.listQ->headerItem()->text(3), "Путь");
   for (int column = 0; const int width : {20, 30, 220, 170})
     EXPECT_EQ(p.listQ->header()->sectionSize(column++), width);
-  EXPECT_EQ(frmMain->pg->tabText(frmMain->pg->indexOf(frmMain->pgQuest)), "Квесты");
 }
 
 TEST_F(QuestPageTest, ClickShowsPointOneWithItsMapAndMarkers) {
@@ -244,8 +252,21 @@ TEST_F(QuestPageTest, KeyboardMovesTheSelectionWithoutShowingEnterShows) {
   Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
 }
 
+// Kept for now: "Показать" takes the quest the keyboard moved to with the point list shown.
+TEST_F(QuestPageTest, ShowAfterAKeyboardMoveKeepsThePointList) {
+  Start();
+  ClickRow(0);
+  Click(Page().btnQnext);
+  const QImage shown = Page().pbQ->Canvas().copy();
+  Page().listQ->setFocus();
+  QTest::keyClick(Page().listQ, Qt::Key_Down);
+  Click(Page().btnPoint);
+  Expect({"30", "Старый маяк", "0 x 0", "", "путь Старый маяк", kThree, 1});
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);  // its point 2 has no map
+}
+
 TEST_F(QuestPageTest, ShowWithoutAQuestsFile) {
-  StartProgram();
+  MakePage();
   ASSERT_EQ(Page().listQ->topLevelItemCount(), 0);
   Click(Page().btnPoint);
   Click(Page().btnQnext);

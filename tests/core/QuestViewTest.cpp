@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "quests/QuestView.h"
+
+namespace velmora {
+namespace {
+
+QuestType Quest(const std::string& name, std::uint8_t level,
+                std::initializer_list<std::uint8_t> maps) {
+  QuestType q;
+  q.Name = name;
+  q.Level = level;
+  q.Path = "путь " + name;
+  std::uint8_t k = 1;
+  for (const std::uint8_t map : maps) {
+    q.PointMap[k] = map;
+    q.PointX[k] = static_cast<std::uint8_t>(10 * k + level);
+    q.PointY[k] = static_cast<std::uint8_t>(100 + k);
+    q.PointText[k] = name + " " + std::to_string(k);
+    ++k;
+  }
+  return q;
+}
+
+class QuestViewTest : public ::testing::Test {
+ protected:
+  QuestViewTest() {
+    quests.SetSlots(4);
+    quests.Row(1) = Quest("караван", 1, {2, 2, 5});
+    quests.Row(2) = Quest("маяк", 2, {3});
+    quests.Row(3) = Quest("берега", 3, {6, 0, 6});
+  }
+
+  Table<QuestType> quests;
+  // Map 3 is missing.
+  QuestView view{quests, [](int map) { return map != 3; }};
+};
+
+using Labels = QuestView::Labels;
+
+void ExpectLabels(const QuestView& view, const Labels& expected) {
+  EXPECT_EQ(view.Shown().Level, expected.Level);
+  EXPECT_EQ(view.Shown().Name, expected.Name);
+  EXPECT_EQ(view.Shown().Coordinates, expected.Coordinates);
+  EXPECT_EQ(view.Shown().Description, expected.Description);
+  EXPECT_EQ(view.Shown().Path, expected.Path);
+}
+
+TEST_F(QuestViewTest, StartsWithQuestionMarksAndOneRowPerQuest) {
+  ExpectLabels(view, {"?", "?", "? x ?", "", ""});
+  EXPECT_EQ(view.Quest(), 0);
+  EXPECT_EQ(view.Points(), PointChoice{});
+  EXPECT_EQ(view.Shows(), 0);
+  const std::vector<QuestView::Row> rows = view.Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].Level, "2");
+  EXPECT_EQ(rows[1].Name, "маяк");
+  EXPECT_EQ(rows[2].Path, "путь берега");
+  EXPECT_TRUE(QuestView(Table<QuestType>{}, nullptr).Rows().empty());
+}
+
+TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {
+  view.ChooseQuest(3);
+  EXPECT_EQ(view.Shows(), 0);  // choosing shows nothing
+  view.ShowChosenQuest();
+  EXPECT_EQ(view.Points(), (PointChoice{{1, 3}, 0}));
+  EXPECT_EQ(view.ShownPoint(), 1);
+  ExpectLabels(view, {"3", "берега", "13 x 101", "берега 1", "путь берега"});
+  EXPECT_EQ(view.Drawing(), QuestMapDrawing(quests[3], 1, [](int) { return true; }));
+  EXPECT_EQ(view.Shows(), 1);
+
+  view.PreviousPoint();  // on the first entry: nothing
+  EXPECT_EQ(view.Shows(), 1);
+  view.NextPoint();
+  EXPECT_EQ(view.Points().Selected, 1);
+  EXPECT_EQ(view.ShownPoint(), 3);
+  ExpectLabels(view, {"3", "берега", "33 x 103", "берега 3", "путь берега"});
+  view.NextPoint();  // past the last: the quest again from its first point
+  EXPECT_EQ(view.Points(), (PointChoice{{1, 3}, 0}));
+  EXPECT_EQ(view.ShownPoint(), 1);
+  EXPECT_EQ(view.Shows(), 3);
+  view.NextPoint();
+  view.PreviousPoint();
+  EXPECT_EQ(view.ShownPoint(), 1);
+  EXPECT_EQ(view.Shows(), 5);
+}
+
+TEST_F(QuestViewTest, ChoosingAPointMovesOnlyTheCoordinatesUntilShown) {
+  view.ChooseQuest(1);
+  view.ShowChosenQuest();
+  const DrawList first = view.Drawing();
+  view.ChoosePoint(2);
+  EXPECT_EQ(view.ChosenPoint(), 3);
+  EXPECT_EQ(view.ShownPoint(), 1);
+  ExpectLabels(view, {"1", "караван", "31 x 103", "караван 1", "путь караван"});
+  EXPECT_EQ(view.Shows(), 1);
+  view.ChooseEntry(-1);  // no entry: the coordinates stay
+  EXPECT_EQ(view.Shown().Coordinates, "31 x 103");
+  view.ChooseEntry(2);
+  view.ShowChosenPoint();
+  EXPECT_EQ(view.ShownPoint(), 3);
+  EXPECT_EQ(view.Shown().Description, "караван 3");
+  EXPECT_NE(view.Drawing(), first);
+}
+
+TEST_F(QuestViewTest, MissingMapDrawsBlack) {
+  view.ChooseQuest(2);
+  view.ShowChosenQuest();
+  ASSERT_FALSE(view.Drawing().empty());
+  EXPECT_EQ(view.Drawing().front(), (DrawOp{FillRect{0, 0, 512, 512, kBlack}}));
+}
+
+// Kept as they are for now: the point list belongs to the quest last shown, the coordinates
+// to the quest chosen in the list.
+TEST_F(QuestViewTest, ShowingAfterTheListMovedUsesTheOldPointList) {
+  view.ChooseQuest(1);
+  view.ShowChosenQuest();
+  view.NextPoint();
+  view.ChooseQuest(3);  // moved by keyboard, not shown
+  view.ShowChosenPoint();
+  EXPECT_EQ(view.Points(), (PointChoice{{1, 2, 3}, 1}));
+  EXPECT_EQ(view.ShownPoint(), 2);
+  // Quest 3 has no point 2, yet its text and coordinates are shown.
+  ExpectLabels(view, {"3", "берега", "23 x 102", "берега 2", "путь берега"});
+
+  // A click below the last row: the empty record, the coordinates left as they were.
+  view.ChooseQuest(0);
+  view.ShowChosenQuest();
+  EXPECT_EQ(view.Points(), PointChoice{});
+  ExpectLabels(view, {"0", "", "23 x 102", "", ""});
+  EXPECT_EQ(view.Drawing(), DrawList{});
+
+  // A quest shown by number while none is chosen takes its coordinates from the empty record.
+  view.ShowQuestPoint(0, 1);
+  EXPECT_EQ(view.Points(), (PointChoice{{1, 2, 3}, 0}));
+  ExpectLabels(view, {"1", "караван", "0 x 0", "караван 1", "путь караван"});
+}
+
+}  // namespace
+}  // namespace velmora
