@@ -77,8 +77,9 @@ void TfrmMain::BuildPages() {
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
   pg->addTab(pgQuest, QStringLiteral("Квесты"));
-  monsterPage_ =
-      new MonsterPage(Pictures, [this]() -> const CharacterType& { return Chars.Current(); });
+  monsterPage_ = new MonsterPage(
+      Db(), Pictures, [this]() -> const CharacterType& { return Chars.Current(); }, DataFolder,
+      Messages());
   pgMob = monsterPage_;
   pgMob->setObjectName("pgMob");
   pg->addTab(pgMob, QStringLiteral("Монстры"));

@@ -55,10 +55,7 @@ void BM_ListMobClickWholeMap1(benchmark::State& state) {
   velmora::MonsterPage* page = frmMain->monsterPage();
   frmMain->pg->setCurrentWidget(page);
   page->SelectMobMap(1);
-  {
-    const QSignalBlocker quiet(page->listMob);
-    page->listMob->selectAll();
-  }
+  page->listMob->selectAll();
   QCoreApplication::processEvents();
   for (auto _ : state) {
     page->listMobClick();

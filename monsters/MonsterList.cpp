@@ -24,8 +24,7 @@ std::string MonsterLevelText(const MonsterType& mob) {
   return text == "0" ? "?" : text;
 }
 
-std::vector<std::uint16_t> MapMonsters(int mapNo) {
-  const Table<MonsterType>& monsters = Db().Monsters;
+std::vector<std::uint16_t> MapMonsters(const Table<MonsterType>& monsters, int mapNo) {
   std::vector<std::uint16_t> rows;
   for (std::size_t row = 1; row <= monsters.HighSlot(); ++row)
     if (monsters[row].Map == mapNo) rows.push_back(static_cast<std::uint16_t>(row));

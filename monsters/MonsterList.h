@@ -19,6 +19,6 @@ std::string MobMapName(int mapNo);
 std::string MonsterLevelText(const MonsterType& mob);
 
 // Rows of the monster table whose Map is mapNo, in table order.
-std::vector<std::uint16_t> MapMonsters(int mapNo);
+std::vector<std::uint16_t> MapMonsters(const Table<MonsterType>& monsters, int mapNo);
 
 }  // namespace velmora

@@ -5,13 +5,10 @@
 #include <QHeaderView>
 #include <QPainter>
 
-#include "gamedb/MonsterLookup.h"
 #include "monsters/MonsterPanel.h"
-#include "monsters/SpawnColours.h"
 #include "ui/Artwork.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
-#include "ui/Platform.h"
 
 namespace velmora {
 
@@ -28,9 +25,16 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-MonsterPage::MonsterPage(const PictureLists& pictures, CurrentCharacter currentCharacter,
-                         QWidget* parent)
-    : QWidget(parent), pictures_(pictures), currentCharacter_(std::move(currentCharacter)) {
+MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
+                         CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
+                         MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent),
+      db_(db),
+      pictures_(pictures),
+      currentCharacter_(std::move(currentCharacter)),
+      dataFolder_(std::move(dataFolder)),
+      messages_(messages),
+      view_(db.Monsters) {
   CreateControls();
 }
 
@@ -69,7 +73,11 @@ void MonsterPage::CreateControls() {
   listMob->setEditTriggers(QAbstractItemView::NoEditTriggers);
   listMob->setAccessibleName(QStringLiteral("Список монстров"));
   // Selection changes come from the mouse and the keyboard alike.
-  connect(listMob, &QTreeWidget::itemSelectionChanged, this, &MonsterPage::listMobClick);
+  connect(listMob->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            ChangeSelection(selected, deselected);
+            listMobClick();
+          });
 
   pbMob = new PaintBox(this, QSize(kMobPanelWidth, kMobPanelHeight), QStringLiteral("Монстр"));
   pbMob->setObjectName("pbMob");
@@ -98,17 +106,17 @@ void MonsterPage::CreateControls() {
 }
 
 void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
-  if (mapNo == CurrentMobMap) return;
-  for (int k = 1; k <= kMobMapCount; ++k) btnMapMob[k]->SetGrayed(k != mapNo);
-  CurrentMobMap = mapNo;
+  if (!view_.ChooseMap(mapNo)) return;
+  for (int k = 1; k <= kMobMapCount; ++k) btnMapMob[k]->SetGrayed(k != view_.CurrentMobMap());
 
+  // The view has dropped the old selection already; what the old entries report on their
+  // way out leaves it unchanged and draws nothing.
   listMob->clear();
   QList<QTreeWidgetItem*> entries;
-  const Table<MonsterType>& monsters = Db().Monsters;
-  for (const std::uint16_t row : MapMonsters(mapNo)) {
+  for (std::size_t i = 0; i < view_.Rows().size(); ++i) {
     auto* entry = new QTreeWidgetItem;
-    entry->setText(kLevelColumn, FromUtf8(MonsterLevelText(monsters[row])));
-    entry->setText(kNameColumn, FromUtf8(monsters[row].Name));
+    entry->setText(kLevelColumn, FromUtf8(view_.LevelText(i)));
+    entry->setText(kNameColumn, FromUtf8(view_.Name(i)));
     entries.push_back(entry);
   }
   listMob->addTopLevelItems(entries);
@@ -130,39 +138,42 @@ void MonsterPage::DrawMap(int mapNo) {
   pbM->Canvas() = shownMap_;
 }
 
+void MonsterPage::ChangeSelection(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+  // Entries taken out of the list report their deselection with rows that no longer count.
+  const auto apply = [this](const QItemSelection& ranges, bool select) {
+    for (const QItemSelectionRange& range : ranges)
+      if (range.isValid() && range.top() >= 0)
+        view_.SetSelected(static_cast<std::size_t>(range.top()),
+                          static_cast<std::size_t>(range.bottom()), select);
+  };
+  apply(deselected, false);
+  apply(selected, true);
+}
+
 void MonsterPage::listMobClick() {
-  const int count = listMob->topLevelItemCount();
-  int selected = 0;
-  int topmost = -1;
-  for (int i = 0; i < count; ++i) {
-    if (!listMob->topLevelItem(i)->isSelected()) continue;
-    if (topmost < 0) topmost = i;
-    ++selected;
-  }
-  if (selected == 0) return;
+  const std::vector<MobSpawn> spawns = view_.SpawnsToDraw();
+  if (spawns.empty()) return;
+  const int count = static_cast<int>(spawns.size());
 
-  progDrawMob->setMaximum(selected);
-  if (selected > kQuietDrawing) progDrawMob->show();
+  progDrawMob->setMaximum(count);
+  if (count > kQuietDrawing) progDrawMob->show();
   progDrawMob->setValue(0);
-  const std::vector<Colour> colours = SpawnColours(static_cast<std::size_t>(selected));
   pbMob->Canvas().fill(pbMob->brushColour);
-  DrawMap(CurrentMobMap);
+  DrawMap(view_.CurrentMobMap());
 
+  const std::uint16_t panelRow = view_.PanelRow();
   std::expected<void, SpawnFileError> drawn;
   std::uint16_t failedRow = 0;
-  std::size_t colour = 0;
-  for (int i = 0; i < count; ++i) {
-    const QTreeWidgetItem* entry = listMob->topLevelItem(i);
-    if (!entry->isSelected()) continue;
-    const std::uint16_t row = FindMonsterByName(Db().Monsters, entry->text(kNameColumn).toStdString());
-    if (row == 0) continue;
-    drawn = DrawMobSpawn(row, colours[colour++]);
+  int done = 0;
+  for (const MobSpawn& spawn : spawns) {
+    drawn = DrawMobSpawn(spawn.Row, spawn.PointColour);
     if (!drawn) {
-      failedRow = row;
+      failedRow = spawn.Row;
       break;
     }
-    if (i == topmost) DrawMonsterPanel(row, entry->text(kLevelColumn));
-    progDrawMob->setValue(progDrawMob->value() + 1);
+    if (spawn.Row == panelRow) DrawMonsterPanel(spawn.Row);
+    progDrawMob->setValue(++done);
   }
 
   pbM->update();
@@ -170,17 +181,17 @@ void MonsterPage::listMobClick() {
   progDrawMob->hide();
   if (!drawn) {
     const QString file = QDir::toNativeSeparators(
-        QString::fromStdString(SpawnFileName(Db().Monsters[failedRow].Picture).string()));
-    Messages().Error(this, GeneralErrorCaption(),
-                     QStringLiteral("Не удалось прочитать файл ") + file + ": " +
-                         QString::fromStdString(drawn.error().Message));
+        QString::fromStdString(SpawnFileName(db_.Monsters[failedRow].Picture).string()));
+    messages_.Error(this, GeneralErrorCaption(),
+                    QStringLiteral("Не удалось прочитать файл ") + file + ": " +
+                        QString::fromStdString(drawn.error().Message));
   }
 }
 
 std::expected<void, SpawnFileError> MonsterPage::DrawMobSpawn(std::uint16_t row, Colour colour) {
-  const MonsterType& mob = Db().Monsters[row];
+  const MonsterType& mob = db_.Monsters[row];
   if (mob.Picture.empty()) return {};
-  const auto file = ReadSpawnFile(SpawnFileName(mob.Picture));
+  const auto file = ReadSpawnFile(dataFolder_ / SpawnFileName(mob.Picture));
   if (!file) return std::unexpected(file.error());
   if (!file->has_value()) return {};
   // A file shorter than its header holds no points.
@@ -200,12 +211,13 @@ std::expected<void, SpawnFileError> MonsterPage::DrawMobSpawn(std::uint16_t row,
   return {};
 }
 
-void MonsterPage::DrawMonsterPanel(std::uint16_t row, const QString& levelText) {
+void MonsterPage::DrawMonsterPanel(std::uint16_t row) {
   const FontTextMetrics metrics(pbMob->canvasFont);
   const QSize cell = pictures_.imgMob.CellSize();
-  const DrawList ops = LayoutMonsterPanel(
-      Db().Monsters[row], levelText.toStdString(), currentCharacter_().ShownLevel(), metrics,
-      MonsterPanelGeometry{pbMob->width(), cell.width(), cell.height()});
+  const MonsterType& mob = db_.Monsters[row];
+  const DrawList ops =
+      LayoutMonsterPanel(mob, MonsterLevelText(mob), currentCharacter_().ShownLevel(), metrics,
+                         MonsterPanelGeometry{pbMob->width(), cell.width(), cell.height()});
   QPainter painter(&pbMob->Canvas());
   painter.setFont(pbMob->canvasFont);
   PaintDrawList(painter, ops, pictures_);

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QItemSelection>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <expected>
-#include <functional>
+#include <filesystem>
 
-#include "character/CharacterRecord.h"
+#include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
+#include "gamedb/InitUnit.h"
 #include "monsters/MonsterList.h"
+#include "monsters/MonsterView.h"
 #include "monsters/SpawnFile.h"
 #include "ui/PaintBox.h"
+#include "ui/Platform.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -20,15 +24,14 @@ namespace velmora {
 struct PictureLists;
 
 // The monster atlas: twelve map buttons, the list of the chosen map's monsters, the map with
-// the spawn points of the selected monsters and the panel of the topmost selected one.
+// the spawn points of the selected monsters and the panel of the topmost selected one. Spawn
+// files are read from the data folder; the current character colours a monster's level.
 class MonsterPage : public QWidget {
   Q_OBJECT
  public:
-  // The character whose level colours a monster's level; asked anew on every click.
-  using CurrentCharacter = std::function<const CharacterType&()>;
-
-  MonsterPage(const PictureLists& pictures, CurrentCharacter currentCharacter,
-              QWidget* parent = nullptr);
+  MonsterPage(const GameDatabase& db, const PictureLists& pictures,
+              CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
+              MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
 
   // btnMapMob1..btnMapMob12 by map number; entry 0 is unused.
   std::array<GlyphButton*, kMobMapCount + 1> btnMapMob{};
@@ -37,8 +40,7 @@ class MonsterPage : public QWidget {
   PaintBox* pbMob;
   QProgressBar* progDrawMob;
 
-  // The map chosen last, 1 to 12; 0 until a map button is pressed.
-  std::uint8_t CurrentMobMap = 0;
+  const MonsterView& View() const { return view_; }
 
   void SelectMobMap(std::uint8_t mapNo);
   // Draws the spawn points of the selected monsters on the current map and the panel of the
@@ -49,12 +51,17 @@ class MonsterPage : public QWidget {
 
  private:
   void CreateControls();
+  void ChangeSelection(const QItemSelection& selected, const QItemSelection& deselected);
   // Puts map mapNo on the map view over black: its picture, or black alone when it has none.
   void DrawMap(int mapNo);
-  void DrawMonsterPanel(std::uint16_t row, const QString& levelText);
+  void DrawMonsterPanel(std::uint16_t row);
 
+  const GameDatabase& db_;
   const PictureLists& pictures_;
   CurrentCharacter currentCharacter_;
+  std::filesystem::path dataFolder_;
+  MessageBoxes& messages_;
+  MonsterView view_;
   // The current map as the view shows it without points, composed once per choice of map.
   QImage shownMap_;
   int shownMapNo_ = -1;

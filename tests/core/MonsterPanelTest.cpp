@@ -36,14 +36,15 @@ std::vector<DrawText> Texts(const DrawList& ops) {
 
 class MonsterPanel : public ::testing::Test {
  protected:
-  void SetUp() override { BuildMonsterTable(Db()); }
-  static const MonsterType& Mob(std::string_view name) {
-    return Db().Monsters[FindMonsterByName(Db().Monsters, name)];
+  MonsterPanel() { BuildMonsterTable(db_); }
+  const MonsterType& Mob(std::string_view name) const {
+    return db_.Monsters[FindMonsterByName(db_.Monsters, name)];
   }
   DrawList Panel(std::string_view name, int characterLevel) const {
     const MonsterType& mob = Mob(name);
     return LayoutMonsterPanel(mob, MonsterLevelText(mob), characterLevel, metrics_);
   }
+  GameDatabase db_;
   FixedMetrics metrics_;
 };
 

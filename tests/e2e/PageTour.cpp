@@ -184,7 +184,7 @@ class Tour {
   void UseMonsterPage() {
     MonsterPage& page = *main_.monsterPage();
     Click(page.btnMapMob[kTourMonsterMap]);
-    Expect(page.CurrentMobMap == kTourMonsterMap, "monster map chosen");
+    Expect(page.View().CurrentMobMap() == kTourMonsterMap, "monster map chosen");
     const int count = page.listMob->topLevelItemCount();
     Expect(count >= kTourMonsters, "monsters listed");
     if (count < kTourMonsters) return;

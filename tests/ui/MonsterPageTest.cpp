@@ -1,16 +1,19 @@
+#include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "UiFixture.h"
-#include "character/CharacterPage.h"
+#include "PageFixture.h"
+#include "character/CharacterRecord.h"
 #include "gamedb/MonsterLookup.h"
 #include "monsters/MonsterPage.h"
+#include "ui/Bitmap.h"
 
 namespace velmora::testing {
 namespace {
@@ -50,10 +53,15 @@ Pixels SpawnPixels(const QString& file) {
   return pixels;
 }
 
-// A map picture as the view shows it: cyan pixels are transparent over black.
+QString SampleFile(const QString& relative) {
+  return QDir(QStringLiteral(VELMORA_SAMPLE_DIR)).filePath(relative);
+}
+
+// A map picture of the sample data as the view shows it: cyan pixels are transparent over
+// black.
 QImage MapAsShown(const QString& name) {
-  QImage picture =
-      QImage(QStringLiteral("Maps/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+  QImage picture = QImage(SampleFile(QStringLiteral("Maps/%1.bmp").arg(name)))
+                       .convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       if (picture.pixel(x, y) == qRgb(0, 255, 255)) picture.setPixel(x, y, qRgb(0, 0, 0));
@@ -100,18 +108,44 @@ int CountColour(const QImage& image, QRect band, QRgb colour) {
   return count;
 }
 
-class MonsterPageTest : public UiTest {
+const char* const kMapPictures[] = {"BloodyIce",    "DesertScream", "GreenDespair",
+                                    "PortLux",      "FortRuina",    "UndeadGround",
+                                    "ForgottenRuin", "Lakeside"};
+
+// The page on the sample data: its maps and monster pictures in the picture lists, as loading
+// puts them there, and its spawn files in the data folder.
+class MonsterPageTest : public PageTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    UseSampleData();
+    PageTest::SetUp();
+    ASSERT_TRUE(QFile::exists(SampleFile("VM-quests.dat")))
+        << "sample data missing in " VELMORA_SAMPLE_DIR;
+    std::filesystem::copy(std::filesystem::path(VELMORA_SAMPLE_DIR) / "MobData",
+                          DataFolder() / "MobData");
+    for (std::size_t row = 1; row <= db.Monsters.HighSlot(); ++row) {
+      MonsterType& mob = db.Monsters.Row(row);
+      const QImage picture =
+          ReadBitmap(SampleFile(QStringLiteral("Images/%1.bmp").arg(mob.Picture.c_str())));
+      if (!picture.isNull() && pictures.imgMob.Add(ComposeCell(picture, QSize(100, 100))))
+        mob.ImageIndex = static_cast<std::uint8_t>(pictures.imgMob.Count() - 1);
+    }
+    character.Level = 1;  // a new character's
   }
 
-  void Start() {
-    StartProgram();
-    page = frmMain->monsterPage();
-    ASSERT_NE(page, nullptr);
-    frmMain->pg->setCurrentWidget(page);
+  // Makes the page with the sample maps, leaving out map `missing`.
+  void Start(int missing = 0) {
+    for (int number = 1; const char* map : kMapPictures) {
+      if (number != missing) {
+        ASSERT_TRUE(pictures.imgMap.Set(
+            number, ReadBitmap(SampleFile(QStringLiteral("Maps/%1.bmp").arg(map)))));
+      }
+      ++number;
+    }
+    page = std::make_unique<MonsterPage>(
+        db, pictures, [this]() -> const CharacterType& { return character; }, DataFolder(),
+        messages);
+    page->resize(1010, 560);
+    page->show();
     QCoreApplication::processEvents();
   }
 
@@ -133,8 +167,8 @@ class MonsterPageTest : public UiTest {
   QString EntryText(int index, int column) const {
     return page->listMob->topLevelItem(index)->text(column);
   }
-  static Pixels Spawn(const char* picture) {
-    return SpawnPixels(QStringLiteral("MobData/%1.dat").arg(picture));
+  Pixels Spawn(const char* picture) const {
+    return SpawnPixels(DataFile(QStringLiteral("MobData/%1.dat").arg(picture)));
   }
   const QImage& Map() const { return page->pbM->Canvas(); }
   const QImage& Panel() const { return page->pbMob->Canvas(); }
@@ -145,11 +179,12 @@ class MonsterPageTest : public UiTest {
     expected.fill(Qt::black);
     QPainter painter(&expected);
     painter.drawImage(
-        0, 0, frmMain->Pictures.imgMob.Masked(Db().Monsters[FindMonsterByName(Db().Monsters, name)].ImageIndex));
+        0, 0, pictures.imgMob.Masked(db.Monsters[FindMonsterByName(db.Monsters, name)].ImageIndex));
     return expected;
   }
 
-  MonsterPage* page = nullptr;
+  CharacterType character = DefaultCharacter();
+  std::unique_ptr<MonsterPage> page;
 };
 
 TEST_F(MonsterPageTest, ControlsAtTheirPlacesBeforeAnyMapIsChosen) {
@@ -184,14 +219,14 @@ TEST_F(MonsterPageTest, ControlsAtTheirPlacesBeforeAnyMapIsChosen) {
   EXPECT_EQ(page->pbMob->accessibleName(), QStringLiteral("Монстр"));
   EXPECT_EQ(page->progDrawMob->geometry(), QRect(272, 528, 197, 21));
   EXPECT_TRUE(page->progDrawMob->isHidden());
-  EXPECT_EQ(page->CurrentMobMap, 0);
+  EXPECT_EQ(page->View().CurrentMobMap(), 0);
   EXPECT_EQ(Map(), Black());
 }
 
 TEST_F(MonsterPageTest, MapOneListsItsMonstersInTableOrderOnItsPicture) {
   Start();
   PressMap(1);
-  EXPECT_EQ(page->CurrentMobMap, 1);
+  EXPECT_EQ(page->View().CurrentMobMap(), 1);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(page->btnMapMob[k]->Grayed(), k != 1) << k;
   ASSERT_EQ(page->listMob->topLevelItemCount(), 21);
   const struct {
@@ -209,7 +244,7 @@ TEST_F(MonsterPageTest, MapOneListsItsMonstersInTableOrderOnItsPicture) {
     EXPECT_EQ(EntryText(e.index, 2), QString::fromLatin1(e.name));
   }
   for (int i = 0; i < 21; ++i)
-    EXPECT_EQ(EntryText(i, 2).toStdString(), Db().Monsters[i + 1].Name) << "table order";
+    EXPECT_EQ(EntryText(i, 2).toStdString(), db.Monsters[i + 1].Name) << "table order";
   EXPECT_EQ(Map(), MapAsShown("BloodyIce"));
   EXPECT_EQ(Panel().pixel(96, 96), qRgb(0, 0, 0));
 }
@@ -277,6 +312,17 @@ TEST_F(MonsterPageTest, ChangingTheMapKeepsThePanelUntilTheNextClick) {
   EXPECT_EQ(Panel(), panel);
 }
 
+TEST_F(MonsterPageTest, TheNextMapStartsWithNothingSelected) {
+  Start();
+  PressMap(1);
+  SelectEntries(0, 4);
+  PressMap(2);
+  EXPECT_TRUE(page->listMob->selectedItems().isEmpty());
+  ClickEntry(0);
+  const std::string picture = db.Monsters[page->View().Rows()[0]].Picture;
+  EXPECT_EQ(Map(), WithPoints(MapAsShown("DesertScream"), {{Spawn(picture.c_str()), kBlue}}));
+}
+
 TEST_F(MonsterPageTest, ProgressBarShowsWhileMoreThanFiveAreDrawn) {
   Start();
   PressMap(1);
@@ -309,8 +355,7 @@ TEST_F(MonsterPageTest, ThreeOrMoreFollowTheRampFromGreyToRed) {
 }
 
 TEST_F(MonsterPageTest, MissingMapIsBlackAndNeverAnotherMapsPicture) {
-  ASSERT_TRUE(QFile::remove("Maps/GreenDespair.bmp"));
-  Start();
+  Start(3);  // no picture for Green Despair
   PressMap(3);
   EXPECT_EQ(Map(), Black());
   ClickEntry(0);
@@ -336,9 +381,9 @@ TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
   PressMap(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove("MobData/NipperLug.dat");
+    QFile::remove(DataFile("MobData/NipperLug.dat"));
     if (!c.bytes.isEmpty()) {
-      QFile out("MobData/NipperLug.dat");
+      QFile out(DataFile("MobData/NipperLug.dat"));
       ASSERT_TRUE(out.open(QIODevice::WriteOnly));
       out.write(c.bytes);
     }
@@ -354,8 +399,8 @@ TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
 TEST_F(MonsterPageTest, UnreadableSpawnFileIsReportedAndEndsTheClick) {
   Start();
   PressMap(1);
-  ASSERT_TRUE(QFile::remove("MobData/Rabithorn.dat"));
-  ASSERT_TRUE(QDir().mkpath("MobData/Rabithorn.dat"));
+  ASSERT_TRUE(QFile::remove(DataFile("MobData/Rabithorn.dat")));
+  ASSERT_TRUE(QDir().mkpath(DataFile("MobData/Rabithorn.dat")));
   SelectEntries(0, 7);
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_EQ(messages.boxes[0].caption, GeneralErrorCaption());
@@ -378,7 +423,7 @@ TEST_F(MonsterPageTest, LevelLineFollowsTheCurrentCharactersLevel) {
   } cases[] = {{20, qRgb(255, 30, 30)}, {30, qRgb(255, 128, 64)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    frmMain->characterPage()->edCharLevel->setValue(c.level);
+    character.Level = static_cast<std::uint8_t>(c.level);
     page->listMob->clearSelection();
     ClickEntry(12);  // Babayaga, level 34
     ASSERT_EQ(EntryText(12, 2), QStringLiteral("Babayaga"));
