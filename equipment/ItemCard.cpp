@@ -127,7 +127,8 @@ ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const Upgrad
       ops.push_back(DrawPicture{x, y, PictureSource::Force, options[option].Button});
       x += kIconSize + kIconGap;
       if (option != 0)
-        for (std::string& n : Catalysts(db, option, e.Grade)) card.Catalysts.push_back(std::move(n));
+        for (std::string& n : Catalysts(db, option, e.Grade))
+          card.Catalysts.push_back(std::move(n));
     }
     y += kIconSize;
   }
