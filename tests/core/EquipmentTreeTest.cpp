@@ -73,7 +73,8 @@ TEST_F(EquipmentTreeTest, NodeTextsLeadBackToTheirRows) {
   };
   for (const Case& c : cases) {
     const std::string parent = c.parent ? c.parent : "";
-    EXPECT_EQ(FindItem(db, ItemNameFromNode(c.text, c.parent ? &parent : nullptr)), c.row) << c.text;
+    EXPECT_EQ(FindItem(db, ItemNameFromNode(c.text, c.parent ? &parent : nullptr)), c.row)
+        << c.text;
   }
 }
 

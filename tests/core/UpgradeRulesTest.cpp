@@ -76,7 +76,7 @@ TEST_F(UpgradeRulesTest, CraftNeedsASelectedBonusOfTheKind) {
   EXPECT_FALSE(ApplyCraft(db, s, 1, 2, 5, random));   // kind 1 has five bonuses
   EXPECT_FALSE(ApplyCraft(db, s, 0, 2, 0, random));   // no item
   EXPECT_EQ(s, UpgradeState{});
-  EXPECT_EQ(random.Seed(), 0u);                 // no line was drawn
+  EXPECT_EQ(random.Seed(), 0u);                     // no line was drawn
   ASSERT_TRUE(ApplyCraft(db, s, 7, 2, 8, random));  // armour: the ninth is "Vampire"
   EXPECT_EQ(s.Craft, 14);
   EXPECT_EQ(s.Upgrade, 1);
