@@ -67,7 +67,8 @@ void TfrmMain::BuildPages() {
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));
-  equipmentPage_ = new EquipmentPage(Chars, Pictures);
+  equipmentPage_ = new EquipmentPage(
+      Db(), [this]() -> const CharacterType& { return Chars.Current(); }, Pictures, Messages());
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
   pg->addTab(pgEquipment, QStringLiteral("Экипировка"));

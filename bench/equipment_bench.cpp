@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "character/Roster.h"
+#include "character/CharacterRecord.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
 #include "gamedb/InitUnit.h"
@@ -35,19 +35,21 @@ void BM_DrawItemCardLayout(benchmark::State& state) {
   const FontTextMetrics metrics(font);
   const CharacterType current = DefaultCharacter();
   const UpgradeState upgrade = BusyState();
-  for (auto _ : state) benchmark::DoNotOptimize(DrawItemCard(30, upgrade, current, metrics));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LayoutItemCard(Db(), 30, upgrade, current, metrics));
 }
 BENCHMARK(BM_DrawItemCardLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemCardClick(benchmark::State& state) {
-  Roster chars;
+  const CharacterType current = DefaultCharacter();
   PictureLists pictures;
   pictures.imgEquipment.Add(PlaceholderPicture(pictures.imgEquipment.CellSize()));
   pictures.imgForce.Add(BlankForceIcon());
   for (int k = 1; k <= kForceButtonCount; ++k) pictures.imgForce.Add(ForceIcon(k));
-  EquipmentPage page(chars, pictures);
-  page.ViewedItem = 30;
-  page.Upgrade = BusyState();
+  EquipmentPage page(
+      Db(), [&]() -> const CharacterType& { return current; }, pictures);
+  page.View().ViewedItem = 30;
+  page.View().Upgrade = BusyState();
   for (auto _ : state) {
     page.DrawItemCard(30, true, false);
     benchmark::DoNotOptimize(page.pbE->Canvas().constBits());

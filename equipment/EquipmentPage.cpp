@@ -3,11 +3,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
 #include "equipment/UpgradeRules.h"
-#include "gamedb/InitUnit.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
 
@@ -72,11 +73,19 @@ class TreeKeys : public QObject {
 
 }  // namespace
 
-EquipmentPage::EquipmentPage(const Roster& chars, const PictureLists& pictures, QWidget* parent)
-    : QWidget(parent), chars_(chars), pictures_(pictures), cardMetrics_(CardFont()) {
+EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
+                             const PictureLists& pictures, MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent),
+      db_(db),
+      currentCharacter_(std::move(currentCharacter)),
+      pictures_(pictures),
+      messages_(messages),
+      cardMetrics_(CardFont()),
+      view_(db) {
   CreateControls();
   CreateUpgradeControls();
   CreateForceControls();
+  ShowControls();
 }
 
 void EquipmentPage::CreateControls() {
@@ -121,10 +130,7 @@ void EquipmentPage::CreateControls() {
   progHist = Place(new QProgressBar(frHist), "progHist", QRect(46, 26, 308, 16));
   progHist->setTextVisible(false);
   progHist->setRange(0, ViewHistory::kCapacity);
-  progHist->setValue(0);
   progHist->setAccessibleName(QStringLiteral("Записей в истории"));
-  btnHprev->setEnabled(false);
-  btnHnext->setEnabled(false);
   connect(btnHprev, &QPushButton::clicked, this, &EquipmentPage::btnHprevClick);
   connect(btnHnext, &QPushButton::clicked, this, &EquipmentPage::btnHnextClick);
 }
@@ -159,6 +165,8 @@ void EquipmentPage::CreateUpgradeControls() {
                   QRect(196, 160, 394, 80));
   cmbCraft = Place(new QComboBox(frCraft), "cmbCraft", QRect(8, 20, 180, 22));
   cmbCraft->setAccessibleName(QStringLiteral("Бонус крафта"));
+  connect(cmbCraft, &QComboBox::currentIndexChanged, this,
+          [this](int index) { view_.SelectCraft(index); });
   edCraft = Place(new QLineEdit(frCraft), "edCraft", QRect(194, 20, 192, 22));
   edCraft->setReadOnly(true);
   edCraft->setAccessibleName(QStringLiteral("Поле бонуса крафта"));
@@ -184,7 +192,6 @@ void EquipmentPage::CreateForceControls() {
     auto* button = new GlyphButton(frForce);
     button->setObjectName(QStringLiteral("btnFU%1").arg(k));
     button->setGeometry(8 + (place % 7) * 42, 20 + (place / 7) * 42, 40, 40);
-    button->setEnabled(false);
     connect(button, &QPushButton::clicked, this, [this, k] { btnFUClick(k); });
     FUButtons[k] = button;
   }
@@ -196,17 +203,24 @@ void EquipmentPage::CreateForceControls() {
 }
 
 void EquipmentPage::PrepareForceButtons() {
+  view_.DisableForceButtons();
   for (int k = 1; k <= kForceButtonCount; ++k) {
     GlyphButton* button = FUButtons[k];
-    button->setEnabled(false);
-    const QString hint = QString::fromStdString(ForceButtonHint(k));
+    const QString hint = QString::fromStdString(ForceButtonHint(db_, k));
     button->setToolTip(hint);
     button->SetGlyph(pictures_.imgForce.Picture(k), hint.isEmpty() ? button->objectName() : hint);
   }
+  ShowControls();
 }
 
-void EquipmentPage::SetExtendersEnabled(bool enabled) {
-  for (int extender = 1; extender <= 3; ++extender) SlotExtButtons[extender]->setEnabled(enabled);
+void EquipmentPage::ShowControls() {
+  for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != view_.TreeKind);
+  for (int extender = 1; extender <= 3; ++extender)
+    SlotExtButtons[extender]->setEnabled(view_.ExtendersEnabled);
+  for (int b = 1; b <= kForceButtonCount; ++b) FUButtons[b]->setEnabled(view_.ForceEnabled[b]);
+  btnHprev->setEnabled(view_.History.CanGoBack());
+  btnHnext->setEnabled(view_.History.CanGoForward());
+  progHist->setValue(view_.History.Progress());
 }
 
 void EquipmentPage::Paint(const DrawList& ops) {
@@ -219,124 +233,97 @@ void EquipmentPage::Paint(const DrawList& ops) {
 }
 
 void EquipmentPage::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
-  if (item == 0 || !Db().Equipment.Has(item)) {
+  if (!view_.HasItem(item)) {
     pbE->Clear();
     return;
   }
-  if (newItem) {
-    SetExtendersEnabled(true);
-    const int part = Db().Equipment[item].Part;
-    for (int b = 1; b <= kForceButtonCount; ++b) FUButtons[b]->setEnabled(OptionAvailable(b, part));
-  }
-  const ItemCard card = velmora::DrawItemCard(item, Upgrade, chars_.Current(), cardMetrics_);
+  if (newItem) view_.EnableItemControls(item);
+  const ItemCard card = LayoutItemCard(db_, item, view_.Upgrade, currentCharacter_(), cardMetrics_);
   Paint(card.Ops);
   listCat->clear();
   for (const std::string& name : card.Catalysts) listCat->addItem(QString::fromStdString(name));
   if (addToHistory) AddToHistory();
+  ShowControls();
 }
 
 void EquipmentPage::FillTree(int kind) {
-  // The tree's own kind decides: going back in the history may have changed CurrentKind.
-  if (kind == TreeKind) return;
-  for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != kind);
-  CurrentKind = static_cast<std::uint8_t>(kind);
-  TreeKind = CurrentKind;
+  if (!view_.ChooseKind(kind)) return;
   tree->clear();
-  for (const TreeNode& node : velmora::FillTree(kind)) {
+  for (const TreeNode& node : view_.Tree) {
     auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
     for (const std::string& child : node.Children)
       new QTreeWidgetItem(top, {QString::fromStdString(child)});
   }
+  FillCraftCombo();
+  ShowControls();
+}
+
+void EquipmentPage::FillCraftCombo() {
+  // The view already holds the selection; filling the combo must not change it.
+  const QSignalBlocker blocker(cmbCraft);
   cmbCraft->clear();
-  for (const std::string& name : CraftNames(kind)) cmbCraft->addItem(QString::fromStdString(name));
-  cmbCraft->setCurrentIndex(cmbCraft->count() > 0 ? 0 : -1);
+  for (const std::string& name : view_.CraftList) cmbCraft->addItem(QString::fromStdString(name));
+  cmbCraft->setCurrentIndex(view_.CraftSelected);
 }
 
 void EquipmentPage::treeClick() {
   QTreeWidgetItem* node = tree->currentItem();
   if (!node) return;
-  if (node->childCount() == 0) {
-    const std::string parent = node->parent() ? node->parent()->text(0).toStdString() : "";
-    const std::uint16_t row =
-        FindItem(ItemNameFromNode(node->text(0).toStdString(), node->parent() ? &parent : nullptr));
-    if (row == 0) return;
-    // What the tree shows belongs to its own kind, whatever the history restored.
-    CurrentKind = TreeKind;
-    ViewedItem = row;
-    Upgrade = {};
-    DrawItemCard(row, true, true);
-    return;
+  QTreeWidgetItem* parent = node->parent();
+  const int top = tree->indexOfTopLevelItem(parent ? parent : node);
+  const int child = parent ? parent->indexOfChild(node) : -1;
+  switch (view_.ClickNode(top, child)) {
+    case EquipmentView::NodeClick::kItem:
+      DrawItemCard(view_.ViewedItem, true, true);
+      break;
+    case EquipmentView::NodeClick::kGroup:
+      Paint(LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[top].Text, cardMetrics_));
+      break;
+    case EquipmentView::NodeClick::kNothing:
+      break;
   }
-  CurrentKind = TreeKind;
-  ShowSetOverview(node->text(0));
-}
-
-void EquipmentPage::ShowSetOverview(const QString& group) {
-  Paint(DrawSetOverview(CurrentKind, group.toStdString(), cardMetrics_));
-  ViewedItem = 0;
 }
 
 void EquipmentPage::AddToHistory() {
-  History.AddToHistory({CurrentKind, ViewedItem, SlotExtButtons[3]->isEnabled(), Upgrade});
-  progHist->setValue(History.Progress());
-  UpdateHistoryButtons();
+  view_.AddToHistory();
+  ShowControls();
 }
 
-void EquipmentPage::UpdateHistoryButtons() {
-  btnHprev->setEnabled(History.CanGoBack());
-  btnHnext->setEnabled(History.CanGoForward());
-}
-
-void EquipmentPage::Restore(const HistoryEntry& entry) {
-  CurrentKind = entry.Kind;
-  ViewedItem = entry.Item;
-  Upgrade = entry.State;
-  SetExtendersEnabled(entry.ExtendersEnabled);
-  DrawItemCard(ViewedItem, false, false);
-  UpdateHistoryButtons();
+void EquipmentPage::ShowRestored() {
+  DrawItemCard(view_.ViewedItem, false, false);
+  ShowControls();
 }
 
 void EquipmentPage::btnHprevClick() {
-  if (const HistoryEntry* entry = History.Back()) Restore(*entry);
+  if (view_.Back()) ShowRestored();
 }
 
 void EquipmentPage::btnHnextClick() {
-  if (const HistoryEntry* entry = History.Forward()) Restore(*entry);
+  if (view_.Forward()) ShowRestored();
 }
 
 void EquipmentPage::btnCoreClick(int core) {
-  if (ViewedItem == 0) return;
-  if (ApplyCore(Upgrade, Db().Equipment[ViewedItem].Grade, core)) Redraw();
+  if (view_.ApplyCore(core)) Redraw();
 }
 
 void EquipmentPage::btnSlotClick(int count) {
-  if (ViewedItem == 0) return;
-  SetSlotCount(Upgrade, count);
-  // Enabled before the redraw, so the history entry records the extenders as they now are.
-  SetExtendersEnabled(true);
-  Redraw();
+  if (view_.ChooseSlotCount(count)) Redraw();
 }
 
 void EquipmentPage::btnSlotExtClick(int extender) {
-  if (ViewedItem == 0) return;
-  if (!ApplySlotExtender(Upgrade, Db().Equipment[ViewedItem].Grade, extender)) return;
-  SetExtendersEnabled(false);
-  Redraw();
+  if (view_.ApplySlotExtender(extender)) Redraw();
 }
 
 void EquipmentPage::btnCraftClick(int craftLevel) {
-  if (ApplyCraft(Upgrade, Db().Equipment[ViewedItem].Kind, craftLevel, cmbCraft->currentIndex(),
-                 random_))
-    Redraw();
+  if (view_.ApplyCraft(craftLevel)) Redraw();
 }
 
 void EquipmentPage::btnCraft5Click() {
-  RemoveCraft(Upgrade);
-  Redraw();
+  if (view_.RemoveCraft()) Redraw();
 }
 
 void EquipmentPage::btnFUClick(int button) {
-  if (AddForceOption(Upgrade, Db().Equipment[ViewedItem].Part, button)) Redraw();
+  if (view_.AddForceOption(button)) Redraw();
 }
 
 }  // namespace velmora

@@ -12,28 +12,30 @@
 #include <array>
 #include <cstdint>
 
-#include "character/Roster.h"
+#include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
-#include "equipment/CraftRandom.h"
-#include "equipment/UpgradeRules.h"
-#include "equipment/UpgradeState.h"
-#include "equipment/ViewHistory.h"
+#include "equipment/EquipmentView.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
+#include "ui/Platform.h"
 #include "ui/Skin.h"
 
 namespace velmora {
 
+struct GameDatabase;
 struct PictureLists;
 
 inline constexpr int kForceButtonCount = kForceButtons;
 
 // The equipment page: kind buttons, the item tree, the history, the upgrade controls and the
-// item card. It reads the current character of the roster to colour the requirements.
+// item card. Its state is an EquipmentView; the widgets show it. It reads the current character
+// to colour the requirements.
 class EquipmentPage : public QWidget {
   Q_OBJECT
  public:
-  EquipmentPage(const Roster& chars, const PictureLists& pictures, QWidget* parent = nullptr);
+  EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
+                const PictureLists& pictures, MessageBoxes& messages = DesktopMessages(),
+                QWidget* parent = nullptr);
 
   // btnTyp1..btnTyp9 by kind; entry 0 is unused.
   std::array<GlyphButton*, 10> TypButtons{};
@@ -62,13 +64,9 @@ class EquipmentPage : public QWidget {
 
   PaintBox* pbE;
 
-  // Page state.
-  std::uint8_t CurrentKind = 0;
-  std::uint16_t ViewedItem = 0;
-  UpgradeState Upgrade;
-  ViewHistory History;
-  // The kind whose items the tree shows; going back in the history does not change it.
-  std::uint8_t TreeKind = 0;
+  const EquipmentView& View() const { return view_; }
+  // For callers that set up a state before drawing a card (benchmarks).
+  EquipmentView& View() { return view_; }
 
   // Gives the force-upgrade buttons their icons and hints, all disabled.
   void PrepareForceButtons();
@@ -93,17 +91,19 @@ class EquipmentPage : public QWidget {
   void CreateControls();
   void CreateUpgradeControls();
   void CreateForceControls();
-  void SetExtendersEnabled(bool enabled);
-  void Redraw() { DrawItemCard(ViewedItem, false, true); }
-  void Restore(const HistoryEntry& entry);
-  void UpdateHistoryButtons();
-  void ShowSetOverview(const QString& group);
+  // Brings the buttons and the history bar in line with the view.
+  void ShowControls();
+  void FillCraftCombo();
+  void Redraw() { DrawItemCard(view_.ViewedItem, false, true); }
+  void ShowRestored();
   void Paint(const DrawList& ops);
 
-  const Roster& chars_;
+  const GameDatabase& db_;
+  CurrentCharacter currentCharacter_;
   const PictureLists& pictures_;
+  MessageBoxes& messages_;
   FontTextMetrics cardMetrics_;
-  CraftRandom random_;
+  EquipmentView view_;
 };
 
 }  // namespace velmora

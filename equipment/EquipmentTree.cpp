@@ -16,9 +16,9 @@ std::string_view FirstWord(std::string_view name) { return name.substr(0, name.f
 
 }  // namespace
 
-std::vector<TreeNode> FillTree(int kind) {
+std::vector<TreeNode> TreeRows(const GameDatabase& db, int kind) {
   std::vector<TreeNode> nodes;
-  const Table<EquipmentType>& items = Db().Equipment;
+  const Table<EquipmentType>& items = db.Equipment;
   const bool armour = IsArmourKind(kind);
   int lastGrade = 0;
   for (std::size_t row = 1; row <= items.HighSlot(); ++row) {
@@ -48,17 +48,18 @@ std::string ItemNameFromNode(std::string_view text, const std::string* parent) {
   return name;
 }
 
-std::uint16_t FindItem(std::string_view name) {
-  const Table<EquipmentType>& items = Db().Equipment;
+std::uint16_t FindItem(const GameDatabase& db, std::string_view name) {
+  const Table<EquipmentType>& items = db.Equipment;
   for (std::size_t row = 1; row <= items.HighSlot(); ++row)
     if (items[row].Name == name) return static_cast<std::uint16_t>(row);
   return 0;
 }
 
-DrawList DrawSetOverview(int kind, std::string_view group, const TextMetrics& metrics) {
+DrawList LayoutSetOverview(const GameDatabase& db, int kind, std::string_view group,
+                           const TextMetrics& metrics) {
   DrawList ops;
   ops.push_back(FillRect{0, 0, kCardWidth, kCardHeight, kBlack});
-  const Table<EquipmentType>& items = Db().Equipment;
+  const Table<EquipmentType>& items = db.Equipment;
   int grade = 1;
   for (std::size_t row = 1; row <= items.HighSlot(); ++row) {
     if (items[row].Kind == kind && items[row].Name.starts_with(group)) {

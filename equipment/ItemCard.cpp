@@ -31,8 +31,8 @@ int FoldLine(std::size_t option, int kind) {
 }
 
 // What one slot holding an option adds.
-unsigned SlotAmount(const UpgradeState& state, int slot) {
-  const ForceUpgradeType& option = Db().ForceUpgrades[state.SlotOption[slot]];
+unsigned SlotAmount(const GameDatabase& db, const UpgradeState& state, int slot) {
+  const ForceUpgradeType& option = db.ForceUpgrades[state.SlotOption[slot]];
   return state.SlotExtended[slot] == 1 ? option.ExtendedValue : option.Value;
 }
 
@@ -50,12 +50,11 @@ std::string FormatAmount(unsigned amount, bool tenths) {
   return std::to_string(amount / 10) + "." + std::to_string(amount % 10);
 }
 
-ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const CharacterType& current,
-                      const TextMetrics& metrics) {
+ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const UpgradeState& state,
+                        const CharacterType& current, const TextMetrics& metrics) {
   ItemCard card;
   DrawList& ops = card.Ops;
   ops.push_back(FillRect{0, 0, kCardWidth, kCardHeight, kBlack});
-  const GameDatabase& db = Db();
   if (item == 0 || !db.Equipment.Has(item)) return card;
   const EquipmentType& e = db.Equipment[item];
   const ClassType& c = db.Classes[e.Kind];
@@ -87,7 +86,7 @@ ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const Chara
     const int value = e.Stat[i] + bonus;
     unsigned optionAmount = 0;
     for (int k = 1; k <= slots; ++k)
-      if (FoldLine(state.SlotOption[k], e.Kind) == i) optionAmount += SlotAmount(state, k);
+      if (FoldLine(state.SlotOption[k], e.Kind) == i) optionAmount += SlotAmount(db, state, k);
     std::string text = c.StatName[i] + ": " + std::to_string(value);
     if (optionAmount > 0) text.append("+").append(std::to_string(optionAmount));
     y = DrawCardLine(surface, y, text, kWhite, false);
@@ -98,7 +97,7 @@ ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const Chara
     if (FoldLine(o, e.Kind) != 0) continue;
     unsigned total = 0;
     for (int k = 1; k <= slots; ++k)
-      if (state.SlotOption[k] == o) total += SlotAmount(state, k);
+      if (state.SlotOption[k] == o) total += SlotAmount(db, state, k);
     if (total == 0) continue;
     const ForceUpgradeType& option = options[o];
     if (option.MaxValue > 0 && option.MaxValue < total) total = option.MaxValue;
@@ -128,7 +127,8 @@ ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const Chara
       ops.push_back(DrawPicture{x, y, PictureSource::Force, options[option].Button});
       x += kIconSize + kIconGap;
       if (option != 0)
-        for (std::string& n : Catalysts(option, e.Grade)) card.Catalysts.push_back(std::move(n));
+        for (std::string& n : Catalysts(db, option, e.Grade))
+          card.Catalysts.push_back(std::move(n));
     }
     y += kIconSize;
   }

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+struct GameDatabase;
+
 inline constexpr int kCardWidth = 400;
 inline constexpr int kCardHeight = 400;
 inline constexpr int kPictureHeight = 190;  // cell height of the equipment pictures
@@ -29,8 +31,8 @@ struct ItemCard {
 
 // Lays out the card of equipment row `item` with an upgrade state, the requirements coloured
 // against the current character. Item 0 gives the black card alone.
-ItemCard DrawItemCard(std::uint16_t item, const UpgradeState& state, const CharacterType& current,
-                      const TextMetrics& metrics);
+ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const UpgradeState& state,
+                        const CharacterType& current, const TextMetrics& metrics);
 
 // Colour of the name line, by upgrade level, slots and craft bonus.
 Colour NameColour(const UpgradeState& state);

@@ -19,23 +19,23 @@ bool Suits(int limit, int grade) { return limit == 0 || grade <= limit; }
 
 }  // namespace
 
-bool OptionAvailable(int button, int part) {
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+bool OptionAvailable(const GameDatabase& db, int button, int part) {
+  const Table<ForceUpgradeType>& options = db.ForceUpgrades;
   for (std::size_t row = 1; row <= options.HighSlot(); ++row)
     if (options[row].Button == button && CodeTextHas(options[row].Parts, part)) return true;
   return false;
 }
 
-std::size_t FindForceOption(int button, int part) {
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+std::size_t FindForceOption(const GameDatabase& db, int button, int part) {
+  const Table<ForceUpgradeType>& options = db.ForceUpgrades;
   std::size_t found = 0;
   for (std::size_t row = 1; row <= options.HighSlot(); ++row)
     if (options[row].Button == button && CodeTextHas(options[row].Parts, part)) found = row;
   return found;
 }
 
-std::string ForceButtonHint(int button) {
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+std::string ForceButtonHint(const GameDatabase& db, int button) {
+  const Table<ForceUpgradeType>& options = db.ForceUpgrades;
   for (std::size_t row = 1; row <= options.HighSlot(); ++row) {
     const ForceUpgradeType& option = options[row];
     if (option.Button != button) continue;
@@ -46,12 +46,12 @@ std::string ForceButtonHint(int button) {
   return {};
 }
 
-std::vector<std::string> Catalysts(std::size_t option, int grade) {
+std::vector<std::string> Catalysts(const GameDatabase& db, std::size_t option, int grade) {
   std::vector<std::string> names;
-  const std::string& catalyst = Db().ForceUpgrades[option].Catalyst;
+  const std::string& catalyst = db.ForceUpgrades[option].Catalyst;
   if (catalyst.empty()) return names;
   const int part = static_cast<unsigned char>(catalyst.front());
-  const Table<EquipmentType>& items = Db().Equipment;
+  const Table<EquipmentType>& items = db.Equipment;
   for (std::size_t row = 1; row <= items.HighSlot(); ++row) {
     const EquipmentType& item = items[row];
     if (item.Part != part) continue;
@@ -98,8 +98,8 @@ bool ApplySlotExtender(UpgradeState& state, int grade, int extender) {
   return true;
 }
 
-bool AddForceOption(UpgradeState& state, int part, int button) {
-  const std::size_t option = FindForceOption(button, part);
+bool AddForceOption(const GameDatabase& db, UpgradeState& state, int part, int button) {
+  const std::size_t option = FindForceOption(db, button, part);
   if (option == 0) return false;
   int slot = 0;
   for (int j = 1; j <= UsableSlots(state); ++j) {
@@ -121,9 +121,10 @@ bool AddForceOption(UpgradeState& state, int part, int button) {
   return true;
 }
 
-bool ApplyCraft(UpgradeState& state, int kind, int craftLevel, int selected, CraftRandom& random) {
+bool ApplyCraft(const GameDatabase& db, UpgradeState& state, int kind, int craftLevel, int selected,
+                CraftRandom& random) {
   if (craftLevel < 1 || craftLevel > 4) return false;
-  const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
+  const Table<CraftUpgradeType>& crafts = db.CraftUpgrades;
   int index = 0;
   for (std::size_t row = 1; row <= crafts.HighSlot(); ++row) {
     if (!CodeTextHas(crafts[row].Kinds, kind)) continue;
@@ -149,9 +150,9 @@ void RemoveCraft(UpgradeState& state) {
   state.CraftLevel = 0;
 }
 
-std::vector<std::string> CraftNames(int kind) {
+std::vector<std::string> CraftNames(const GameDatabase& db, int kind) {
   std::vector<std::string> names;
-  const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
+  const Table<CraftUpgradeType>& crafts = db.CraftUpgrades;
   for (std::size_t row = 1; row <= crafts.HighSlot(); ++row)
     if (CodeTextHas(crafts[row].Kinds, kind)) names.push_back(crafts[row].Name);
   return names;

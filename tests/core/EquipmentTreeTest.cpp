@@ -15,8 +15,9 @@ using testing::FixedMetrics;
 
 class EquipmentTreeTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(Db()); }
-  void TearDown() override { ReleaseTables(Db()); }
+  EquipmentTreeTest() { BuildAllTables(db); }
+
+  GameDatabase db;
 
   static std::vector<std::string> Texts(const DrawList& ops) {
     std::vector<std::string> texts;
@@ -33,7 +34,7 @@ class EquipmentTreeTest : public ::testing::Test {
 };
 
 TEST_F(EquipmentTreeTest, ArmourKindIsGroupedByGrade) {
-  const std::vector<TreeNode> nodes = FillTree(7);
+  const std::vector<TreeNode> nodes = TreeRows(db, 7);
   std::vector<std::string> groups;
   for (const TreeNode& node : nodes) groups.push_back(node.Text);
   EXPECT_EQ(groups, (std::vector<std::string>{"-", "Reinforced", "Iron", "Shadowsteel", "Bluestin",
@@ -48,11 +49,11 @@ TEST_F(EquipmentTreeTest, ArmourKindIsGroupedByGrade) {
 }
 
 TEST_F(EquipmentTreeTest, WeaponKindListsItsItems) {
-  const std::vector<TreeNode> nodes = FillTree(5);
+  const std::vector<TreeNode> nodes = TreeRows(db, 5);
   ASSERT_EQ(nodes.size(), 10u);
   EXPECT_EQ(nodes.front(), (TreeNode{"Crude Orb", {}}));
   EXPECT_EQ(nodes.back(), (TreeNode{"Mithril Orb", {}}));
-  EXPECT_TRUE(FillTree(0).empty());
+  EXPECT_TRUE(TreeRows(db, 0).empty());
 }
 
 TEST_F(EquipmentTreeTest, NodeTextsLeadBackToTheirRows) {
@@ -72,13 +73,14 @@ TEST_F(EquipmentTreeTest, NodeTextsLeadBackToTheirRows) {
   };
   for (const Case& c : cases) {
     const std::string parent = c.parent ? c.parent : "";
-    EXPECT_EQ(FindItem(ItemNameFromNode(c.text, c.parent ? &parent : nullptr)), c.row) << c.text;
+    EXPECT_EQ(FindItem(db, ItemNameFromNode(c.text, c.parent ? &parent : nullptr)), c.row)
+        << c.text;
   }
 }
 
 TEST_F(EquipmentTreeTest, MithrilOverviewShowsUnknownOnce) {
   const FixedMetrics metrics(7, 14);
-  const DrawList ops = DrawSetOverview(7, "Mithril", metrics);
+  const DrawList ops = LayoutSetOverview(db, 7, "Mithril", metrics);
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.front(), DrawOp(FillRect{0, 0, 400, 400, kBlack}));
   EXPECT_EQ(Texts(ops), std::vector<std::string>{"Unknown"});
@@ -90,7 +92,7 @@ TEST_F(EquipmentTreeTest, MithrilOverviewShowsUnknownOnce) {
 
 TEST_F(EquipmentTreeTest, ShineguardOverviewShowsBothDescriptions) {
   const FixedMetrics metrics(7, 14);
-  const DrawList ops = DrawSetOverview(7, "Shineguard", metrics);
+  const DrawList ops = LayoutSetOverview(db, 7, "Shineguard", metrics);
   EXPECT_EQ(Pictures(ops).size(), 2u);
   // 54 characters fit the 380 pixels; each description is wrapped at its blanks.
   EXPECT_EQ(Texts(ops), (std::vector<std::string>{
@@ -107,7 +109,7 @@ TEST_F(EquipmentTreeTest, ShineguardOverviewShowsBothDescriptions) {
 
 TEST_F(EquipmentTreeTest, DashGroupShowsTheFirstGrade) {
   const FixedMetrics metrics(5, 14);
-  EXPECT_EQ(Texts(DrawSetOverview(7, "-", metrics)),
+  EXPECT_EQ(Texts(LayoutSetOverview(db, 7, "-", metrics)),
             std::vector<std::string>{"Basic armor set for combat trainees in Midreth."});
 }
 

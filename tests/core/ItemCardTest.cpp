@@ -15,8 +15,9 @@ using testing::FixedMetrics;
 
 class ItemCardTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(Db()); }
-  void TearDown() override { ReleaseTables(Db()); }
+  ItemCardTest() { BuildAllTables(db); }
+
+  GameDatabase db;
 
   static CharacterType Character(std::uint8_t cls, std::uint16_t str, std::uint16_t intl,
                                  std::uint16_t dex) {
@@ -29,7 +30,7 @@ class ItemCardTest : public ::testing::Test {
   }
   ItemCard Card(std::uint16_t item, const UpgradeState& state,
                 const CharacterType& current = Character(1, 999, 999, 999)) {
-    return DrawItemCard(item, state, current, metrics_);
+    return LayoutItemCard(db, item, state, current, metrics_);
   }
   static std::vector<std::string> Texts(const DrawList& ops) {
     std::vector<std::string> texts;
@@ -273,7 +274,7 @@ TEST_F(ItemCardTest, UpgradeStepsTable) {
 
 TEST_F(ItemCardTest, CatalystsOfEverySlotInOrder) {
   // HP in both slots of grade-5 boots: the six helms of grades 4 and 5, listed twice.
-  const std::uint16_t boots = FindItem("Bluestin Armourboots");
+  const std::uint16_t boots = FindItem(db, "Bluestin Armourboots");
   ASSERT_NE(boots, 0);
   const std::vector<std::string> helms = {"Shadowsteel Armourhelm", "Bluestin Armourhelm",
                                           "Aramid Battlehelm",      "Bluestin Battlehelm",

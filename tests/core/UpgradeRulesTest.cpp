@@ -12,8 +12,9 @@ namespace {
 
 class UpgradeRulesTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildAllTables(Db()); }
-  void TearDown() override { ReleaseTables(Db()); }
+  UpgradeRulesTest() { BuildAllTables(db); }
+
+  GameDatabase db;
 };
 
 using Options = OneBased<std::uint8_t, 3>;
@@ -45,7 +46,7 @@ TEST_F(UpgradeRulesTest, CraftBaseline) {
   UpgradeState s;
   s.Upgrade = 6;
   // "+2" (craft level 3) of the first bonus a weapon of kind 1 offers.
-  ASSERT_TRUE(ApplyCraft(s, 1, 3, 0, random));
+  ASSERT_TRUE(ApplyCraft(db, s, 1, 3, 0, random));
   EXPECT_EQ(s.Upgrade, 2);
   EXPECT_EQ(s.Craft, 2);  // "Destruction" for two-handed swords
   EXPECT_EQ(s.CraftLevel, 3);
@@ -71,24 +72,24 @@ TEST_F(UpgradeRulesTest, CraftBaseline) {
 TEST_F(UpgradeRulesTest, CraftNeedsASelectedBonusOfTheKind) {
   CraftRandom random;
   UpgradeState s;
-  EXPECT_FALSE(ApplyCraft(s, 1, 2, -1, random));  // nothing selected
-  EXPECT_FALSE(ApplyCraft(s, 1, 2, 5, random));   // kind 1 has five bonuses
-  EXPECT_FALSE(ApplyCraft(s, 0, 2, 0, random));   // no item
+  EXPECT_FALSE(ApplyCraft(db, s, 1, 2, -1, random));  // nothing selected
+  EXPECT_FALSE(ApplyCraft(db, s, 1, 2, 5, random));   // kind 1 has five bonuses
+  EXPECT_FALSE(ApplyCraft(db, s, 0, 2, 0, random));   // no item
   EXPECT_EQ(s, UpgradeState{});
-  EXPECT_EQ(random.Seed(), 0u);                 // no line was drawn
-  ASSERT_TRUE(ApplyCraft(s, 7, 2, 8, random));  // armour: the ninth is "Vampire"
+  EXPECT_EQ(random.Seed(), 0u);                     // no line was drawn
+  ASSERT_TRUE(ApplyCraft(db, s, 7, 2, 8, random));  // armour: the ninth is "Vampire"
   EXPECT_EQ(s.Craft, 14);
   EXPECT_EQ(s.Upgrade, 1);
 }
 
 TEST_F(UpgradeRulesTest, CraftNamesByKind) {
   const std::vector<std::string> weapon = {"Destruction", "Deathblow", "Luck", "Adept", "Amp."};
-  EXPECT_EQ(CraftNames(1), weapon);
-  EXPECT_EQ(CraftNames(4), weapon);
-  EXPECT_EQ(CraftNames(9),
+  EXPECT_EQ(CraftNames(db, 1), weapon);
+  EXPECT_EQ(CraftNames(db, 4), weapon);
+  EXPECT_EQ(CraftNames(db, 9),
             (std::vector<std::string>{"Destruction", "Deathblow", "Luck", "Adept", "Amp.", "Will",
                                       "Restoration", "Guard", "Vampire"}));
-  EXPECT_TRUE(CraftNames(0).empty());
+  EXPECT_TRUE(CraftNames(db, 0).empty());
 }
 
 TEST_F(UpgradeRulesTest, RandomCraftLines) {
@@ -105,7 +106,7 @@ TEST_F(UpgradeRulesTest, RandomCraftLines) {
   const int expected[] = {1, 1, 3};
   for (int line : expected) {
     UpgradeState s;
-    ASSERT_TRUE(ApplyCraft(s, 3, 1, 2, run));  // "Luck", three lines
+    ASSERT_TRUE(ApplyCraft(db, s, 3, 1, 2, run));  // "Luck", three lines
     EXPECT_EQ(s.CraftLine, line);
   }
 }
@@ -113,9 +114,9 @@ TEST_F(UpgradeRulesTest, RandomCraftLines) {
 TEST_F(UpgradeRulesTest, TwoSlotsFillInOrderThenRefuse) {
   UpgradeState s;
   SetSlotCount(s, 2);
-  EXPECT_TRUE(AddForceOption(s, 6, 3));
-  EXPECT_TRUE(AddForceOption(s, 6, 3));
-  EXPECT_FALSE(AddForceOption(s, 6, 3));
+  EXPECT_TRUE(AddForceOption(db, s, 6, 3));
+  EXPECT_TRUE(AddForceOption(db, s, 6, 3));
+  EXPECT_FALSE(AddForceOption(db, s, 6, 3));
   EXPECT_EQ(s.SlotOption, (Options{{3, 3, 0}}));
 }
 
@@ -125,10 +126,10 @@ TEST_F(UpgradeRulesTest, HighExtenderOnTwoSlotsRotatesTheThirdOption) {
   ASSERT_TRUE(ApplySlotExtender(s, 10, 3));
   EXPECT_EQ(s.SlotCount, 3);
   EXPECT_EQ(s.SlotExtended, (Options{{1, 0, 1}}));
-  AddForceOption(s, 6, 3);  // Attack
-  AddForceOption(s, 6, 5);  // Magic
+  AddForceOption(db, s, 6, 3);  // Attack
+  AddForceOption(db, s, 6, 5);  // Magic
   EXPECT_EQ(s.SlotOption, (Options{{3, 5, 0}}));
-  AddForceOption(s, 6, 7);  // Hit Rate goes first, the others move down
+  AddForceOption(db, s, 6, 7);  // Hit Rate goes first, the others move down
   EXPECT_EQ(s.SlotOption, (Options{{7, 3, 5}}));
   EXPECT_EQ(s.SlotExtended, (Options{{1, 1, 0}}));
   EXPECT_FALSE(ApplySlotExtender(s, 10, 3));  // three slots already
@@ -140,9 +141,9 @@ TEST_F(UpgradeRulesTest, LowExtenderOnOneSlotSwapsTheSecondOptionFirst) {
   ASSERT_TRUE(ApplySlotExtender(s, 4, 1));
   EXPECT_EQ(s.SlotCount, 2);
   EXPECT_EQ(s.SlotExtended, (Options{{1, 1, 0}}));
-  AddForceOption(s, 6, 3);
+  AddForceOption(db, s, 6, 3);
   EXPECT_EQ(s.SlotOption, (Options{{3, 0, 0}}));
-  AddForceOption(s, 6, 5);
+  AddForceOption(db, s, 6, 5);
   EXPECT_EQ(s.SlotOption, (Options{{5, 3, 0}}));
 }
 
@@ -187,46 +188,46 @@ TEST_F(UpgradeRulesTest, OptionOfAButtonByPart) {
       {10, 5, 12}, {10, 3, 11}, {10, 1, 0}, {27, 4, 34}, {3, 0, 0}, {28, 1, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindForceOption(c.button, c.part), c.option) << c.button << " " << c.part;
-    EXPECT_EQ(OptionAvailable(c.button, c.part), c.option != 0) << c.button << " " << c.part;
+    EXPECT_EQ(FindForceOption(db, c.button, c.part), c.option) << c.button << " " << c.part;
+    EXPECT_EQ(OptionAvailable(db, c.button, c.part), c.option != 0) << c.button << " " << c.part;
   }
   UpgradeState s;
   s.SlotCount = 1;
-  EXPECT_FALSE(AddForceOption(s, 3, 1));  // HP on a helm does nothing
+  EXPECT_FALSE(AddForceOption(db, s, 3, 1));  // HP on a helm does nothing
   EXPECT_EQ(s.SlotOption[1], 0);
 }
 
 TEST_F(UpgradeRulesTest, AvailableButtonsOfATwoHandedWeapon) {
   std::vector<int> buttons;
   for (int b = 1; b <= kForceButtons; ++b)
-    if (OptionAvailable(b, 5)) buttons.push_back(b);
+    if (OptionAvailable(db, b, 5)) buttons.push_back(b);
   EXPECT_EQ(buttons, (std::vector<int>{4, 6, 7, 10, 11, 13, 14, 21, 22, 23, 24, 25, 26}));
 }
 
 TEST_F(UpgradeRulesTest, Catalysts) {
-  EXPECT_EQ(Catalysts(1, 5),
+  EXPECT_EQ(Catalysts(db, 1, 5),
             (std::vector<std::string>{"Shadowsteel Armourhelm", "Bluestin Armourhelm",
                                       "Aramid Battlehelm", "Bluestin Battlehelm",
                                       "Aramid Martialhelm", "Bluestin Martialhelm"}));
-  EXPECT_TRUE(Catalysts(2, 5).empty());  // MP: code 0 matches no item
-  EXPECT_TRUE(Catalysts(8, 5).empty());  // no catalyst
+  EXPECT_TRUE(Catalysts(db, 2, 5).empty());  // MP: code 0 matches no item
+  EXPECT_TRUE(Catalysts(db, 8, 5).empty());  // no catalyst
   // Hit Rate (gloves) on a grade-1 item: the three grade-1 gloves.
-  EXPECT_EQ(Catalysts(7, 1),
+  EXPECT_EQ(Catalysts(db, 7, 1),
             (std::vector<std::string>{"Armourgloves", "Battlegloves", "Martialgloves"}));
   // Attack (one-handed weapons) on grade 3: weapons of grades 1 to 3 qualify.
-  EXPECT_EQ(Catalysts(3, 3),
+  EXPECT_EQ(Catalysts(db, 3, 3),
             (std::vector<std::string>{"Blade", "Iron Blade", "Damascus Blade", "Katana",
                                       "Iron Katana", "Damascus Katana"}));
 }
 
 TEST_F(UpgradeRulesTest, ForceButtonHints) {
-  EXPECT_EQ(ForceButtonHint(1), "HP +?");
-  EXPECT_EQ(ForceButtonHint(7), "Hit Rate +?");
-  EXPECT_EQ(ForceButtonHint(10), "Critical Dmg. inc. +?%");
-  EXPECT_EQ(ForceButtonHint(17), "HP steal ?%");
-  EXPECT_EQ(ForceButtonHint(23), "Skill EXP +? per skill");
-  EXPECT_EQ(ForceButtonHint(25), "1slot Item Drop ?times");
-  EXPECT_EQ(ForceButtonHint(28), "");
+  EXPECT_EQ(ForceButtonHint(db, 1), "HP +?");
+  EXPECT_EQ(ForceButtonHint(db, 7), "Hit Rate +?");
+  EXPECT_EQ(ForceButtonHint(db, 10), "Critical Dmg. inc. +?%");
+  EXPECT_EQ(ForceButtonHint(db, 17), "HP steal ?%");
+  EXPECT_EQ(ForceButtonHint(db, 23), "Skill EXP +? per skill");
+  EXPECT_EQ(ForceButtonHint(db, 25), "1slot Item Drop ?times");
+  EXPECT_EQ(ForceButtonHint(db, 28), "");
 }
 
 }  // namespace

@@ -137,23 +137,24 @@ class Tour {
 
   void UseEquipmentPage() {
     EquipmentPage& page = *main_.equipmentPage();
+    const EquipmentView& view = page.View();
     Click(page.TypButtons[kTourItemKind]);
     const auto found = page.tree->findItems(QString::fromLatin1(kTourItem), Qt::MatchExactly);
     Expect(!found.isEmpty(), "item listed in the tree");
     if (found.isEmpty()) return;
     ClickRow(page.tree, found.front());
-    Expect(page.ViewedItem != 0, "item card shown");
+    Expect(view.ViewedItem != 0, "item card shown");
 
     // The second craft bonus at "+2", then every core that suits the grade on top of it.
     page.cmbCraft->setFocus();
     QTest::keyClick(page.cmbCraft, Qt::Key_Down);
     Click(page.CraftButtons[3]);
-    Expect(page.Upgrade.Craft != 0 && page.Upgrade.Upgrade == 2, "craft bonus applied");
+    Expect(view.Upgrade.Craft != 0 && view.Upgrade.Upgrade == 2, "craft bonus applied");
     for (int core = 1; core <= 4; ++core) Click(page.CoreButtons[core]);
-    Expect(page.Upgrade.Upgrade > 2, "item upgraded with a core");
+    Expect(view.Upgrade.Upgrade > 2, "item upgraded with a core");
 
     Click(page.SlotButtons[2]);
-    Expect(page.Upgrade.SlotCount == 2, "two slots chosen");
+    Expect(view.Upgrade.SlotCount == 2, "two slots chosen");
     // The first two options the item offers, one per slot.
     int options = 0;
     for (int k = 1; k < static_cast<int>(page.FUButtons.size()) && options < 2; ++k) {
@@ -161,7 +162,7 @@ class Tour {
       Click(page.FUButtons[k]);
       ++options;
     }
-    Expect(page.Upgrade.SlotOption[1] != 0, "force option put into a slot");
+    Expect(view.Upgrade.SlotOption[1] != 0, "force option put into a slot");
   }
 
   void UseQuestPage() {

@@ -1,6 +1,7 @@
 #include <QTest>
+#include <memory>
 
-#include "UiFixture.h"
+#include "PageFixture.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
 #include "ui/DrawListPainter.h"
@@ -8,14 +9,20 @@
 namespace velmora::testing {
 namespace {
 
-class EquipmentPageTest : public UiTest {
+class EquipmentPageTest : public PageTest {
  protected:
-  void Start(bool sampleData) {
-    if (sampleData) UseSampleData();
-    StartProgram();
-    frmMain->pg->setCurrentWidget(frmMain->pgEquipment);
+  // The page as the loading sequence leaves it: force buttons prepared, the card black, shown
+  // in the room a tab of the main window gives it.
+  void Start() {
+    page_ = std::make_unique<EquipmentPage>(
+        db, [this]() -> const CharacterType& { return current; }, pictures, messages);
+    page_->resize(kPageSize);
+    page_->PrepareForceButtons();
+    page_->DrawItemCard(0, false, false);
+    page_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
   }
-  EquipmentPage& Page() { return *frmMain->equipmentPage(); }
+  EquipmentPage& Page() { return *page_; }
 
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QTreeWidgetItem* Top(const QString& text) {
@@ -43,10 +50,16 @@ class EquipmentPageTest : public UiTest {
         if ((canvas.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
     return count;
   }
+
+  static constexpr QSize kPageSize{1001, 558};
+  CharacterType current = DefaultCharacter();
+
+ private:
+  std::unique_ptr<EquipmentPage> page_;
 };
 
 TEST_F(EquipmentPageTest, ControlsCarryTheirCaptionsAndNames) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   const char* kinds[] = {"Great Sword", "Daikatana", "Blade",     "Katana",    "Orb",
                          "Crystal",     "Armorset",  "Battleset", "Martialset"};
@@ -81,7 +94,7 @@ TEST_F(EquipmentPageTest, ControlsCarryTheirCaptionsAndNames) {
 }
 
 TEST_F(EquipmentPageTest, KindButtonFillsTheTreeOnceAndTheCraftList) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[7]);
   EXPECT_EQ(TopTexts(), (QStringList{"-", "Reinforced", "Iron", "Shadowsteel", "Bluestin",
@@ -98,32 +111,37 @@ TEST_F(EquipmentPageTest, KindButtonFillsTheTreeOnceAndTheCraftList) {
 }
 
 TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
-  Start(true);
+  // The sword's own picture beside the text, as the loading sequence would have put it.
+  QImage sword(pictures.imgEquipment.CellSize(), QImage::Format_RGB32);
+  sword.fill(qRgb(90, 60, 30));
+  ASSERT_TRUE(pictures.imgEquipment.Add(sword));
+  db.Equipment.Row(1).ImageIndex = static_cast<std::uint8_t>(pictures.imgEquipment.Count() - 1);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[1]);
   ClickNode(Top("Great Sword"));
-  ASSERT_EQ(p.ViewedItem, 1);
+  ASSERT_EQ(p.View().ViewedItem, 1);
   EXPECT_TRUE(p.FUButtons[4]->isEnabled());   // Attack for two-handed weapons
   EXPECT_FALSE(p.FUButtons[3]->isEnabled());  // Attack for other parts
   for (int i = 0; i < 7; ++i) Click(p.CoreButtons[4]);
   Click(p.SlotButtons[2]);
   Click(p.FUButtons[4]);
-  EXPECT_EQ(p.Upgrade.Upgrade, 7);
-  EXPECT_EQ(p.Upgrade.SlotOption[1], 4);
-  EXPECT_EQ(p.History.HistoryPos, 10);
+  EXPECT_EQ(p.View().Upgrade.Upgrade, 7);
+  EXPECT_EQ(p.View().Upgrade.SlotOption[1], 4);
+  EXPECT_EQ(p.View().History.HistoryPos, 10);
 
   // The name line in the colour of +6/+7 with slots.
   EXPECT_GT(CountColour(QRect(136, 10, 264, 20), qRgb(0, 100, 255)), 20);
   // The icon of button 4 at x = 227 on the line the layout gives, the empty slot black at 270.
   const ItemCard card =
-      DrawItemCard(1, p.Upgrade, frmMain->Chars.Current(), FontTextMetrics(p.pbE->canvasFont));
+      LayoutItemCard(db, 1, p.View().Upgrade, current, FontTextMetrics(p.pbE->canvasFont));
   int iconY = -1;
   for (const DrawOp& op : card.Ops)
     if (const auto* icon = std::get_if<DrawPicture>(&op);
         icon && icon->Source == PictureSource::Force && icon->X == 227)
       iconY = icon->Y;
   ASSERT_GT(iconY, 30);
-  const QImage icon = frmMain->Pictures.imgForce.Picture(4);
+  const QImage icon = pictures.imgForce.Picture(4);
   const QImage shown = p.pbE->Canvas().copy(227, iconY, 38, 38);
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
             icon.convertToFormat(QImage::Format_RGB32));
@@ -134,18 +152,18 @@ TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
 }
 
 TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[1]);
   ClickNode(Top("Great Sword"));
   Click(p.TypButtons[7]);
   ClickNode(Top("-")->child(0));
-  ASSERT_EQ(p.ViewedItem, 61);  // "Armourgloves"
+  ASSERT_EQ(p.View().ViewedItem, 61);  // "Armourgloves"
   EXPECT_TRUE(p.btnHprev->isEnabled());
 
   Click(p.btnHprev);
-  EXPECT_EQ(p.ViewedItem, 1);
-  EXPECT_EQ(p.CurrentKind, 1);
+  EXPECT_EQ(p.View().ViewedItem, 1);
+  EXPECT_EQ(p.View().CurrentKind, 1);
   EXPECT_TRUE(p.btnHnext->isEnabled());
   EXPECT_FALSE(p.btnHprev->isEnabled());
   EXPECT_EQ(p.tree->topLevelItemCount(), 9);  // restoring does not refill the tree
@@ -153,8 +171,8 @@ TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
 
   // An item of the tree still shown is found under its group.
   ClickNode(Top("Shineguard")->child(0));
-  EXPECT_EQ(p.ViewedItem, 89);
-  EXPECT_EQ(p.CurrentKind, 7);
+  EXPECT_EQ(p.View().ViewedItem, 89);
+  EXPECT_EQ(p.View().CurrentKind, 7);
   Click(p.btnHprev);
   Click(p.TypButtons[1]);  // the restored kind's button shows its kind
   EXPECT_EQ(TopTexts().front(), QStringLiteral("Great Sword"));
@@ -163,17 +181,17 @@ TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
 }
 
 TEST_F(EquipmentPageTest, GroupShowsTheSetOverview) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[7]);
   ClickNode(Top("Mithril"));
-  EXPECT_EQ(p.ViewedItem, 0);
+  EXPECT_EQ(p.View().ViewedItem, 0);
   EXPECT_GT(CountColour(QRect(0, 205, 400, 30), qRgb(200, 200, 200)), 10);
-  EXPECT_EQ(p.History.HistoryPos, 0);
+  EXPECT_EQ(p.View().History.HistoryPos, 0);
 }
 
 TEST_F(EquipmentPageTest, SlotCountRecordsTheExtendersAsTheyNowAre) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[3]);
   ClickNode(Top("Blade"));
@@ -185,17 +203,17 @@ TEST_F(EquipmentPageTest, SlotCountRecordsTheExtendersAsTheyNowAre) {
   EXPECT_FALSE(p.SlotExtButtons[3]->isEnabled());
   Click(p.btnHnext);
   EXPECT_TRUE(p.SlotExtButtons[3]->isEnabled());
-  EXPECT_EQ(p.Upgrade.SlotCount, 1);
+  EXPECT_EQ(p.View().Upgrade.SlotCount, 1);
 }
 
 TEST_F(EquipmentPageTest, KeyboardReachesTheTree) {
-  Start(false);
+  Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[2]);
   p.tree->setFocus();
   p.tree->setCurrentItem(Top("Iron Daikatana"));
   QTest::keyClick(p.tree, Qt::Key_Return);
-  EXPECT_EQ(p.ViewedItem, 12);
+  EXPECT_EQ(p.View().ViewedItem, 12);
 }
 
 }  // namespace

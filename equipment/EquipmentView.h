@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "equipment/CraftRandom.h"
+#include "equipment/EquipmentTree.h"
+#include "equipment/UpgradeRules.h"
+#include "equipment/UpgradeState.h"
+#include "equipment/ViewHistory.h"
+
+namespace velmora {
+
+struct GameDatabase;
+
+// The whole state of the equipment page and the operations its handlers perform. The page
+// renders this state; nothing of it lives in the widgets.
+class EquipmentView {
+ public:
+  explicit EquipmentView(const GameDatabase& db) : db_(db) {}
+
+  // What a click on a node of the tree shows.
+  enum class NodeClick { kNothing, kItem, kGroup };
+
+  // The kind whose items the tree shows; going back in the history does not change it.
+  std::uint8_t TreeKind = 0;
+  std::uint8_t CurrentKind = 0;
+  std::uint16_t ViewedItem = 0;
+  UpgradeState Upgrade;
+  // The rows of the tree and the entries of the craft list, both of TreeKind.
+  std::vector<TreeNode> Tree;
+  std::vector<std::string> CraftList;
+  // Index into CraftList, -1 when nothing is selected.
+  int CraftSelected = -1;
+  // The three slot extenders share one enabled state; they start enabled.
+  bool ExtendersEnabled = true;
+  // Force-upgrade buttons 1 to 27 by number; entry 0 is unused.
+  std::array<bool, kForceButtons + 1> ForceEnabled{};
+  ViewHistory History;
+  CraftRandom Random;
+
+  // Shows the items of a kind in the tree and its craft bonuses in the craft list; false when
+  // the tree already shows that kind and nothing changed.
+  bool ChooseKind(int kind);
+  // A click on the tree: `top` is the index of the top-level row, `child` the index under it
+  // or -1 for the top-level row itself. An item becomes the viewed item with a cleared upgrade
+  // state; a group leaves no item viewed.
+  NodeClick ClickNode(int top, int child);
+  void SelectCraft(int index) { CraftSelected = index; }
+
+  // Whether `item` has a card to draw.
+  bool HasItem(std::uint16_t item) const;
+  // A newly shown item enables the extenders and the force-upgrade buttons that suit its part.
+  void EnableItemControls(std::uint16_t item);
+  void DisableForceButtons() { ForceEnabled.fill(false); }
+
+  // The upgrade controls; each returns whether the card is to be redrawn.
+  bool ApplyCore(int core);              // 0..4
+  bool ChooseSlotCount(int count);       // 0..2
+  bool ApplySlotExtender(int extender);  // 1..3
+  bool ApplyCraft(int craftLevel);       // 1..4, the selected craft bonus
+  bool RemoveCraft();
+  bool AddForceOption(int button);  // 1..27
+
+  // Records the present view; Back and Forward restore a recorded one and say whether they did.
+  void AddToHistory();
+  bool Back();
+  bool Forward();
+
+ private:
+  void Restore(const HistoryEntry& entry);
+
+  const GameDatabase& db_;
+};
+
+}  // namespace velmora
