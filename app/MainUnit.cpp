@@ -11,6 +11,7 @@
 
 #include "app/LoadUnit.h"
 #include "character/CharacterPage.h"
+#include "character/CharactersFile.h"
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
 #include "monsters/MonsterPage.h"
@@ -81,7 +82,7 @@ void TfrmMain::BuildPages() {
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   AddBuiltInPictures(Pictures);
-  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
+  characterPage_ = new CharacterPage(Chars, Db(), Pictures.imgCharClas, Messages());
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));
@@ -138,14 +139,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-  if (auto saved = velmora::SaveRoster(Chars, DataFolder); !saved)
+  if (auto saved = CharactersFile(DataFolder).Write(Chars); !saved)
     Messages().Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
   frmLoad_->close();
 }
 
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
-  if (auto loaded = velmora::LoadRoster(Chars, DataFolder); !loaded)
+  if (auto loaded = CharactersFile(DataFolder).Read(Chars); !loaded)
     Messages().Error(frmLoad_, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
 }
