@@ -19,9 +19,10 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-}  // namespace
-
+// The name every temporary file of `file` starts with.
 std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp."; }
+
+}  // namespace
 
 // Where a write must go: the file itself, or the file its links lead to.
 std::expected<fs::path, std::error_code> FileWriter::LinkTarget(fs::path file) {

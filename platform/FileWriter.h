@@ -45,7 +45,4 @@ class FileWriter {
   FileSystem& files_;
 };
 
-// The name every temporary file of `file` starts with.
-std::string TemporaryPrefix(const std::filesystem::path& file);
-
 }  // namespace velmora
