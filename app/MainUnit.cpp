@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "character/CharacterPage.h"
+#include "character/CharactersFile.h"
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
 #include "monsters/MonsterPage.h"
@@ -63,12 +64,12 @@ void TfrmMain::BuildPages() {
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   AddBuiltInPictures(Pictures);
-  characterPage_ = new CharacterPage(Chars, Pictures.imgCharClas);
+  const CurrentCharacter current = [this]() -> const CharacterType& { return Chars.Current(); };
+  characterPage_ = new CharacterPage(Chars, Db(), Pictures.imgCharClas, messages_);
   pgChar = characterPage_;
   pgChar->setObjectName("pgChar");
   pg->addTab(pgChar, QStringLiteral("Персонаж"));
-  equipmentPage_ = new EquipmentPage(
-      Db(), [this]() -> const CharacterType& { return Chars.Current(); }, Pictures, Messages());
+  equipmentPage_ = new EquipmentPage(Db(), current, Pictures, messages_);
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
   pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
@@ -78,9 +79,7 @@ void TfrmMain::BuildPages() {
   pgQuest = questPage_;
   pgQuest->setObjectName("pgQuest");
   pg->addTab(pgQuest, QStringLiteral("Квесты"));
-  monsterPage_ = new MonsterPage(
-      Db(), Pictures, [this]() -> const CharacterType& { return Chars.Current(); }, DataFolder,
-      Messages());
+  monsterPage_ = new MonsterPage(Db(), Pictures, current, DataFolder, messages_);
   pgMob = monsterPage_;
   pgMob->setObjectName("pgMob");
   pg->addTab(pgMob, QStringLiteral("Монстры"));
@@ -108,14 +107,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-  if (auto saved = velmora::SaveRoster(Chars, DataFolder); !saved)
+  if (auto saved = CharactersFile(DataFolder).Write(Chars); !saved)
     messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
   emit Closed();
 }
 
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
-  if (auto loaded = velmora::LoadRoster(Chars, DataFolder); !loaded)
+  if (auto loaded = CharactersFile(DataFolder).Read(Chars); !loaded)
     messages_.Error(this, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
 }

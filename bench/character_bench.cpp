@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "character/CharactersFile.h"
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
 #include "gamedb/InitUnit.h"
@@ -19,8 +20,8 @@ void BM_DerivedValuesAndPointBudget(benchmark::State& state) {
   std::uint16_t stat = 0;
   std::uint8_t cls = 1;
   for (auto _ : state) {
-    const DerivedSet d = DerivedValues(cls, stat, static_cast<std::uint16_t>(stat / 3), 72);
-    const std::uint16_t budget = PointBudget(cls, static_cast<std::uint8_t>(stat % 150 + 1),
+    const DerivedSet d = DerivedValues(Db(), cls, stat, static_cast<std::uint16_t>(stat / 3), 72);
+    const std::uint16_t budget = PointBudget(Db(), cls, static_cast<std::uint8_t>(stat % 150 + 1),
                                              static_cast<std::uint8_t>(stat % 10 + 1), 5);
     benchmark::DoNotOptimize(d);
     benchmark::DoNotOptimize(budget);
@@ -60,7 +61,7 @@ void BM_SaveRoster255(benchmark::State& state) {
   TempFolder folder;
   const Roster roster = FullRoster();
   for (auto _ : state) {
-    auto saved = SaveRoster(roster, folder.Path());
+    auto saved = CharactersFile(folder.Path()).Write(roster);
     if (!saved) state.SkipWithError(saved.error().Message.c_str());
   }
 }
@@ -68,10 +69,11 @@ BENCHMARK(BM_SaveRoster255)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRoster255(benchmark::State& state) {
   TempFolder folder;
-  if (!SaveRoster(FullRoster(), folder.Path())) state.SkipWithError("cannot write the file");
+  if (!CharactersFile(folder.Path()).Write(FullRoster()))
+    state.SkipWithError("cannot write the file");
   Roster roster;
   for (auto _ : state) {
-    auto loaded = LoadRoster(roster, folder.Path());
+    auto loaded = CharactersFile(folder.Path()).Read(roster);
     if (!loaded) state.SkipWithError(loaded.error().Message.c_str());
     benchmark::DoNotOptimize(roster.SavedCount());
   }

@@ -1,12 +1,10 @@
 #include "character/CharacterPage.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 
-#include "character/StatFormulas.h"
 #include "character/StatInput.h"
-#include "gamedb/Cp1251.h"
-#include "gamedb/InitUnit.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/PictureList.h"
@@ -30,8 +28,14 @@ QString Number(long long value) { return QString::number(value); }
 
 }  // namespace
 
-CharacterPage::CharacterPage(Roster& chars, const PictureList& imgCharClas, QWidget* parent)
-    : QWidget(parent), chars_(chars), imgCharClas_(imgCharClas), header_(HeaderFrame()) {
+CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const PictureList& imgCharClas,
+                             MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent),
+      view_(chars, db),
+      imgCharClas_(imgCharClas),
+      messages_(messages),
+      shownFields_(view_.Inputs()),
+      header_(HeaderFrame()) {
   CreateControls();
 }
 
@@ -150,167 +154,215 @@ void CharacterPage::CreateControls() {
   connect(cmbCharClas, &QComboBox::activated, this, &CharacterPage::cmbCharClasChange);
   connect(cmbCharSkill1, &QComboBox::activated, this, &CharacterPage::cmbCharSkill1Change);
   connect(cmbCharSkill2, &QComboBox::activated, this, &CharacterPage::cmbCharSkill2Change);
-  for (QSpinBox* field : {edCharLevel, edCharSTR, edCharINT, edCharDEX})
-    connect(field, &QSpinBox::valueChanged, this, &CharacterPage::edCharStatChange);
+  using StatField = CharacterView::StatField;
+  const std::pair<QSpinBox*, StatField> statFields[] = {{edCharLevel, StatField::Level},
+                                                        {edCharSTR, StatField::STR},
+                                                        {edCharINT, StatField::INT},
+                                                        {edCharDEX, StatField::DEX}};
+  for (const auto& [spin, field] : statFields) {
+    connect(spin, &QSpinBox::valueChanged, this,
+            [this, field = field](int value) { edCharStatChange(field, value); });
+  }
   connect(btnCharReset, &QPushButton::clicked, this, &CharacterPage::btnCharResetClick);
   connect(btnCharAdd, &QPushButton::clicked, this, &CharacterPage::btnCharAddClick);
   connect(btnCharChange, &QPushButton::clicked, this, &CharacterPage::btnCharChangeClick);
   connect(btnCharDel, &QPushButton::clicked, this, &CharacterPage::btnCharDelClick);
   connect(listChar, &QTreeWidget::itemClicked, this, &CharacterPage::listCharClick);
   connect(listChar, &QTreeWidget::itemActivated, this, &CharacterPage::listCharClick);
+  // Single selection: what became selected is the selection; nothing selected, none.
+  connect(listChar->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            listCharSelect(selected.isEmpty() ? -1 : selected.indexes().front().row());
+          });
 }
 
-void CharacterPage::SetFieldQuietly(QSpinBox* field, int value) {
-  const bool enabled = StatInputEnabled;
-  StatInputEnabled = false;
-  field->setValue(value);
-  StatInputEnabled = enabled;
+void CharacterPage::FillChoices() {
+  cmbCharClas->clear();
+  for (const std::string& name : view_.ClassNames())
+    cmbCharClas->addItem(QString::fromStdString(name));
+  for (QComboBox* ranks : {cmbCharSkill1, cmbCharSkill2}) {
+    ranks->clear();
+    for (const std::string& name : view_.RankNames()) ranks->addItem(QString::fromStdString(name));
+  }
+  // The lists chose their first entries themselves; the view's choice is written again.
+  shownFields_.ClassRow = shownFields_.SwordRow = shownFields_.MagicRow = -2;
+}
+
+void CharacterPage::Render() {
+  rendering_ = true;
+  const CharacterView::Fields& f = view_.Inputs();
+  if (f.Name != shownFields_.Name) edCharName->setText(QString::fromStdString(f.Name));
+  const std::pair<QComboBox*, int CharacterView::Fields::*> choices[] = {
+      {cmbCharClas, &CharacterView::Fields::ClassRow},
+      {cmbCharSkill1, &CharacterView::Fields::SwordRow},
+      {cmbCharSkill2, &CharacterView::Fields::MagicRow}};
+  for (const auto& [box, row] : choices) {
+    if (f.*row != shownFields_.*row) box->setCurrentIndex(f.*row);
+  }
+  const std::pair<QSpinBox*, int CharacterView::Fields::*> numbers[] = {
+      {edCharLevel, &CharacterView::Fields::Level},
+      {edCharSTR, &CharacterView::Fields::STR},
+      {edCharINT, &CharacterView::Fields::INT},
+      {edCharDEX, &CharacterView::Fields::DEX}};
+  for (const auto& [spin, value] : numbers) {
+    if (f.*value != shownFields_.*value) spin->setValue(f.*value);
+  }
+  shownFields_ = f;
+
+  const std::optional<std::string>& caption = view_.NameCaption();
+  labCharName->setText(caption ? QString::fromStdString(*caption) : QStringLiteral("?"));
+  // Until the first ShowCharacter the value labels keep their "?".
+  if (const std::optional<CharacterView::Figures>& figures = view_.Shown()) {
+    labCharHP->setText(Number(figures->HP));
+    labCharMP->setText(Number(figures->MP));
+    labCharFree->setText(Number(figures->FreePoints));
+    QLabel* const derived[] = {labCharAttack, labCharMagic, labCharDefense, labCharHRate,
+                               labCharDRate};
+    for (int k = 1; k <= 5; ++k) derived[k - 1]->setText(Number(figures->Derived[k]));
+  }
+
+  RenderList();
+
+  if (view_.EmblemDraws() != drawnEmblems_) {
+    drawnEmblems_ = view_.EmblemDraws();
+    QPainter painter(&header_);
+    imgCharClas_.Draw(painter, QPoint(-1, -1), view_.EmblemClass() - 1);
+    painter.end();
+    pbChar->setPixmap(QPixmap::fromImage(MaskedPicture(header_)));
+  }
+  rendering_ = false;
+}
+
+void CharacterPage::RenderList() {
+  const std::vector<CharacterView::ListRow>& rows = view_.Rows();
+  const bool rowsChanged = rows != shownRows_;
+  if (rowsChanged) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      QTreeWidgetItem* item = i < shownRows_.size() ? listChar->topLevelItem(static_cast<int>(i))
+                                                    : new QTreeWidgetItem(listChar);
+      if (i < shownRows_.size() && rows[i] == shownRows_[i]) continue;
+      item->setText(1, Number(rows[i].Level));
+      item->setText(2, QString::fromStdString(rows[i].Name));
+    }
+    for (std::size_t i = shownRows_.size(); i > rows.size(); --i)
+      delete listChar->takeTopLevelItem(static_cast<int>(i - 1));
+    shownRows_ = rows;
+  }
+  const std::optional<std::size_t> selected = view_.SelectedRow();
+  if (rowsChanged || selected != shownSelection_) {
+    if (selected) {
+      listChar->setCurrentItem(listChar->topLevelItem(static_cast<int>(*selected)));
+    } else {
+      listChar->setCurrentItem(nullptr);
+      listChar->clearSelection();
+    }
+    shownSelection_ = selected;
+  }
 }
 
 void CharacterPage::PrepareCharacterPage() {
-  chars_.Current() = DefaultCharacter();
-
-  const GameDatabase& db = Db();
-  cmbCharClas->clear();
-  for (std::size_t row = 1; row <= db.CharacterClasses.HighSlot(); ++row)
-    cmbCharClas->addItem(QString::fromStdString(db.CharacterClasses[row].Name));
-  cmbCharClas->setCurrentIndex(0);
-  for (QComboBox* ranks : {cmbCharSkill1, cmbCharSkill2}) {
-    ranks->clear();
-    for (const std::string& name : db.RankUp.RankName) ranks->addItem(QString::fromStdString(name));
-    ranks->setCurrentIndex(0);
-  }
-
-  FillCharacterList();
-  if (chars_.SavedCount() == 0) {
-    btnCharResetClick();
-  } else {
-    listChar->setCurrentItem(listChar->topLevelItem(0));
-    listCharClick();
-  }
+  view_.PrepareCharacterPage();
+  FillChoices();
+  Render();
 }
 
 void CharacterPage::ShowCharacter() {
-  CharacterType& c = chars_.Current();
-  edCharName->setText(QString::fromStdString(c.GetName()));
-  // The fields show the stats before the skill effects add to them.
-  if (StatInputEnabled) {
-    SetFieldQuietly(edCharSTR, c.STR);
-    SetFieldQuietly(edCharINT, c.INT);
-    SetFieldQuietly(edCharDEX, c.DEX);
-  }
-  const CharacterFigures figures = RecalculateCharacter(c);
-  labCharHP->setText(Number(c.HP));
-  labCharMP->setText(Number(c.MP));
-  cmbCharSkill1->setCurrentIndex(c.ShownSwordRank() - 1);
-  cmbCharSkill2->setCurrentIndex(c.ShownMagicRank() - 1);
-  labCharFree->setText(Number(c.FreePoints));
-  QLabel* const derived[] = {labCharAttack, labCharMagic, labCharDefense, labCharHRate,
-                             labCharDRate};
-  for (int k = 1; k <= 5; ++k) derived[k - 1]->setText(Number(figures.Shown[k]));
-}
-
-void CharacterPage::DrawClassEmblem() {
-  QPainter painter(&header_);
-  imgCharClas_.Draw(painter, QPoint(-1, -1), chars_.Current().ShownClass() - 1);
-  painter.end();
-  pbChar->setPixmap(QPixmap::fromImage(MaskedPicture(header_)));
-}
-
-void CharacterPage::edCharNameChange() {
-  CharacterType& c = chars_.Current();
-  c.SetName(Utf8Left(edCharName->text().toStdString(), kNameCapacity));
-  labCharName->setText(QString::fromStdString(c.GetName()));
-}
-
-void CharacterPage::cmbCharClasChange() {
-  chars_.Current().Class = static_cast<std::uint8_t>(cmbCharClas->currentIndex() + 1);
-}
-
-void CharacterPage::cmbCharSkill1Change() {
-  chars_.Current().SwordRank = static_cast<std::uint8_t>(cmbCharSkill1->currentIndex() + 1);
-  ShowCharacter();
-}
-
-void CharacterPage::cmbCharSkill2Change() {
-  chars_.Current().MagicRank = static_cast<std::uint8_t>(cmbCharSkill2->currentIndex() + 1);
-  ShowCharacter();
-}
-
-void CharacterPage::edCharStatChange() {
-  if (!StatInputEnabled) return;
-  StatInputEnabled = false;
-  CharacterType& c = chars_.Current();
-  if (ApplyStatInput(c, edCharLevel->value(), edCharSTR->value(), edCharINT->value(),
-                     edCharDEX->value())) {
-    edCharSTR->setValue(c.STR);
-    edCharINT->setValue(c.INT);
-    edCharDEX->setValue(c.DEX);
-  }
-  ShowCharacter();
-  StatInputEnabled = true;
-}
-
-void CharacterPage::btnCharResetClick() {
-  ResetCharacter(chars_.Current(), edCharLevel->value());
-  DrawClassEmblem();
-  ShowCharacter();
+  view_.ShowCharacter();
+  Render();
 }
 
 void CharacterPage::FillCharacterList() {
-  listChar->clear();
-  for (std::size_t row = 0; row < chars_.SavedCount(); ++row) AddListRow(chars_.Saved(row));
-  listChar->setCurrentItem(nullptr);
-  listChar->clearSelection();
+  view_.FillCharacterList();
+  Render();
 }
 
-void CharacterPage::AddListRow(const CharacterType& c) {
-  auto* item = new QTreeWidgetItem(listChar);
-  item->setText(1, Number(c.ShownLevel()));
-  item->setText(2, QString::fromStdString(c.GetName()));
+void CharacterPage::DrawClassEmblem() {
+  view_.DrawClassEmblem();
+  Render();
 }
 
-int CharacterPage::SelectedRow() const {
-  const QList<QTreeWidgetItem*> selected = listChar->selectedItems();
-  return selected.isEmpty() ? -1 : listChar->indexOfTopLevelItem(selected.front());
+void CharacterPage::edCharNameChange(const QString& text) {
+  if (rendering_) return;
+  shownFields_.Name = text.toStdString();
+  view_.ChangeName(shownFields_.Name);
+  Render();
+}
+
+void CharacterPage::cmbCharClasChange(int index) {
+  if (rendering_) return;
+  shownFields_.ClassRow = index;
+  view_.ChooseClass(index);
+  Render();
+}
+
+void CharacterPage::cmbCharSkill1Change(int index) {
+  if (rendering_) return;
+  shownFields_.SwordRow = index;
+  view_.ChooseSwordRank(index);
+  Render();
+}
+
+void CharacterPage::cmbCharSkill2Change(int index) {
+  if (rendering_) return;
+  shownFields_.MagicRow = index;
+  view_.ChooseMagicRank(index);
+  Render();
+}
+
+void CharacterPage::edCharStatChange(CharacterView::StatField field, int value) {
+  if (rendering_) return;
+  using StatField = CharacterView::StatField;
+  switch (field) {
+    case StatField::Level:
+      shownFields_.Level = value;
+      break;
+    case StatField::STR:
+      shownFields_.STR = value;
+      break;
+    case StatField::INT:
+      shownFields_.INT = value;
+      break;
+    case StatField::DEX:
+      shownFields_.DEX = value;
+      break;
+  }
+  view_.EnterStat(field, value);
+  Render();
+}
+
+void CharacterPage::btnCharResetClick() {
+  view_.Reset();
+  Render();
 }
 
 void CharacterPage::btnCharAddClick() {
-  if (!chars_.Add()) {
-    Messages().Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
+  if (!view_.Add()) {
+    messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
     return;
   }
-  AddListRow(chars_.Current());
+  Render();
 }
 
 void CharacterPage::btnCharChangeClick() {
-  const int row = SelectedRow();
-  if (row < 0 || !chars_.SaveOver(static_cast<std::size_t>(row))) return;
-  listChar->topLevelItem(row)->setText(1, Number(chars_.Current().ShownLevel()));
+  view_.SaveOverSelected();
+  Render();
 }
 
 void CharacterPage::btnCharDelClick() {
-  const int row = SelectedRow();
-  if (row < 0 || !chars_.Delete(static_cast<std::size_t>(row))) return;
-  delete listChar->takeTopLevelItem(row);
-  if (listChar->topLevelItemCount() > 0) {
-    listChar->setCurrentItem(listChar->topLevelItem(0));
-    listCharClick();
-  } else {
-    ShowCharacter();
-  }
+  view_.DeleteSelected();
+  Render();
 }
 
 void CharacterPage::listCharClick() {
-  const int row = SelectedRow();
-  if (row < 0 || !chars_.Load(static_cast<std::size_t>(row))) return;
-  const CharacterType& c = chars_.Current();
-  edCharName->setText(QString::fromStdString(c.GetName()));
-  cmbCharClas->setCurrentIndex(c.ShownClass() - 1);
-  cmbCharClasChange();
-  SetFieldQuietly(edCharLevel, c.ShownLevel());
-  DrawClassEmblem();
-  ShowCharacter();
+  view_.ChooseSelected();
+  Render();
+}
+
+void CharacterPage::listCharSelect(int row) {
+  if (rendering_) return;
+  shownSelection_ = row < 0 ? std::nullopt : std::optional<std::size_t>(row);
+  view_.SelectRow(shownSelection_);
+  Render();
 }
 
 }  // namespace velmora

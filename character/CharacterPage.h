@@ -9,19 +9,28 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
+#include "character/CharacterView.h"
 #include "character/Roster.h"
+#include "ui/Platform.h"
 
 namespace velmora {
 
 class PictureList;
+struct GameDatabase;
 
 // The character planner page: header, roster list, name, class, level, stats, ranks and
-// the values that follow from them. It edits the current character of the roster.
+// the values that follow from them. It edits the current character of the roster; its state
+// is the view's, which the controls show.
 class CharacterPage : public QWidget {
   Q_OBJECT
  public:
-  CharacterPage(Roster& chars, const PictureList& imgCharClas, QWidget* parent = nullptr);
+  CharacterPage(Roster& chars, const GameDatabase& db, const PictureList& imgCharClas,
+                MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
+
+  const CharacterView& View() const { return view_; }
 
   QLabel* pbChar;
   QLabel* labCharName;
@@ -51,35 +60,43 @@ class CharacterPage : public QWidget {
   QComboBox* cmbCharSkill1;
   QComboBox* cmbCharSkill2;
 
-  // Cleared while the program itself writes the level and stat fields.
-  bool StatInputEnabled = true;
-
   void PrepareCharacterPage();
   void ShowCharacter();
   void FillCharacterList();
   void DrawClassEmblem();
 
-  void edCharNameChange();
-  void cmbCharClasChange();
-  void cmbCharSkill1Change();
-  void cmbCharSkill2Change();
-  void edCharStatChange();
+  void edCharNameChange(const QString& text);
+  void cmbCharClasChange(int index);
+  void cmbCharSkill1Change(int index);
+  void cmbCharSkill2Change(int index);
+  // A finished edit of the level or of a stat field.
+  void edCharStatChange(CharacterView::StatField field, int value);
   void btnCharResetClick();
   void btnCharAddClick();
   void btnCharChangeClick();
   void btnCharDelClick();
   void listCharClick();
+  // The list's selection moved (a click, the keyboard); -1 when none is selected.
+  void listCharSelect(int row);
 
  private:
   void CreateControls();
-  // Writes a value into a level or stat field without running the stat handler.
-  void SetFieldQuietly(QSpinBox* field, int value);
-  void AddListRow(const CharacterType& c);
-  int SelectedRow() const;
+  void FillChoices();
+  // Shows the view's state. What the controls show is remembered, so that a field is only
+  // written when the view changed it (a rewrite would move the cursor of a field being typed
+  // in), and no handler runs for what the page writes itself.
+  void Render();
+  void RenderList();
 
-  Roster& chars_;
+  CharacterView view_;
   const PictureList& imgCharClas_;
-  QImage header_;  // the frame with the last emblem drawn into it
+  MessageBoxes& messages_;
+  bool rendering_ = false;
+  CharacterView::Fields shownFields_;
+  std::vector<CharacterView::ListRow> shownRows_;
+  std::optional<std::size_t> shownSelection_;
+  unsigned drawnEmblems_ = 0;
+  QImage header_;  // the frame with every emblem drawn so far drawn into it, the last on top
 };
 
 }  // namespace velmora

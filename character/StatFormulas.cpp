@@ -27,10 +27,10 @@ std::uint16_t RankSum(const OneBased<std::uint8_t, kMaxRank>& bonus, std::uint8_
 
 }  // namespace
 
-PrimaryValues LevelBaseValues(std::uint8_t cls, std::uint8_t level, std::uint8_t swordRank,
-                              std::uint8_t magicRank) {
-  const CharacterClassType& row = Db().CharacterClasses[cls];
-  const RankUpType& rank = Db().RankUp;
+PrimaryValues LevelBaseValues(const GameDatabase& db, std::uint8_t cls, std::uint8_t level,
+                              std::uint8_t swordRank, std::uint8_t magicRank) {
+  const CharacterClassType& row = db.CharacterClasses[cls];
+  const RankUpType& rank = db.RankUp;
   level = ClampToRange(level, kMaxLevel);
   swordRank = ClampToRange(swordRank, kMaxRank);
   magicRank = ClampToRange(magicRank, kMaxRank);
@@ -43,17 +43,17 @@ PrimaryValues LevelBaseValues(std::uint8_t cls, std::uint8_t level, std::uint8_t
   return values;
 }
 
-std::uint16_t PointBudget(std::uint8_t cls, std::uint8_t level, std::uint8_t swordRank,
-                          std::uint8_t magicRank) {
+std::uint16_t PointBudget(const GameDatabase& db, std::uint8_t cls, std::uint8_t level,
+                          std::uint8_t swordRank, std::uint8_t magicRank) {
   // The free points of the levels plus the STR, INT and DEX a fresh character has.
-  const PrimaryValues base = LevelBaseValues(cls, level, swordRank, magicRank);
+  const PrimaryValues base = LevelBaseValues(db, cls, level, swordRank, magicRank);
   return static_cast<std::uint16_t>(5 * (ClampToRange(level, kMaxLevel) - 1) + base[1] + base[2] +
                                     base[3]);
 }
 
-DerivedSet DerivedValues(std::uint8_t cls, std::uint16_t str, std::uint16_t intl,
-                         std::uint16_t dex) {
-  const CharacterClassType& row = Db().CharacterClasses[cls];
+DerivedSet DerivedValues(const GameDatabase& db, std::uint8_t cls, std::uint16_t str,
+                         std::uint16_t intl, std::uint16_t dex) {
+  const CharacterClassType& row = db.CharacterClasses[cls];
   const std::uint16_t stats[3] = {str, intl, dex};
   DerivedSet derived;
   for (std::size_t k = 1; k <= 5; ++k) {
@@ -69,22 +69,22 @@ DerivedSet DerivedValues(std::uint8_t cls, std::uint16_t str, std::uint16_t intl
   return derived;
 }
 
-SlotCounts SlotCountsFor(std::uint8_t swordRank, std::uint8_t magicRank) {
+SlotCounts SlotCountsFor(const GameDatabase& db, std::uint8_t swordRank, std::uint8_t magicRank) {
   swordRank = ClampToRange(swordRank, kMaxRank);
   magicRank = ClampToRange(magicRank, kMaxRank);
   SlotCounts counts;
-  counts[1] = Db().RankUp.RankSlots[1][swordRank];
-  counts[2] = Db().RankUp.RankSlots[2][magicRank];
+  counts[1] = db.RankUp.RankSlots[1][swordRank];
+  counts[2] = db.RankUp.RankSlots[2][magicRank];
   counts[3] = std::max(swordRank, magicRank);
   return counts;
 }
 
-void ApplySkillEffects(CharacterType& c, DerivedSet& derived) {
+void ApplySkillEffects(const GameDatabase& db, CharacterType& c, DerivedSet& derived) {
   for (std::size_t g = 1; g <= kSkillGroups; ++g) {
     for (std::size_t j = 1; j <= kSkillSlots; ++j) {
       const std::uint8_t skillNo = c.SkillNo[g][j];
       if (skillNo == 0) continue;
-      const SkillType& skill = Db().Skills[skillNo];
+      const SkillType& skill = db.Skills[skillNo];
       const unsigned level = c.SkillLevel[g][j];
       for (std::size_t e = 1; e <= 5; ++e) {
         const std::uint8_t kind = skill.EffectKind[e];
@@ -101,8 +101,8 @@ void ApplySkillEffects(CharacterType& c, DerivedSet& derived) {
   }
 }
 
-CharacterFigures RecalculateCharacter(CharacterType& c) {
-  c.SlotCount = SlotCountsFor(c.SwordRank, c.MagicRank);
+CharacterFigures RecalculateCharacter(const GameDatabase& db, CharacterType& c) {
+  c.SlotCount = SlotCountsFor(db, c.SwordRank, c.MagicRank);
   for (std::size_t g = 1; g <= kSkillGroups; ++g) {
     for (std::size_t j = c.SlotCount[g] + 1u; j <= kSkillSlots; ++j) {
       c.SkillNo[g][j] = 0;
@@ -110,8 +110,8 @@ CharacterFigures RecalculateCharacter(CharacterType& c) {
     }
   }
   CharacterFigures figures;
-  figures.Derived = DerivedValues(c.ShownClass(), c.STR, c.INT, c.DEX);
-  ApplySkillEffects(c, figures.Derived);
+  figures.Derived = DerivedValues(db, c.ShownClass(), c.STR, c.INT, c.DEX);
+  ApplySkillEffects(db, c, figures.Derived);
   for (std::size_t k = 1; k <= 5; ++k) figures.Shown[k] = TruncateShown(figures.Derived[k]);
   return figures;
 }

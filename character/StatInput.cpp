@@ -22,17 +22,18 @@ int TakeFrom(int& stat, int amount) {
 
 }  // namespace
 
-StatInputResult BalanceStats(std::uint8_t cls, std::uint8_t level, std::uint8_t swordRank,
-                             std::uint8_t magicRank, int str, int intl, int dex) {
+StatInputResult BalanceStats(const GameDatabase& db, std::uint8_t cls, std::uint8_t level,
+                             std::uint8_t swordRank, std::uint8_t magicRank, int str, int intl,
+                             int dex) {
   int s = std::clamp(str, 0, kMaxStatInput);
   int i = std::clamp(intl, 0, kMaxStatInput);
   int d = std::clamp(dex, 0, kMaxStatInput);
-  const int budget = PointBudget(cls, level, swordRank, magicRank);
+  const int budget = PointBudget(db, cls, level, swordRank, magicRank);
   StatInputResult result;
   if (s + i + d <= budget) {
     result.FreePoints = static_cast<std::uint16_t>(budget - (s + i + d));
   } else {
-    const CharacterClassType& row = Db().CharacterClasses[cls];
+    const CharacterClassType& row = db.CharacterClasses[cls];
     const int baseSum = row.Base[1] + row.Base[2] + row.Base[3];
     int excess = s + i + d - budget;
     // STR and INT give back their share of the excess, unless the share exceeds the stat.
@@ -65,10 +66,11 @@ StatInputResult BalanceStats(std::uint8_t cls, std::uint8_t level, std::uint8_t 
   return result;
 }
 
-bool ApplyStatInput(CharacterType& c, int level, int str, int intl, int dex) {
+bool ApplyStatInput(const GameDatabase& db, CharacterType& c, int level, int str, int intl,
+                    int dex) {
   c.Level = LevelOf(level);
   const StatInputResult result =
-      BalanceStats(c.ShownClass(), c.Level, c.SwordRank, c.MagicRank, str, intl, dex);
+      BalanceStats(db, c.ShownClass(), c.Level, c.SwordRank, c.MagicRank, str, intl, dex);
   c.STR = result.STR;
   c.INT = result.INT;
   c.DEX = result.DEX;
@@ -76,9 +78,10 @@ bool ApplyStatInput(CharacterType& c, int level, int str, int intl, int dex) {
   return result.RewriteSpinEdits;
 }
 
-void ResetCharacter(CharacterType& c, int level) {
+void ResetCharacter(const GameDatabase& db, CharacterType& c, int level) {
   c.Level = LevelOf(level);
-  const PrimaryValues values = LevelBaseValues(c.ShownClass(), c.Level, c.SwordRank, c.MagicRank);
+  const PrimaryValues values =
+      LevelBaseValues(db, c.ShownClass(), c.Level, c.SwordRank, c.MagicRank);
   c.STR = values[1];
   c.INT = values[2];
   c.DEX = values[3];

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "character/CharactersFile.h"
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
@@ -16,7 +17,7 @@ namespace velmora::fuzz {
 namespace {
 
 // The roster's files held in memory, so every run starts from the same state and costs no disk.
-class MemoryFiles final : public RosterFiles {
+class MemoryFiles final : public FileSystem {
  public:
   std::map<std::filesystem::path, std::vector<std::uint8_t>> Files;
 
@@ -27,6 +28,31 @@ class MemoryFiles final : public RosterFiles {
       return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
     const std::size_t n = std::min(maxBytes, it->second.size());
     return std::vector<std::uint8_t>(it->second.begin(), it->second.begin() + n);
+  }
+  // Plain files only: no links.
+  std::expected<std::filesystem::file_status, std::error_code> LinkStatus(
+      const std::filesystem::path& file) override {
+    return Status(file);
+  }
+  std::expected<std::filesystem::file_status, std::error_code> Status(
+      const std::filesystem::path& file) override {
+    if (!Files.contains(file))
+      return std::filesystem::file_status(std::filesystem::file_type::not_found);
+    return std::filesystem::file_status(
+        std::filesystem::file_type::regular,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  std::expected<std::filesystem::path, std::error_code> ReadLink(
+      const std::filesystem::path&) override {
+    return std::unexpected(std::make_error_code(std::errc::invalid_argument));
+  }
+  std::expected<std::vector<std::filesystem::path>, std::error_code> List(
+      const std::filesystem::path& folder) override {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& [file, bytes] : Files) {
+      if (file.parent_path() == folder) entries.push_back(file);
+    }
+    return entries;
   }
   std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
       const std::filesystem::path&) override {
@@ -66,21 +92,20 @@ void ShowOnPage(Roster& roster, std::size_t row) {
   CharacterType& c = roster.Current();
   CheckShown(c);
   c.Class = c.ShownClass();
-  const CharacterFigures figures = RecalculateCharacter(c);
+  const CharacterFigures figures = RecalculateCharacter(Db(), c);
   for (int k = 1; k <= 5; ++k) FUZZ_REQUIRE(figures.Shown[k] == TruncateShown(figures.Derived[k]));
   CheckShown(c);
 
   CharacterType edited = c;
-  ApplyStatInput(edited, edited.ShownLevel(), edited.STR, edited.INT, edited.DEX);
-  FUZZ_REQUIRE(
-      edited.STR + edited.INT + edited.DEX + edited.FreePoints ==
-          PointBudget(edited.ShownClass(), edited.Level, edited.SwordRank, edited.MagicRank) ||
-      edited.FreePoints == 0);
-  FUZZ_REQUIRE(edited.STR + edited.INT + edited.DEX <=
-               PointBudget(edited.ShownClass(), edited.Level, edited.SwordRank, edited.MagicRank));
-  RecalculateCharacter(edited);
-  ResetCharacter(edited, edited.ShownLevel());
-  RecalculateCharacter(edited);
+  ApplyStatInput(Db(), edited, edited.ShownLevel(), edited.STR, edited.INT, edited.DEX);
+  const int budget =
+      PointBudget(Db(), edited.ShownClass(), edited.Level, edited.SwordRank, edited.MagicRank);
+  FUZZ_REQUIRE(edited.STR + edited.INT + edited.DEX + edited.FreePoints == budget ||
+               edited.FreePoints == 0);
+  FUZZ_REQUIRE(edited.STR + edited.INT + edited.DEX <= budget);
+  RecalculateCharacter(Db(), edited);
+  ResetCharacter(Db(), edited, edited.ShownLevel());
+  RecalculateCharacter(Db(), edited);
 }
 
 }  // namespace
@@ -94,7 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora;
   using namespace velmora::fuzz;
-  // A real, empty folder: the save looks for links and stale temporary files there.
+  // Every file lives in memory; the folder only gives the names.
   static ScratchFolder scratch{"characters"};
   const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path file = folder / kCharactersFileName;
@@ -104,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.Files[file] = input;
 
   Roster roster;
-  const auto loaded = LoadRoster(roster, folder, files);
+  const auto loaded = CharactersFile(folder, files).Read(roster);
   const std::size_t records = size / kCharacterRecordSize;
   FUZZ_REQUIRE(roster.SavedCount() == std::min(records, kMaxSavedCharacters));
   FUZZ_REQUIRE(loaded.has_value() == (records <= kMaxSavedCharacters));
@@ -113,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t row = 0; row < roster.SavedCount(); ++row) ShowOnPage(roster, row);
   FUZZ_REQUIRE(!roster.Load(roster.SavedCount()));
 
-  const auto saved = SaveRoster(roster, folder, files);
+  const auto saved = CharactersFile(folder, files).Write(roster);
   if (!loaded) {
     // Too many records: the file is left exactly as it was.
     FUZZ_REQUIRE(!saved && saved.error().What == RosterError::Kind::Skipped);
@@ -131,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(std::equal(written.begin(), written.end(), input.begin()));
 
   Roster again;
-  FUZZ_REQUIRE(LoadRoster(again, folder, files).has_value());
+  FUZZ_REQUIRE(CharactersFile(folder, files).Read(again).has_value());
   FUZZ_REQUIRE(again.SavedCount() == roster.SavedCount());
   for (std::size_t row = 0; row < again.SavedCount(); ++row)
     FUZZ_REQUIRE(again.Saved(row) == roster.Saved(row));

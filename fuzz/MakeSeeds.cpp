@@ -38,8 +38,8 @@ std::vector<std::pair<std::string, Bytes>> CharacterSeeds() {
   mage.Class = 6;
   mage.SwordRank = 3;
   mage.MagicRank = 10;
-  ResetCharacter(mage, 150);
-  ApplyStatInput(mage, 150, 9999, 50, 7);
+  ResetCharacter(Db(), mage, 150);
+  ApplyStatInput(Db(), mage, 150, 9999, 50, 7);
   for (std::size_t g = 1; g <= kSkillGroups; ++g) {
     mage.SlotCount[g] = static_cast<std::uint8_t>(g * 3);
     for (std::size_t j = 1; j <= kSkillSlots; ++j) {

@@ -17,20 +17,12 @@ class RealMessageBoxes final : public MessageBoxes {
 };
 
 RealMessageBoxes gRealMessages;
-MessageBoxes* gMessages = &gRealMessages;
 QString gTitle = QStringLiteral("Velmora");
 
 }  // namespace
 
 MessageBoxes& DesktopMessages() { return gRealMessages; }
 
-MessageBoxes& Messages() { return *gMessages; }
-
-MessageBoxes* SetMessages(MessageBoxes* sink) {
-  MessageBoxes* previous = gMessages;
-  gMessages = sink ? sink : &gRealMessages;
-  return previous;
-}
 
 QString ApplicationTitle() { return gTitle; }
 void SetApplicationTitle(const QString& title) { gTitle = title; }

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace velmora {
 
-// Message boxes go through this interface so tests can record them instead of blocking.
+// Message boxes go through this interface, handed to each window and page, so tests can record
+// them instead of blocking.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
@@ -17,9 +18,6 @@ class MessageBoxes {
 // The real message boxes of the desktop.
 MessageBoxes& DesktopMessages();
 
-MessageBoxes& Messages();
-// Replaces the message boxes (nullptr restores the real ones); returns the previous sink.
-MessageBoxes* SetMessages(MessageBoxes* sink);
 
 // The application title ("Velmora", later with the version suffix).
 QString ApplicationTitle();

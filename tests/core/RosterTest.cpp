@@ -13,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "character/CharactersFile.h"
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
 #include "gamedb/Cp1251.h"
@@ -31,9 +32,10 @@ CharacterType Named(const char* name, std::uint8_t level) {
 }
 
 // The real file system, with one operation made to fail on request.
-class FaultyFiles final : public RosterFiles {
+class FaultyFiles final : public FileSystem {
  public:
-  std::optional<std::errc> readFails, lockFails, createFails, writeFails, renameFails, syncFails;
+  std::optional<std::errc> readFails, linkStatusFails, readLinkFails, statusFails, listFails,
+      lockFails, createFails, writeFails, renameFails, syncFails;
   // Before the first new file is created, a link to this file is planted at its name.
   std::optional<fs::path> plantLinkTo;
   // The save is killed once its new file is written, before it replaces the old one.
@@ -44,12 +46,28 @@ class FaultyFiles final : public RosterFiles {
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const fs::path& file,
                                                                  std::size_t max) override {
     if (readFails) return std::unexpected(std::make_error_code(*readFails));
-    return SystemRosterFiles().Read(file, max);
+    return SystemFileSystem().Read(file, max);
+  }
+  std::expected<fs::file_status, std::error_code> LinkStatus(const fs::path& file) override {
+    if (linkStatusFails) return std::unexpected(std::make_error_code(*linkStatusFails));
+    return SystemFileSystem().LinkStatus(file);
+  }
+  std::expected<fs::file_status, std::error_code> Status(const fs::path& file) override {
+    if (statusFails) return std::unexpected(std::make_error_code(*statusFails));
+    return SystemFileSystem().Status(file);
+  }
+  std::expected<fs::path, std::error_code> ReadLink(const fs::path& link) override {
+    if (readLinkFails) return std::unexpected(std::make_error_code(*readLinkFails));
+    return SystemFileSystem().ReadLink(link);
+  }
+  std::expected<std::vector<fs::path>, std::error_code> List(const fs::path& folder) override {
+    if (listFails) return std::unexpected(std::make_error_code(*listFails));
+    return SystemFileSystem().List(folder);
   }
   std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
       const fs::path& folder) override {
     if (lockFails) return std::unexpected(std::make_error_code(*lockFails));
-    return SystemRosterFiles().LockFolder(folder);
+    return SystemFileSystem().LockFolder(folder);
   }
   std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
                            std::optional<fs::perms> permissions) override {
@@ -61,24 +79,24 @@ class FaultyFiles final : public RosterFiles {
     }
     if (writeFails) {
       // The disk fills up half-way through the new file.
-      SystemRosterFiles().WriteNew(file, bytes.first(bytes.size() / 2), permissions);
+      SystemFileSystem().WriteNew(file, bytes.first(bytes.size() / 2), permissions);
       return std::make_error_code(*writeFails);
     }
-    const std::error_code ec = SystemRosterFiles().WriteNew(file, bytes, permissions);
+    const std::error_code ec = SystemFileSystem().WriteNew(file, bytes, permissions);
     if (killAfterWrite) ::raise(SIGKILL);
     return ec;
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
     if (renameFails) return std::make_error_code(*renameFails);
-    return SystemRosterFiles().Rename(from, to);
+    return SystemFileSystem().Rename(from, to);
   }
   std::error_code SyncFolder(const fs::path& folder) override {
     if (syncFails) return std::make_error_code(*syncFails);
-    return SystemRosterFiles().SyncFolder(folder);
+    return SystemFileSystem().SyncFolder(folder);
   }
   std::error_code Remove(const fs::path& file) override {
     ++removes;
-    return SystemRosterFiles().Remove(file);
+    return SystemFileSystem().Remove(file);
   }
 };
 
@@ -116,8 +134,8 @@ std::optional<Mark> ReadMark(const fs::path& file) {
 class RosterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable(Db());
-    BuildSkillTable(Db());
+    BuildCharacterClassTable(db);
+    BuildSkillTable(db);
     std::string pattern = (fs::temp_directory_path() / "velmora-roster-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
@@ -156,6 +174,14 @@ class RosterTest : public ::testing::Test {
     return names;
   }
 
+  std::expected<void, RosterError> Load(Roster& roster) {
+    return CharactersFile(folder_).Read(roster);
+  }
+  std::expected<SaveOutcome, RosterError> Save(const Roster& roster) {
+    return CharactersFile(folder_).Write(roster);
+  }
+
+  GameDatabase db;
   fs::path folder_;
   fs::path file_;
 };
@@ -182,11 +208,11 @@ TEST_F(RosterTest, FileSizeGivesWholeRecordsAndTheRestIsDroppedOnSave) {
 
     Roster roster;
     roster.Current().STR = 99;
-    ASSERT_TRUE(LoadRoster(roster, folder_).has_value());
+    ASSERT_TRUE(Load(roster).has_value());
     EXPECT_EQ(roster.SavedCount(), c.rows);
     EXPECT_EQ(roster.Current(), CharacterType{});  // reset to all zero
 
-    const auto saved = SaveRoster(roster, folder_);
+    const auto saved = Save(roster);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(*saved, c.rows > 0 ? SaveOutcome::Written : SaveOutcome::Removed);
     if (c.sizeAfterSave) {
@@ -222,9 +248,9 @@ TEST_F(RosterTest, AddSaveOverLoadAndDelete) {
   EXPECT_TRUE(roster.Load(0));
   EXPECT_EQ(roster.Current(), roster.Saved(0));
 
-  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Save(roster).has_value());
   Roster again;
-  ASSERT_TRUE(LoadRoster(again, folder_).has_value());
+  ASSERT_TRUE(Load(again).has_value());
   EXPECT_EQ(Names(again), (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(again.Saved(1).Level, 3);
 }
@@ -241,10 +267,10 @@ TEST_F(RosterTest, TheRosterHolds255AndRefusesMore) {
   EXPECT_EQ(roster.SavedCount(), 255u);
   EXPECT_EQ(roster.Saved(254).STR, 254);
 
-  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Save(roster).has_value());
   EXPECT_EQ(fs::file_size(file_), 255u * 150);
   Roster again;
-  ASSERT_TRUE(LoadRoster(again, folder_).has_value());
+  ASSERT_TRUE(Load(again).has_value());
   EXPECT_EQ(again.Chars().size(), 256u);
   for (std::size_t row = 0; row < 255; ++row) ASSERT_EQ(again.Saved(row), roster.Saved(row));
 }
@@ -269,19 +295,19 @@ TEST_F(RosterTest, DamagedRecordsLoadShowAndSaveBackUnchanged) {
   WriteFile(original);
 
   Roster roster;
-  ASSERT_TRUE(LoadRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Load(roster).has_value());
   ASSERT_EQ(roster.SavedCount(), 6u);
   for (std::size_t row = 0; row < 6; ++row) {
     ASSERT_TRUE(roster.Load(row));
     CharacterType& c = roster.Current();
     EXPECT_LE(Utf8Length(c.GetName()), 20u);
-    const CharacterFigures figures = RecalculateCharacter(c);
-    const DerivedSet expected = DerivedValues(c.ShownClass(), c.STR, c.INT, c.DEX);
+    const CharacterFigures figures = RecalculateCharacter(db, c);
+    const DerivedSet expected = DerivedValues(db, c.ShownClass(), c.STR, c.INT, c.DEX);
     EXPECT_EQ(figures.Derived, expected);
     EXPECT_LE(c.SlotCount[1], 18);
     EXPECT_LE(c.SlotCount[3], 10);
   }
-  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Save(roster).has_value());
   EXPECT_EQ(FileBytes(), original);
 }
 
@@ -289,7 +315,7 @@ TEST_F(RosterTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
   // A folder where the file is expected cannot be read as a file.
   fs::create_directory(file_);
   Roster roster;
-  const auto loaded = LoadRoster(roster, folder_);
+  const auto loaded = Load(roster);
   ASSERT_FALSE(loaded.has_value());
   EXPECT_EQ(loaded.error().What, RosterError::Kind::Read);
   EXPECT_NE(loaded.error().Message.find(std::strerror(EISDIR)), std::string::npos)
@@ -299,7 +325,7 @@ TEST_F(RosterTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
 
   roster.Current() = Named("New", 1);
   roster.Add();
-  const auto saved = SaveRoster(roster, folder_);
+  const auto saved = Save(roster);
   ASSERT_FALSE(saved.has_value());
   EXPECT_EQ(saved.error().What, RosterError::Kind::Skipped);
   EXPECT_TRUE(fs::is_directory(file_));
@@ -309,7 +335,7 @@ TEST_F(RosterTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
 TEST_F(RosterTest, AFifoInTheFilesPlaceIsReportedInsteadOfWaitedFor) {
   ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
   Roster roster;
-  const auto loaded = LoadRoster(roster, folder_);
+  const auto loaded = Load(roster);
   ASSERT_FALSE(loaded.has_value());
   EXPECT_EQ(loaded.error().What, RosterError::Kind::Read);
   EXPECT_TRUE(roster.ReadFailed());
@@ -323,9 +349,9 @@ TEST_F(RosterTest, AReadErrorKeepsAnExistingFileWhateverTheRosterHolds) {
     FaultyFiles files;
     files.readFails = std::errc::io_error;
     Roster roster;
-    ASSERT_FALSE(LoadRoster(roster, folder_, files).has_value());
+    ASSERT_FALSE(CharactersFile(folder_, files).Read(roster).has_value());
     if (addOne) roster.Add();
-    EXPECT_FALSE(SaveRoster(roster, folder_, files).has_value());
+    EXPECT_FALSE(CharactersFile(folder_, files).Write(roster).has_value());
     EXPECT_EQ(files.writes + files.removes, 0);
     EXPECT_EQ(FileBytes(), before);
   }
@@ -335,10 +361,10 @@ TEST_F(RosterTest, AFileOfMoreThan255RecordsIsShownInPartAndKept) {
   std::vector<std::uint8_t> bytes(300 * 150 + 20, 1);
   WriteFile(bytes);
   Roster roster;
-  const auto loaded = LoadRoster(roster, folder_);
+  const auto loaded = Load(roster);
   ASSERT_FALSE(loaded.has_value());
   EXPECT_EQ(roster.SavedCount(), 255u);
-  EXPECT_FALSE(SaveRoster(roster, folder_).has_value());
+  EXPECT_FALSE(Save(roster).has_value());
   EXPECT_EQ(FileBytes(), bytes);
 }
 
@@ -346,7 +372,7 @@ TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
   WriteRecords({Named("A", 1), Named("B", 2)});
   const std::vector<std::uint8_t> before = FileBytes();
   Roster roster;
-  ASSERT_TRUE(LoadRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Load(roster).has_value());
   roster.Current() = Named("C", 3);
   roster.Add();
 
@@ -367,12 +393,19 @@ TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
       {"the new file cannot replace the old",
        [](FaultyFiles& f) { f.renameFails = std::errc::permission_denied; },
        std::errc::permission_denied},
+      {"the file cannot be looked at for a link",
+       [](FaultyFiles& f) { f.linkStatusFails = std::errc::io_error; }, std::errc::io_error},
+      {"the folder cannot be listed for leftovers",
+       [](FaultyFiles& f) { f.listFails = std::errc::io_error; }, std::errc::io_error},
+      {"the old file's permissions cannot be read",
+       [](FaultyFiles& f) { f.statusFails = std::errc::permission_denied; },
+       std::errc::permission_denied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FaultyFiles files;
     c.fail(files);
-    const auto saved = SaveRoster(roster, folder_, files);
+    const auto saved = CharactersFile(folder_, files).Write(roster);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
     const std::string text = std::make_error_code(c.error).message();
@@ -385,14 +418,48 @@ TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
   {  // the folder cannot be flushed once the new file is in place: that is no "unchanged"
     FaultyFiles files;
     files.syncFails = std::errc::io_error;
-    const auto saved = SaveRoster(roster, folder_, files);
+    const auto saved = CharactersFile(folder_, files).Write(roster);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().Message.find("без изменений"), std::string::npos);
     EXPECT_EQ(FileBytes().size(), 3u * 150);
   }
-  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Save(roster).has_value());
   EXPECT_EQ(FileBytes().size(), 3u * 150);
   EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
+}
+
+TEST_F(RosterTest, AFailureBeforeTheWriteLeavesALinkedFileAndItsTargetWhole) {
+  const fs::path real = folder_ / "real.dat";
+  std::ofstream(real) << "old";
+  fs::create_symlink("real.dat", file_);
+  const auto link = [](FaultyFiles& f) { f.readLinkFails = std::errc::io_error; };
+  const auto list = [](FaultyFiles& f) { f.listFails = std::errc::io_error; };
+  for (const auto fail : {+link, +list}) {
+    FaultyFiles files;
+    fail(files);
+    const auto saved = CharactersFile(folder_, files).Write(Marked("A", 1, 1));
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
+    EXPECT_NE(saved.error().Message.find(std::make_error_code(std::errc::io_error).message()),
+              std::string::npos)
+        << saved.error().Message;
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(fs::file_size(real), 3u);
+  }
+}
+
+TEST_F(RosterTest, AFolderThatCannotBeListedKeepsTheFileWhenNoneIsSaved) {
+  WriteRecords({Named("A", 1)});
+  const std::vector<std::uint8_t> before = FileBytes();
+  FaultyFiles files;
+  files.listFails = std::errc::io_error;
+  const auto removed = CharactersFile(folder_, files).Write(Roster());
+  ASSERT_FALSE(removed.has_value());
+  EXPECT_EQ(removed.error().What, RosterError::Kind::Delete);
+  EXPECT_NE(removed.error().Message.find(std::make_error_code(std::errc::io_error).message()),
+            std::string::npos);
+  EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
@@ -401,7 +468,7 @@ TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
   FaultyFiles files;
   files.plantLinkTo = victim;
   const Roster roster = Marked("A", 2, 7);
-  ASSERT_TRUE(SaveRoster(roster, folder_, files).has_value());
+  ASSERT_TRUE(CharactersFile(folder_, files).Write(roster).has_value());
   EXPECT_EQ(files.writes, 2);  // the taken name is passed over
   ASSERT_EQ(files.newFiles.size(), 2u);
   EXPECT_NE(files.newFiles[0], files.newFiles[1]);
@@ -414,7 +481,7 @@ TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
   EXPECT_EQ(mark->value, 7);
 
   // The next save removes the planted link, not what it points to.
-  ASSERT_TRUE(SaveRoster(roster, folder_).has_value());
+  ASSERT_TRUE(Save(roster).has_value());
   EXPECT_EQ(Entries(), (std::vector<std::string>{kCharactersFileName, "victim"}));
   EXPECT_EQ(fs::file_size(victim), 4u);
 }
@@ -426,7 +493,7 @@ TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
   std::ofstream(real) << "old";
   fs::create_symlink(fs::path("elsewhere") / "characters.dat", file_);
 
-  ASSERT_TRUE(SaveRoster(Marked("A", 2, 9), folder_).has_value());
+  ASSERT_TRUE(Save(Marked("A", 2, 9)).has_value());
   EXPECT_TRUE(fs::is_symlink(file_));
   const auto mark = ReadMark(real);
   ASSERT_TRUE(mark.has_value());
@@ -436,7 +503,7 @@ TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
   EXPECT_EQ(fs::directory_iterator(elsewhere)->path(), real);  // no temporary file left
 
   Roster again;
-  ASSERT_TRUE(LoadRoster(again, folder_).has_value());
+  ASSERT_TRUE(Load(again).has_value());
   EXPECT_EQ(again.SavedCount(), 2u);
 }
 
@@ -445,13 +512,13 @@ TEST_F(RosterTest, TheNewFileKeepsThePermissionsOfTheOld) {
     SCOPED_TRACE(static_cast<int>(bits));
     WriteRecords({Named("A", 1)});
     fs::permissions(file_, bits);
-    ASSERT_TRUE(SaveRoster(Marked("B", 1, 1), folder_).has_value());
+    ASSERT_TRUE(Save(Marked("B", 1, 1)).has_value());
     EXPECT_EQ(fs::status(file_).permissions(), bits);
   }
   // A first file gets the permissions any new file gets.
   fs::remove(file_);
   const mode_t previous = ::umask(022);
-  const auto saved = SaveRoster(Marked("B", 1, 1), folder_);
+  const auto saved = Save(Marked("B", 1, 1));
   ::umask(previous);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
@@ -463,7 +530,7 @@ TEST_F(RosterTest, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNext) {
     for (const char* name : {"VM-Chars.dat.tmp.Ab12Cd", "VM-Chars.dat.tmp.x"})
       std::ofstream(folder_ / name) << "half a roster";
     std::ofstream(folder_ / "VM-Chars.dat.bak") << "not ours to remove";
-    ASSERT_TRUE(SaveRoster(anySaved ? Marked("A", 1, 1) : Roster(), folder_).has_value());
+    ASSERT_TRUE(Save(anySaved ? Marked("A", 1, 1) : Roster()).has_value());
     std::vector<std::string> expected = {"VM-Chars.dat.bak"};
     if (anySaved) expected.insert(expected.begin(), kCharactersFileName);
     EXPECT_EQ(Entries(), expected);
@@ -471,14 +538,14 @@ TEST_F(RosterTest, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNext) {
 }
 
 TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
-  ASSERT_TRUE(SaveRoster(Marked("Old", 2, 1), folder_).has_value());
+  ASSERT_TRUE(Save(Marked("Old", 2, 1)).has_value());
   const std::vector<std::uint8_t> before = FileBytes();
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     FaultyFiles files;
     files.killAfterWrite = true;
-    SaveRoster(Marked("New", 3, 2), folder_, files);
+    CharactersFile(folder_, files).Write(Marked("New", 3, 2));
     ::_exit(0);  // not reached
   }
   int status = 0;
@@ -491,7 +558,7 @@ TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
   ASSERT_TRUE(half.has_value());
   EXPECT_EQ(half->name, "New");
 
-  ASSERT_TRUE(SaveRoster(Marked("Next", 1, 3), folder_).has_value());
+  ASSERT_TRUE(Save(Marked("Next", 1, 3)).has_value());
   EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
 }
 
@@ -505,7 +572,7 @@ TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
     for (int i = 0; i < kSaves; ++i) {
       roster.Current().STR = static_cast<std::uint16_t>(i);
       for (int row = 0; row < count; ++row) roster.SaveOver(static_cast<std::size_t>(row));
-      const auto saved = SaveRoster(roster, folder_);
+      const auto saved = Save(roster);
       if (!saved || *saved != SaveOutcome::Written) return 1;
       const auto mark = ReadMark(file_);
       if (!mark) return 2;
@@ -534,13 +601,13 @@ TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
 TEST_F(RosterTest, FailuresToWriteOrDeleteAtCloseAreReported) {
   fs::create_directories(file_ / "inside");  // a folder where the file should go
   Roster roster;
-  const auto removed = SaveRoster(roster, folder_);
+  const auto removed = Save(roster);
   ASSERT_FALSE(removed.has_value());
   EXPECT_EQ(removed.error().What, RosterError::Kind::Delete);
   EXPECT_NE(removed.error().Message.find(kCharactersFileName), std::string::npos);
 
   roster.Add();
-  const auto written = SaveRoster(roster, folder_);
+  const auto written = Save(roster);
   ASSERT_FALSE(written.has_value());
   EXPECT_EQ(written.error().What, RosterError::Kind::Write);
   EXPECT_TRUE(fs::exists(file_ / "inside"));

@@ -10,9 +10,11 @@ namespace {
 class StatInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable(Db());
-    BuildSkillTable(Db());
+    BuildCharacterClassTable(db);
+    BuildSkillTable(db);
   }
+
+  GameDatabase db;
 };
 
 TEST_F(StatInputTest, ExcessIsTakenBackInClassSharesThenFromDexThenStrAndInt) {
@@ -36,7 +38,7 @@ TEST_F(StatInputTest, ExcessIsTakenBackInClassSharesThenFromDexThenStrAndInt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const StatInputResult r = BalanceStats(c.cls, c.level, 1, 1, c.s, c.i, c.d);
+    const StatInputResult r = BalanceStats(db, c.cls, c.level, 1, 1, c.s, c.i, c.d);
     EXPECT_EQ(r.STR, c.wantS);
     EXPECT_EQ(r.INT, c.wantI);
     EXPECT_EQ(r.DEX, c.wantD);
@@ -49,11 +51,11 @@ TEST_F(StatInputTest, NoStatEverWrapsAndTheSumMeetsTheBudget) {
   const int values[] = {0, 1, 3, 12, 35, 36, 40, 100, 600, 1500, 9999};
   for (std::uint8_t cls = 0; cls <= 7; ++cls) {
     for (std::uint8_t level : {1, 75, 150}) {
-      const int budget = PointBudget(cls, level, 3, 7);
+      const int budget = PointBudget(db, cls, level, 3, 7);
       for (int s : values) {
         for (int i : values) {
           for (int d : values) {
-            const StatInputResult r = BalanceStats(cls, level, 3, 7, s, i, d);
+            const StatInputResult r = BalanceStats(db, cls, level, 3, 7, s, i, d);
             ASSERT_LE(r.STR, s);
             ASSERT_LE(r.INT, i);
             ASSERT_LE(r.DEX, d);
@@ -70,7 +72,7 @@ TEST_F(StatInputTest, NoStatEverWrapsAndTheSumMeetsTheBudget) {
 
 TEST_F(StatInputTest, ResetThenRaiseStrAndLevel) {
   CharacterType c = DefaultCharacter();
-  ResetCharacter(c, 10);
+  ResetCharacter(db, c, 10);
   EXPECT_EQ(c.Level, 10);
   EXPECT_EQ(c.STR, 24);
   EXPECT_EQ(c.INT, 3);
@@ -79,17 +81,17 @@ TEST_F(StatInputTest, ResetThenRaiseStrAndLevel) {
   EXPECT_EQ(c.MP, 29);
   EXPECT_EQ(c.FreePoints, 45);
 
-  EXPECT_FALSE(ApplyStatInput(c, 10, 50, 3, 8));
+  EXPECT_FALSE(ApplyStatInput(db, c, 10, 50, 3, 8));
   EXPECT_EQ(c.FreePoints, 19);
-  EXPECT_EQ(RecalculateCharacter(c).Shown[1], 19);
+  EXPECT_EQ(RecalculateCharacter(db, c).Shown[1], 19);
 
   // A level more brings 5 points; HP and MP wait for the reset.
-  EXPECT_FALSE(ApplyStatInput(c, 11, 50, 3, 8));
+  EXPECT_FALSE(ApplyStatInput(db, c, 11, 50, 3, 8));
   EXPECT_EQ(c.FreePoints, 24);
   EXPECT_EQ(c.HP, 77);
   EXPECT_EQ(c.STR, 50);
 
-  EXPECT_TRUE(ApplyStatInput(c, 5, 50, 3, 8));
+  EXPECT_TRUE(ApplyStatInput(db, c, 5, 50, 3, 8));
   EXPECT_EQ(c.Level, 5);
   EXPECT_EQ(c.STR, 46);
   EXPECT_EQ(c.DEX, 6);
@@ -99,7 +101,7 @@ TEST_F(StatInputTest, ResetThenRaiseStrAndLevel) {
 TEST_F(StatInputTest, ResetAppliesRankBonusesAndTheNearestValidLevelAndClass) {
   CharacterType c = DefaultCharacter();
   c.SwordRank = 2;
-  ResetCharacter(c, 1);
+  ResetCharacter(db, c, 1);
   EXPECT_EQ(c.STR, 28);
   EXPECT_EQ(c.DEX, 12);
   EXPECT_EQ(c.HP, 70);
@@ -107,11 +109,11 @@ TEST_F(StatInputTest, ResetAppliesRankBonusesAndTheNearestValidLevelAndClass) {
 
   c = DefaultCharacter();
   c.Class = 0;  // damaged: shown and computed as Warrior
-  ResetCharacter(c, 0);
+  ResetCharacter(db, c, 0);
   EXPECT_EQ(c.Level, 1);
   EXPECT_EQ(c.Class, 0);
   EXPECT_EQ(c.STR, 24);
-  ResetCharacter(c, 400);
+  ResetCharacter(db, c, 400);
   EXPECT_EQ(c.Level, 150);
   EXPECT_EQ(c.FreePoints, 745);
 }

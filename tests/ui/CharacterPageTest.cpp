@@ -1,19 +1,46 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 
+#include "PageFixture.h"
 #include "UiFixture.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
+#include "character/CharactersFile.h"
 #include "ui/Artwork.h"
 
 namespace velmora::testing {
 namespace {
 
-class CharacterPageTest : public UiTest {
+// The page on its own, on the roster read from the test's data folder, as the program reads
+// it at start.
+class CharacterPageTest : public PageTest {
  protected:
-  CharacterPage& Page() { return *frmMain->characterPage(); }
+  CharacterPage& Page() { return *page_; }
+
+  // Reads the roster and makes the page, not yet prepared.
+  void MakePage() {
+    page_.reset();
+    const auto read = CharactersFile(DataFolder()).Read(chars);
+    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    page_ = std::make_unique<CharacterPage>(chars, db, pictures.imgCharClas, messages);
+    page_->show();
+  }
+  // Makes the page and prepares it, as the loading sequence does.
+  void StartPage() {
+    MakePage();
+    page_->PrepareCharacterPage();
+  }
+  // What the program does with the roster at close.
+  void SaveRoster() {
+    const auto saved = CharactersFile(DataFolder()).Write(chars);
+    ASSERT_TRUE(saved.has_value()) << saved.error().Message;
+  }
+
+  Roster chars;
 
   struct Shown {
     QString name, cls;
@@ -45,7 +72,7 @@ class CharacterPageTest : public UiTest {
     EXPECT_EQ(s.intl, intl);
     EXPECT_EQ(s.dex, dex);
     EXPECT_EQ(s.free, free);
-    const CharacterType& c = frmMain->Chars.Current();
+    const CharacterType& c = chars.Current();
     EXPECT_EQ(c.STR, str);
     EXPECT_EQ(c.INT, intl);
     EXPECT_EQ(c.DEX, dex);
@@ -72,7 +99,7 @@ class CharacterPageTest : public UiTest {
     emit list->itemClicked(list->topLevelItem(row), 0);
   }
   void WriteCharacters(const std::vector<CharacterType>& characters) {
-    QFile file("VM-Chars.dat");
+    QFile file(DataFile("VM-Chars.dat"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const CharacterType& c : characters) {
       const CharacterBytes bytes = EncodeCharacter(c);
@@ -80,7 +107,7 @@ class CharacterPageTest : public UiTest {
     }
   }
   QByteArray FileBytes() {
-    QFile file("VM-Chars.dat");
+    QFile file(DataFile("VM-Chars.dat"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   static CharacterType Character(const char* name, std::uint8_t cls, std::uint8_t level) {
@@ -96,13 +123,16 @@ class CharacterPageTest : public UiTest {
     c.FreePoints = 7;  // stored, not recomputed
     return c;
   }
+
+ private:
+  std::unique_ptr<CharacterPage> page_;
 };
 
 TEST_F(CharacterPageTest, ShowsQuestionMarksUntilPreparedThenTheDefaultWarrior) {
-  CreateWindows();
+  MakePage();
   EXPECT_EQ(Page().labCharHP->text(), "?");
   EXPECT_EQ(Page().labCharAttack->text(), "?");
-  frmLoad->timStartTimer();
+  Page().PrepareCharacterPage();
   const Shown s = Read();
   EXPECT_EQ(s.name, "Player");
   EXPECT_EQ(Page().edCharName->text(), "Player");
@@ -127,7 +157,7 @@ TEST_F(CharacterPageTest, ShowsQuestionMarksUntilPreparedThenTheDefaultWarrior) 
 }
 
 TEST_F(CharacterPageTest, StatEditsKeepTheStatsWithinTheBudget) {
-  StartProgram();
+  StartPage();
   Enter(Page().edCharSTR, "30");
   ExpectStats(26, 3, 6, "0");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
@@ -140,7 +170,7 @@ TEST_F(CharacterPageTest, StatEditsKeepTheStatsWithinTheBudget) {
 }
 
 TEST_F(CharacterPageTest, LevelResetAndRanks) {
-  StartProgram();
+  StartPage();
   Enter(Page().edCharLevel, "10");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
   ExpectStats(24, 3, 8, "45");
@@ -154,8 +184,8 @@ TEST_F(CharacterPageTest, LevelResetAndRanks) {
   ExpectStats(46, 3, 6, "0");
 
   Choose(Page().cmbCharSkill1, 1);  // "Apprentice": only the rank changes until the reset
-  EXPECT_EQ(frmMain->Chars.Current().SwordRank, 2);
-  EXPECT_EQ(frmMain->Chars.Current().SlotCount[1], 4);
+  EXPECT_EQ(chars.Current().SwordRank, 2);
+  EXPECT_EQ(chars.Current().SlotCount[1], 4);
   ExpectStats(46, 3, 6, "0");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
   ExpectStats(28, 3, 12, "20");
@@ -164,9 +194,9 @@ TEST_F(CharacterPageTest, LevelResetAndRanks) {
 }
 
 TEST_F(CharacterPageTest, ClassAppliesOnResetAndNameFollowsEveryKeystroke) {
-  StartProgram();
+  StartPage();
   Choose(Page().cmbCharClas, 2);  // Wizard
-  EXPECT_EQ(frmMain->Chars.Current().Class, 3);
+  EXPECT_EQ(chars.Current().Class, 3);
   ExpectStats(24, 3, 8, "0");
   EXPECT_EQ(Read().hp, "50");
   QTest::mouseClick(Page().btnCharReset, Qt::LeftButton);
@@ -179,14 +209,14 @@ TEST_F(CharacterPageTest, ClassAppliesOnResetAndNameFollowsEveryKeystroke) {
   for (const QChar letter : QStringLiteral("Ёжик"))  // Cyrillic keystrokes, one by one
     QTest::sendKeyEvent(QTest::Click, Page().edCharName, Qt::Key_A, letter, Qt::NoModifier);
   EXPECT_EQ(Page().labCharName->text(), QStringLiteral("Ёжик"));
-  EXPECT_EQ(frmMain->Chars.Current().GetName(), "Ёжик");
+  EXPECT_EQ(chars.Current().GetName(), "Ёжик");
   QTest::keyClicks(Page().edCharName, QString(30, 'x'));
   EXPECT_EQ(Page().edCharName->text().size(), 20);
-  EXPECT_EQ(frmMain->Chars.Current().Name[0], 20);
+  EXPECT_EQ(chars.Current().Name[0], 20);
 }
 
 TEST_F(CharacterPageTest, RosterAddSaveDeleteAndTheFileBetweenRuns) {
-  StartProgram();
+  StartPage();
   QTest::mouseClick(Page().btnCharChange, Qt::LeftButton);  // no row selected: nothing
   QTest::mouseClick(Page().btnCharDel, Qt::LeftButton);
   for (const char* name : {"A", "B", "C"}) {
@@ -210,14 +240,12 @@ TEST_F(CharacterPageTest, RosterAddSaveDeleteAndTheFileBetweenRuns) {
   EXPECT_EQ(Read().name, "Renamed");  // row 0 loaded again
   EXPECT_EQ(Read().level, 7);
 
-  frmMain->close();
+  SaveRoster();
   EXPECT_EQ(FileBytes().size(), 300);
   EXPECT_TRUE(messages.boxes.empty());
 
-  frmMain.reset();
-  frmLoad.reset();
-  ReleaseTables(Db());
-  StartProgram();
+  chars = Roster();
+  StartPage();
   ASSERT_EQ(Page().listChar->topLevelItemCount(), 2);
   EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "Renamed");
   EXPECT_EQ(Read().name, "Renamed");
@@ -228,7 +256,7 @@ TEST_F(CharacterPageTest, ASavedCharacterKeepsItsStoredValues) {
   saved.SwordRank = 3;
   saved.MagicRank = 2;
   WriteCharacters({saved});
-  StartProgram();
+  StartPage();
   const Shown s = Read();
   EXPECT_EQ(s.name, QStringLiteral("Хранитель"));
   EXPECT_EQ(s.cls, "Force Shielder");
@@ -238,7 +266,7 @@ TEST_F(CharacterPageTest, ASavedCharacterKeepsItsStoredValues) {
   ExpectStats(40, 5, 9, "7");
   EXPECT_EQ(s.hp, "321");
   EXPECT_EQ(s.mp, "123");
-  frmMain->close();
+  SaveRoster();
   EXPECT_EQ(FileBytes(),
             QByteArray(reinterpret_cast<const char*>(EncodeCharacter(saved).data()), 150));
 }
@@ -251,7 +279,7 @@ TEST_F(CharacterPageTest, DamagedRecordsAreShownSafelyAndKeptAsTheyAre) {
   CharacterType zero{};  // a record of zero bytes
   WriteCharacters({damaged, zero});
   const QByteArray before = FileBytes();
-  StartProgram();
+  StartPage();
   EXPECT_TRUE(messages.boxes.empty());
   const Shown s = Read();
   EXPECT_EQ(s.cls, "Force Blader");
@@ -261,40 +289,28 @@ TEST_F(CharacterPageTest, DamagedRecordsAreShownSafelyAndKeptAsTheyAre) {
   EXPECT_EQ(Page().listChar->topLevelItem(0)->text(1), "1");
   ClickRow(1);
   EXPECT_EQ(Read().cls, "Warrior");
-  frmMain->close();
+  SaveRoster();
   EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(CharacterPageTest, TheRosterHoldsAtMost255Characters) {
-  StartProgram();
+  StartPage();
   for (int i = 0; i < 255; ++i) Page().btnCharAddClick();
   EXPECT_TRUE(messages.boxes.empty());
   Page().btnCharAddClick();
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(messages.boxes[0].text.contains("255"));
   EXPECT_EQ(Page().listChar->topLevelItemCount(), 255);
-  frmMain->close();
+  SaveRoster();
   EXPECT_EQ(FileBytes().size(), 255 * 150);
-}
-
-TEST_F(CharacterPageTest, AnUnreadableFileIsReportedAndNeverReplaced) {
-  QDir().mkdir("VM-Chars.dat");  // exists, but cannot be read as a file
-  StartProgram();
-  ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_TRUE(frmMain->isVisible());
-  QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton);
-  frmMain->close();
-  EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
-  EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
-  EXPECT_FALSE(frmLoad->isVisible());
 }
 
 TEST_F(CharacterPageTest, NoSavedCharacterDeletesTheFileAtClose) {
   WriteCharacters({});
-  StartProgram();
+  StartPage();
   EXPECT_EQ(Page().listChar->topLevelItemCount(), 0);
-  frmMain->close();
-  EXPECT_FALSE(QFile::exists("VM-Chars.dat"));
+  SaveRoster();
+  EXPECT_FALSE(QFile::exists(DataFile("VM-Chars.dat")));
 }
 
 TEST_F(CharacterPageTest, RetypingTheLevelKeepsTheDistribution) {
@@ -304,9 +320,9 @@ TEST_F(CharacterPageTest, RetypingTheLevelKeepsTheDistribution) {
   hero.DEX = 200;
   hero.FreePoints = 27;  // budget 530
   WriteCharacters({hero});
-  StartProgram();
-  frmMain->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain.get()));
+  StartPage();
+  Page().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Page()));
 
   const struct {
     const char* how;
@@ -320,10 +336,10 @@ TEST_F(CharacterPageTest, RetypingTheLevelKeepsTheDistribution) {
     ClickRow(0);
     ASSERT_EQ(Read().level, 100);
     Type(Page().edCharLevel, "120");  // "1" and "12" on the way
-    EXPECT_EQ(frmMain->Chars.Current().Level, 100);
+    EXPECT_EQ(chars.Current().Level, 100);
     ExpectStats(300, 3, 200, "27");
     f.finish(Page().edCharLevel);
-    EXPECT_EQ(frmMain->Chars.Current().Level, 120);
+    EXPECT_EQ(chars.Current().Level, 120);
     ExpectStats(300, 3, 200, "127");
   }
 
@@ -334,22 +350,20 @@ TEST_F(CharacterPageTest, RetypingTheLevelKeepsTheDistribution) {
   EXPECT_EQ(Read().dex + Read().str + Read().intl, 630);
   ClickRow(0);
   QTest::keyClick(Page().edCharLevel, Qt::Key_Up);
-  EXPECT_EQ(frmMain->Chars.Current().Level, 101);
+  EXPECT_EQ(chars.Current().Level, 101);
   ExpectStats(300, 3, 200, "32");
 }
 
 TEST_F(CharacterPageTest, StatFieldsShowTheStatsBeforeSkillEffects) {
-  StartProgram();
-  const SkillType kept = Db().Skills[1];
-  SkillType& skill = Db().Skills.Row(1);
+  StartPage();
+  SkillType& skill = db.Skills.Row(1);
   skill.EffectKind[1] = 6;  // STR
   skill.EffectBase[1] = 10;
   skill.EffectPerLevel[1] = 1;
-  CharacterType& c = frmMain->Chars.Current();
+  CharacterType& c = chars.Current();
   c.SkillNo[1][1] = 1;
   c.SkillLevel[1][1] = 2;
   Page().ShowCharacter();
-  skill = kept;
 
   EXPECT_EQ(Page().edCharSTR->value(), 24);
   EXPECT_EQ(c.STR, 36);
@@ -357,14 +371,14 @@ TEST_F(CharacterPageTest, StatFieldsShowTheStatsBeforeSkillEffects) {
 }
 
 TEST_F(CharacterPageTest, RosterListColumnsHaveTheirWidths) {
-  StartProgram();
+  StartPage();
   QTreeWidget* list = Page().listChar;
   const int widths[] = {20, 30, 160};
   for (int column = 0; column < 3; ++column) EXPECT_EQ(list->columnWidth(column), widths[column]);
 }
 
 TEST_F(CharacterPageTest, ControlsWithoutCaptionsHaveRussianNames) {
-  StartProgram();
+  StartPage();
   CharacterPage& p = Page();
   const struct {
     QWidget* control;
@@ -378,6 +392,22 @@ TEST_F(CharacterPageTest, ControlsWithoutCaptionsHaveRussianNames) {
   };
   for (const auto& n : named)
     EXPECT_EQ(n.control->accessibleName(), QString::fromUtf8(n.name)) << n.name;
+}
+
+// The whole program: the main window reports the file it could not read and, at close, that
+// the changes were not saved. These belong with the loading tests.
+using CharacterPageProgramTest = UiTest;
+
+TEST_F(CharacterPageProgramTest, AnUnreadableFileIsReportedAndNeverReplaced) {
+  QDir().mkdir("VM-Chars.dat");  // exists, but cannot be read as a file
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(frmMain->isVisible());
+  QTest::mouseClick(frmMain->characterPage()->btnCharAdd, Qt::LeftButton);
+  frmMain->close();
+  EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
+  EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
+  EXPECT_FALSE(frmLoad->isVisible());
 }
 
 }  // namespace

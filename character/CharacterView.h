@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "character/Roster.h"
+#include "character/StatFormulas.h"
+
+namespace velmora {
+
+struct GameDatabase;
+
+// The character planner page without its widgets: what every control shows and the
+// operations its handlers perform on the current character of the roster.
+class CharacterView {
+ public:
+  enum class StatField { Level, STR, INT, DEX };
+
+  // What the input fields show.
+  struct Fields {
+    std::string Name;   // edCharName
+    int ClassRow = -1;  // cmbCharClas; -1 while it is empty
+    int Level = 1;      // edCharLevel
+    int STR = 1;
+    int INT = 1;
+    int DEX = 1;
+    int SwordRow = -1;  // cmbCharSkill1
+    int MagicRow = -1;  // cmbCharSkill2
+    friend bool operator==(const Fields&, const Fields&) = default;
+  };
+
+  // The value labels as the last ShowCharacter left them.
+  struct Figures {
+    std::int64_t HP = 0;
+    std::int64_t MP = 0;
+    std::int64_t FreePoints = 0;
+    OneBased<std::int64_t, 5> Derived;  // Attack, Magic, Defense, Hit Rate, Defense Rate
+    friend bool operator==(const Figures&, const Figures&) = default;
+  };
+
+  // One row of the roster list. Saving over a row refreshes its level but not its name.
+  struct ListRow {
+    int Level = 1;
+    std::string Name;
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+  };
+
+  CharacterView(Roster& chars, const GameDatabase& db);
+
+  const Fields& Inputs() const { return fields_; }
+  // labCharName; none ("?") until the name first changes.
+  const std::optional<std::string>& NameCaption() const { return nameCaption_; }
+  // None ("?") until the first ShowCharacter.
+  const std::optional<Figures>& Shown() const { return figures_; }
+  const std::vector<ListRow>& Rows() const { return rows_; }
+  std::optional<std::size_t> SelectedRow() const { return selected_; }
+  // The entries of the class and rank lists, filled when the page is prepared.
+  const std::vector<std::string>& ClassNames() const { return classNames_; }
+  const std::vector<std::string>& RankNames() const { return rankNames_; }
+  // The emblem last drawn into the header (class 1..6; 0 before the first) and how many
+  // have been drawn so far; an operation draws at most one.
+  std::uint8_t EmblemClass() const { return emblemClass_; }
+  unsigned EmblemDraws() const { return emblemDraws_; }
+
+  // The default character, the class and rank lists, the roster list; the first saved
+  // character chosen, or the default one reset.
+  void PrepareCharacterPage();
+  // Recalculates the current character and shows it.
+  void ShowCharacter();
+  void FillCharacterList();
+  void DrawClassEmblem();
+
+  // The name field's new text.
+  void ChangeName(const std::string& text);
+  // Only the class changes; the reset applies it.
+  void ChooseClass(int row);
+  void ChooseSwordRank(int row);
+  void ChooseMagicRank(int row);
+  // A finished edit of the level or a stat: the stats are kept within the point budget.
+  void EnterStat(StatField field, int value);
+  void Reset();
+
+  // Appends the current character to the roster; false when the roster is full.
+  bool Add();
+  // Saves the current character over the selected row.
+  void SaveOverSelected();
+  // Deletes the selected row and chooses the first one left.
+  void DeleteSelected();
+  void SelectRow(std::optional<std::size_t> row);
+  // Makes the selected row's character the current one.
+  void ChooseSelected();
+
+ private:
+  // The name field is set to `text`; as with the field, only a different text counts.
+  void SetNameField(const std::string& text);
+  // writeStats is clear while a stat edit is being applied: the fields keep what was typed.
+  void Show(bool writeStats);
+
+  Roster& chars_;
+  const GameDatabase& db_;
+  Fields fields_;
+  std::optional<std::string> nameCaption_;
+  std::optional<Figures> figures_;
+  std::vector<ListRow> rows_;
+  std::optional<std::size_t> selected_;
+  std::vector<std::string> classNames_;
+  std::vector<std::string> rankNames_;
+  std::uint8_t emblemClass_ = 0;
+  unsigned emblemDraws_ = 0;
+};
+
+}  // namespace velmora

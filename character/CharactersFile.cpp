@@ -1,0 +1,96 @@
+#include "character/CharactersFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/FileWriter.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+  std::string text(1, '"');
+  text.append(file.string()).push_back('"');
+  return text;
+}
+
+RosterError MakeError(RosterError::Kind what, std::string message) {
+  return RosterError{what, std::move(message)};
+}
+
+}  // namespace
+
+std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
+  roster.chars_.assign(1, CharacterType{});
+  roster.readFailed_ = false;
+  const std::filesystem::path file = Path();
+  // One record more than the roster holds tells a file that is too long.
+  auto bytes = files_.Read(file, (kMaxSavedCharacters + 1) * kCharacterRecordSize);
+  if (!bytes) {
+    if (bytes.error() == std::errc::no_such_file_or_directory) return {};
+    roster.readFailed_ = true;
+    return std::unexpected(
+        MakeError(RosterError::Kind::Read, "Не удалось прочитать файл персонажей " + Quoted(file) +
+                                               ": " + bytes.error().message() + "."));
+  }
+  const std::size_t records = bytes->size() / kCharacterRecordSize;
+  const std::size_t kept = std::min(records, kMaxSavedCharacters);
+  for (std::size_t r = 0; r < kept; ++r) {
+    const std::span<const std::uint8_t> record(bytes->data() + r * kCharacterRecordSize,
+                                               kCharacterRecordSize);
+    roster.chars_.push_back(DecodeCharacter(record.first<kCharacterRecordSize>()));
+  }
+  if (records > kMaxSavedCharacters) {
+    // Written by something else; saving only the first 255 would lose the others.
+    roster.readFailed_ = true;
+    return std::unexpected(MakeError(RosterError::Kind::Read,
+                                     "Файл персонажей " + Quoted(file) +
+                                         " содержит больше 255 персонажей. Показаны первые 255, "
+                                         "файл не будет изменён."));
+  }
+  return {};
+}
+
+std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& roster) {
+  const std::filesystem::path file = Path();
+  if (roster.ReadFailed()) {
+    return std::unexpected(
+        MakeError(RosterError::Kind::Skipped,
+                  "Файл персонажей " + Quoted(file) +
+                      " не удалось прочитать при запуске, поэтому он оставлен без изменений. "
+                      "Изменения списка персонажей не сохранены."));
+  }
+  FileWriter writer(files_);
+  if (roster.SavedCount() == 0) {
+    if (const std::error_code ec = writer.Remove(file)) {
+      return std::unexpected(MakeError(
+          RosterError::Kind::Delete,
+          "Не удалось удалить файл персонажей " + Quoted(file) + ": " + ec.message() + "."));
+    }
+    return SaveOutcome::Removed;
+  }
+
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(roster.SavedCount() * kCharacterRecordSize);
+  for (std::size_t row = 0; row < roster.SavedCount(); ++row) {
+    const CharacterBytes record = EncodeCharacter(roster.Saved(row));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  const auto written = writer.Replace(file, bytes);
+  if (written) return SaveOutcome::Written;
+  const std::string reason = written.error().Code.message();
+  if (written.error().Replaced) {
+    return std::unexpected(
+        MakeError(RosterError::Kind::Write,
+                  "Файл персонажей " + Quoted(file) +
+                      " записан, но не удалось подтвердить запись на диск: " + reason + "."));
+  }
+  return std::unexpected(MakeError(RosterError::Kind::Write,
+                                   "Не удалось записать файл персонажей " + Quoted(file) + ": " +
+                                       reason + ". Прежний файл оставлен без изменений."));
+}
+
+}  // namespace velmora
