@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "character/CurrentCharacter.h"
 #include "character/Roster.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureLists.h"

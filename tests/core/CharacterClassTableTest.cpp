@@ -10,15 +10,18 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 class CharacterClassRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildCharacterClassTable(Db());
-    BuildSkillTable(Db());
+    BuildCharacterClassTable(tables);
+    BuildSkillTable(tables);
   }
-  void TearDown() override { ReleaseTables(Db()); }
-  static const Table<CharacterClassType>& Classes() { return Db().CharacterClasses; }
-  static const RankUpType& Rank() { return Db().RankUp; }
+  void TearDown() override { ReleaseTables(tables); }
+  static const Table<CharacterClassType>& Classes() { return tables.CharacterClasses; }
+  static const RankUpType& Rank() { return tables.RankUp; }
 };
 
 struct ClassValues {
@@ -161,8 +164,8 @@ TEST_F(CharacterClassRows, RankNamesExtraAndReservedValues) {
 }
 
 TEST_F(CharacterClassRows, TheSkillPlaceholderRow) {
-  ASSERT_EQ(Db().Skills.HighSlot(), 1u);
-  const SkillType& s = Db().Skills[1];
+  ASSERT_EQ(tables.Skills.HighSlot(), 1u);
+  const SkillType& s = tables.Skills[1];
   EXPECT_EQ(s.Name, "Example");
   EXPECT_EQ(s.Hint, "hint");
   EXPECT_EQ(s.Classes, std::string("\x01\x02\x03\x04\x05\x06"));

@@ -9,6 +9,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 // Every column of the equipment class table, row by row.
 struct ClassRowCase {
   std::size_t kind;
@@ -33,12 +36,12 @@ constexpr ClassRowCase kClassRows[] = {
 
 class ClassTableRows : public ::testing::Test {
  protected:
-  void SetUp() override { BuildClassTable(Db()); }
-  void TearDown() override { ReleaseTables(Db()); }
+  void SetUp() override { BuildClassTable(tables); }
+  void TearDown() override { ReleaseTables(tables); }
 };
 
 TEST_F(ClassTableRows, EveryColumnOfEveryKind) {
-  const Table<ClassType>& classes = Db().Classes;
+  const Table<ClassType>& classes = tables.Classes;
   ASSERT_EQ(classes.HighSlot(), std::size(kClassRows));
   for (const ClassRowCase& want : kClassRows) {
     SCOPED_TRACE(want.name);

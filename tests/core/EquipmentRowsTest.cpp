@@ -9,10 +9,13 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 class EquipmentRows : public ::testing::Test {
  protected:
-  void SetUp() override { BuildEquipmentTable(Db()); }
-  void TearDown() override { ReleaseTables(Db()); }
+  void SetUp() override { BuildEquipmentTable(tables); }
+  void TearDown() override { ReleaseTables(tables); }
 };
 
 struct EquipmentRowCase {
@@ -222,7 +225,7 @@ constexpr EquipmentRowCase kEquipmentRows[] = {
 // clang-format on
 
 TEST_F(EquipmentRows, NameKindPartGradePictureAndLevelOfEveryRow) {
-  const Table<EquipmentType>& eq = Db().Equipment;
+  const Table<EquipmentType>& eq = tables.Equipment;
   ASSERT_EQ(eq.HighSlot(), std::size(kEquipmentRows));
   for (const EquipmentRowCase& want : kEquipmentRows) {
     SCOPED_TRACE(testing::Message() << "row " << want.row << " " << want.name);
@@ -242,7 +245,7 @@ TEST_F(EquipmentRows, VariantRowsLeaveTheOtherClassAtZero) {
   for (const EquipmentRowCase& want : kEquipmentRows) {
     if (want.variant == 0) continue;
     SCOPED_TRACE(want.name);
-    const EquipmentType& e = Db().Equipment[want.row];
+    const EquipmentType& e = tables.Equipment[want.row];
     for (int i = 1; i <= 3; ++i) {
       EXPECT_GT(e.Req[want.variant][i], 0) << i;
       EXPECT_EQ(e.Req[3 - want.variant][i], 0) << i;
@@ -310,7 +313,7 @@ TEST_F(EquipmentRows, EveryArmourRowCarriesItsSetDescription) {
     ASSERT_NE(d, nullptr);
     const char* text =
         want.variant == 2 && d->secondClassText != nullptr ? d->secondClassText : d->text;
-    EXPECT_EQ(Db().Equipment[want.row].Description, text);
+    EXPECT_EQ(tables.Equipment[want.row].Description, text);
   }
   EXPECT_EQ(armourRows, 3 * 44);
 }

@@ -11,6 +11,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 bool IsArmour(int kind) { return kind >= 7 && kind <= 9; }
 
 // Abbreviation of a character class (row of CharacterClassType) in armour variant names.
@@ -45,12 +48,12 @@ std::string FirstWord(const std::string& name) { return name.substr(0, name.find
 class EquipmentTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildClassTable(Db());
-    BuildEquipmentTable(Db());
-    BuildItemTable(Db());
+    BuildClassTable(tables);
+    BuildEquipmentTable(tables);
+    BuildItemTable(tables);
   }
 
-  static const Table<EquipmentType>& Eq() { return Db().Equipment; }
+  static const Table<EquipmentType>& Eq() { return tables.Equipment; }
 
   static std::vector<std::size_t> RowsOfKind(int kind) {
     std::vector<std::size_t> rows;
@@ -99,12 +102,12 @@ class EquipmentTable : public ::testing::Test {
 TEST_F(EquipmentTable, SlotCountsAndHighestSlots) {
   EXPECT_EQ(Eq().SlotCount(), 193u);
   EXPECT_EQ(Eq().HighSlot(), 192u);
-  EXPECT_EQ(Db().Classes.SlotCount(), 10u);
-  EXPECT_EQ(Db().Classes.HighSlot(), 9u);
-  EXPECT_EQ(Db().Items.SlotCount(), 1u);
-  EXPECT_EQ(Db().Items.HighSlot(), 0u);
+  EXPECT_EQ(tables.Classes.SlotCount(), 10u);
+  EXPECT_EQ(tables.Classes.HighSlot(), 9u);
+  EXPECT_EQ(tables.Items.SlotCount(), 1u);
+  EXPECT_EQ(tables.Items.HighSlot(), 0u);
   int itemLoops = 0;
-  for (std::size_t r = 1; r <= Db().Items.HighSlot(); ++r) ++itemLoops;
+  for (std::size_t r = 1; r <= tables.Items.HighSlot(); ++r) ++itemLoops;
   EXPECT_EQ(itemLoops, 0);
 }
 
@@ -123,7 +126,7 @@ TEST_F(EquipmentTable, SlotZeroIsEmpty) {
     EXPECT_TRUE(AllZero(e.Req[1]) && AllZero(e.Req[2])) << r;
   }
 
-  const ClassType& c = Db().Classes[0];
+  const ClassType& c = tables.Classes[0];
   EXPECT_TRUE(c.Name.empty());
   EXPECT_TRUE(c.Description.empty());
   for (int i = 1; i <= 3; ++i) {
@@ -135,7 +138,7 @@ TEST_F(EquipmentTable, SlotZeroIsEmpty) {
   EXPECT_EQ(c.ForClass[1], 0);
   EXPECT_EQ(c.ForClass[2], 0);
 
-  const ItemType& item = Db().Items[0];
+  const ItemType& item = tables.Items[0];
   EXPECT_TRUE(item.Name.empty());
   EXPECT_TRUE(item.Description.empty());
   EXPECT_TRUE(item.Picture.empty());
@@ -220,7 +223,7 @@ TEST_F(EquipmentTable, VariantNamesEndInTheirClassAbbreviation) {
       EXPECT_EQ(e.Name.find('('), std::string::npos) << e.Name;
       continue;
     }
-    const std::string suffix = " (" + ClassTag(Db().Classes[e.Kind].ForClass[variant]) + ")";
+    const std::string suffix = " (" + ClassTag(tables.Classes[e.Kind].ForClass[variant]) + ")";
     ASSERT_GT(e.Name.size(), suffix.size());
     EXPECT_EQ(e.Name.substr(e.Name.size() - suffix.size()), suffix) << e.Name;
   }
@@ -248,7 +251,7 @@ TEST_F(EquipmentTable, RequirementsFollowTheClassesOfTheRow) {
     } else if (e.Kind <= 2) {
       EXPECT_TRUE(AllPositive(e.Req[1])) << e.Name;
       EXPECT_TRUE(AllZero(e.Req[2])) << e.Name;
-      EXPECT_EQ(Db().Classes[e.Kind].ForClass[2], 0);
+      EXPECT_EQ(tables.Classes[e.Kind].ForClass[2], 0);
     } else {
       EXPECT_TRUE(AllPositive(e.Req[1]) && AllPositive(e.Req[2])) << e.Name;
     }

@@ -7,27 +7,30 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 class UpgradeTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildForceUpgradeTable(Db());
-    BuildCraftUpgradeTable(Db());
-    BuildSkillTable(Db());
+    BuildForceUpgradeTable(tables);
+    BuildCraftUpgradeTable(tables);
+    BuildSkillTable(tables);
   }
-  void TearDown() override { ReleaseTables(Db()); }
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
-  const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
+  void TearDown() override { ReleaseTables(tables); }
+  const Table<ForceUpgradeType>& options = tables.ForceUpgrades;
+  const Table<CraftUpgradeType>& crafts = tables.CraftUpgrades;
 };
 
 TEST_F(UpgradeTables, SlotCountsAndEmptySlotZero) {
   EXPECT_EQ(options.HighSlot(), 34u);
   EXPECT_EQ(crafts.HighSlot(), 14u);
-  EXPECT_EQ(Db().Skills.HighSlot(), 1u);
+  EXPECT_EQ(tables.Skills.HighSlot(), 1u);
   EXPECT_TRUE(options[0].Name.empty() && options[0].Button == 0 && options[0].Parts.empty());
   EXPECT_TRUE(crafts[0].Name.empty() && crafts[0].Lines == 0);
-  EXPECT_EQ(Db().Skills[1].Name, "Example");
-  EXPECT_EQ(Db().Skills[1].Picture, "skill000");
-  EXPECT_EQ(Db().Skills[1].Classes, std::string("\1\2\3\4\5\6"));
+  EXPECT_EQ(tables.Skills[1].Name, "Example");
+  EXPECT_EQ(tables.Skills[1].Picture, "skill000");
+  EXPECT_EQ(tables.Skills[1].Classes, std::string("\1\2\3\4\5\6"));
 }
 
 TEST_F(UpgradeTables, EveryButtonHasAnOptionAndSharedButtonsSplitTheParts) {
@@ -90,8 +93,8 @@ namespace velmora {
 namespace {
 
 TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
-  BuildCharacterClassTable(Db());
-  const Table<CharacterClassType>& classes = Db().CharacterClasses;
+  BuildCharacterClassTable(tables);
+  const Table<CharacterClassType>& classes = tables.CharacterClasses;
   EXPECT_EQ(classes.HighSlot(), 6u);
   EXPECT_EQ(classes[0], CharacterClassType{});
   const char* const names[] = {"Warrior",      "Blader",         "Wizard",
@@ -103,7 +106,7 @@ TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(c.Growth[i], 0.0f) << c.Name;
     for (int k = 3; k <= 5; ++k) EXPECT_EQ(c.BaseDerived[k], 0) << c.Name;
   }
-  const RankUpType& rank = Db().RankUp;
+  const RankUpType& rank = tables.RankUp;
   EXPECT_EQ(rank.RankName[1], "Novice");
   EXPECT_EQ(rank.RankName[10], "Transcender");
   int sum = 0;
@@ -115,9 +118,9 @@ TEST(CharacterTables, ClassesRanksAndTheEmptySlot) {
     running += rank.SwordBonus[1][r];
     EXPECT_EQ(running, statSums[r - 1]) << r;
   }
-  ReleaseTables(Db());
-  EXPECT_EQ(Db().CharacterClasses.SlotCount(), 0u);
-  EXPECT_EQ(Db().RankUp.RankName[1], "");
+  ReleaseTables(tables);
+  EXPECT_EQ(tables.CharacterClasses.SlotCount(), 0u);
+  EXPECT_EQ(tables.RankUp.RankName[1], "");
 }
 
 }  // namespace

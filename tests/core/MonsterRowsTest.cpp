@@ -9,6 +9,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 struct MonsterRowCase {
   std::size_t row;
   const char* name;
@@ -188,8 +191,8 @@ constexpr MonsterRowCase kMonsterRows[] = {
 // clang-format on
 
 TEST(MonsterRows, NameMapLevelsHealthAndPictureOfEveryRow) {
-  BuildMonsterTable(Db());
-  const Table<MonsterType>& mobs = Db().Monsters;
+  BuildMonsterTable(tables);
+  const Table<MonsterType>& mobs = tables.Monsters;
   ASSERT_EQ(mobs.HighSlot(), std::size(kMonsterRows));
   for (const MonsterRowCase& want : kMonsterRows) {
     SCOPED_TRACE(testing::Message() << "row " << want.row << " " << want.name);
@@ -203,7 +206,7 @@ TEST(MonsterRows, NameMapLevelsHealthAndPictureOfEveryRow) {
     EXPECT_EQ(m.Picture, want.picture);
     EXPECT_EQ(m.ImageIndex, 0);
   }
-  ReleaseTables(Db());
+  ReleaseTables(tables);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 constexpr std::size_t kLongestDescription = 234;
 
 struct Variant {
@@ -60,8 +63,8 @@ bool HasPunctuationWithoutBlank(std::string_view text) {
 
 class MonsterTable : public ::testing::Test {
  protected:
-  void SetUp() override { BuildMonsterTable(Db()); }
-  static const Table<MonsterType>& Mobs() { return Db().Monsters; }
+  void SetUp() override { BuildMonsterTable(tables); }
+  static const Table<MonsterType>& Mobs() { return tables.Monsters; }
 };
 
 TEST_F(MonsterTable, HasRowsOneTo165AroundAnEmptySlotZero) {
@@ -155,7 +158,7 @@ TEST_F(MonsterTable, PictureIsTheNameWithoutBlanksAndNamesStayDistinct) {
       {"Invader Excavator-R2", "InvaderExcavator-R2"},
   };
   for (const auto& c : kKeptCharacters) {
-    EXPECT_EQ(Mobs()[FindMonsterByName(Db().Monsters, c.name)].Picture, c.picture) << c.name;
+    EXPECT_EQ(Mobs()[FindMonsterByName(tables.Monsters, c.name)].Picture, c.picture) << c.name;
   }
 }
 
@@ -180,7 +183,7 @@ TEST_F(MonsterTable, DescriptionsFitThePanelAndOnlyVariantsLackOne) {
     EXPECT_FALSE(HasPunctuationWithoutBlank(text));
   }
   EXPECT_EQ(longest, kLongestDescription);
-  EXPECT_EQ(Mobs()[FindMonsterByName(Db().Monsters, "Iron Gargoyle")].Description.size(), kLongestDescription);
+  EXPECT_EQ(Mobs()[FindMonsterByName(tables.Monsters, "Iron Gargoyle")].Description.size(), kLongestDescription);
   EXPECT_NE(Mobs()[165].Description.find("\"sin-repenting soul\""), std::string::npos);
 }
 
@@ -264,25 +267,25 @@ TEST_F(MonsterTable, EachMapStartsAndEndsWithItsMonsters) {
 
 TEST_F(MonsterTable, FindByNameReturnsTheRowOfEveryName) {
   for (std::size_t row = 1; row <= Mobs().HighSlot(); ++row) {
-    EXPECT_EQ(FindMonsterByName(Db().Monsters, Mobs()[row].Name), row) << Mobs()[row].Name;
+    EXPECT_EQ(FindMonsterByName(tables.Monsters, Mobs()[row].Name), row) << Mobs()[row].Name;
   }
 }
 
 TEST_F(MonsterTable, FindByNameNeedsTheExactName) {
   for (const char* name : {"nipper lug", "NIPPER LUG", "NipperLug", "Nipper Lug ", " Nipper Lug",
                            "Nipper", "Scorlug++", "Hound S-0", "", "Frost Dragon"}) {
-    EXPECT_EQ(FindMonsterByName(Db().Monsters, name), 0) << '"' << name << '"';
+    EXPECT_EQ(FindMonsterByName(tables.Monsters, name), 0) << '"' << name << '"';
   }
 }
 
 TEST_F(MonsterTable, FindByNameTakesTheFirstMatchAndCopesWithNoTable) {
-  Db().Monsters.Row(50).Name = "Wraith";
-  EXPECT_EQ(FindMonsterByName(Db().Monsters, "Wraith"), 50);
+  tables.Monsters.Row(50).Name = "Wraith";
+  EXPECT_EQ(FindMonsterByName(tables.Monsters, "Wraith"), 50);
 
-  Db().Monsters.Release();
-  EXPECT_EQ(FindMonsterByName(Db().Monsters, "Wraith"), 0);
-  EXPECT_EQ(FindMonsterByName(Db().Monsters, ""), 0);
-  BuildMonsterTable(Db());
+  tables.Monsters.Release();
+  EXPECT_EQ(FindMonsterByName(tables.Monsters, "Wraith"), 0);
+  EXPECT_EQ(FindMonsterByName(tables.Monsters, ""), 0);
+  BuildMonsterTable(tables);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -120,22 +123,22 @@ std::set<std::string> FileNames(const fs::path& folder) {
 
 std::set<std::string> EquipmentPictures() {
   std::set<std::string> names;
-  for (std::size_t row = 1; row <= Db().Equipment.HighSlot(); ++row)
-    if (!Db().Equipment[row].Picture.empty()) names.insert(Db().Equipment[row].Picture);
+  for (std::size_t row = 1; row <= tables.Equipment.HighSlot(); ++row)
+    if (!tables.Equipment[row].Picture.empty()) names.insert(tables.Equipment[row].Picture);
   return names;
 }
 
 std::set<std::string> MonsterPictures() {
   std::set<std::string> names;
-  for (std::size_t row = 1; row <= Db().Monsters.HighSlot(); ++row)
-    if (!Db().Monsters[row].Picture.empty()) names.insert(Db().Monsters[row].Picture);
+  for (std::size_t row = 1; row <= tables.Monsters.HighSlot(); ++row)
+    if (!tables.Monsters[row].Picture.empty()) names.insert(tables.Monsters[row].Picture);
   return names;
 }
 
 class SampleDataTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    BuildAllTables(Db());
+    BuildAllTables(tables);
     root_ = UniqueTempFolder();
     fs::create_directories(root_);
     status_ = RunGenerator(Folder(), root_ / "errors-a.txt");

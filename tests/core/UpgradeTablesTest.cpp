@@ -11,6 +11,9 @@
 namespace velmora {
 namespace {
 
+// This file's own tables, built by its tests.
+GameDatabase tables;
+
 // Codes stored as text, one character per code.
 std::string Codes(std::initializer_list<int> codes) {
   std::string text;
@@ -21,10 +24,10 @@ std::string Codes(std::initializer_list<int> codes) {
 class UpgradeTableRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildForceUpgradeTable(Db());
-    BuildCraftUpgradeTable(Db());
+    BuildForceUpgradeTable(tables);
+    BuildCraftUpgradeTable(tables);
   }
-  void TearDown() override { ReleaseTables(Db()); }
+  void TearDown() override { ReleaseTables(tables); }
 };
 
 struct ForceRowCase {
@@ -77,7 +80,7 @@ const ForceRowCase kForceRows[] = {
 };
 
 TEST_F(UpgradeTableRows, EveryForceUpgradeOption) {
-  const Table<ForceUpgradeType>& options = Db().ForceUpgrades;
+  const Table<ForceUpgradeType>& options = tables.ForceUpgrades;
   ASSERT_EQ(options.HighSlot(), std::size(kForceRows));
   for (const ForceRowCase& want : kForceRows) {
     SCOPED_TRACE(testing::Message() << "option " << want.row << " " << want.name);
@@ -188,7 +191,7 @@ const CraftRowCase kCraftRows[] = {
 };
 
 TEST_F(UpgradeTableRows, EveryCraftBonusWithItsLines) {
-  const Table<CraftUpgradeType>& crafts = Db().CraftUpgrades;
+  const Table<CraftUpgradeType>& crafts = tables.CraftUpgrades;
   ASSERT_EQ(crafts.HighSlot(), std::size(kCraftRows));
   for (const CraftRowCase& want : kCraftRows) {
     SCOPED_TRACE(testing::Message() << "craft " << want.row << " " << want.name);

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "PageFixture.h"
-#include "UiFixture.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
 #include "character/CharactersFile.h"
@@ -392,22 +391,6 @@ TEST_F(CharacterPageTest, ControlsWithoutCaptionsHaveRussianNames) {
   };
   for (const auto& n : named)
     EXPECT_EQ(n.control->accessibleName(), QString::fromUtf8(n.name)) << n.name;
-}
-
-// The whole program: the main window reports the file it could not read and, at close, that
-// the changes were not saved. These belong with the loading tests.
-using CharacterPageProgramTest = UiTest;
-
-TEST_F(CharacterPageProgramTest, AnUnreadableFileIsReportedAndNeverReplaced) {
-  QDir().mkdir("VM-Chars.dat");  // exists, but cannot be read as a file
-  StartProgram();
-  ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_TRUE(frmMain->isVisible());
-  QTest::mouseClick(frmMain->characterPage()->btnCharAdd, Qt::LeftButton);
-  frmMain->close();
-  EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
-  EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
-  EXPECT_FALSE(frmLoad->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 #include "UiFixture.h"
 #include "character/CharacterPage.h"
@@ -24,6 +26,20 @@ TEST_F(Shutdown, AFolderRemovedWhileRunningGivesAMessageAndTheProgramEnds) {
   EXPECT_FALSE(messages.boxes[0].text.isEmpty());
   EXPECT_FALSE(frmLoad->isVisible());
   EXPECT_FALSE(QFile::exists(folder + "/VM-Chars.dat"));
+}
+
+// A characters file that could not be read at start is reported, and at close the program says
+// the changes were not saved and leaves the file as it is.
+TEST_F(Shutdown, AnUnreadableCharactersFileIsReportedAndNeverReplaced) {
+  QDir().mkdir("VM-Chars.dat");  // exists, but cannot be read as a file
+  StartProgram();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(frmMain->isVisible());
+  QTest::mouseClick(frmMain->characterPage()->btnCharAdd, Qt::LeftButton);
+  frmMain->close();
+  EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
+  EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
+  EXPECT_FALSE(frmLoad->isVisible());
 }
 
 }  // namespace
