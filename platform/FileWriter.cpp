@@ -39,14 +39,14 @@ std::expected<fs::path, std::error_code> FileWriter::LinkTarget(fs::path file) {
 }
 
 // Temporary files of earlier writes: with the folder locked no writer is making one, so any
-// that remains was left by one that was killed.
-std::error_code FileWriter::RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
+// that remains was left by one that was killed. Only tidying: a folder that cannot be listed
+// never stops the write that matters.
+void FileWriter::RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
   const auto entries = files_.List(folder);
-  if (!entries) return entries.error();
+  if (!entries) return;
   for (const fs::path& entry : *entries) {
     if (entry.filename().string().starts_with(prefix)) files_.Remove(entry);
   }
-  return {};
 }
 
 // The new file under a fresh name in the folder; a name that is taken, by a file or a planted
@@ -76,7 +76,7 @@ std::expected<void, ReplaceError> FileWriter::Replace(const fs::path& file,
   const fs::path folder = target->parent_path();
   auto lock = files_.LockFolder(folder);
   if (!lock) return failed(lock.error());
-  if (const std::error_code ec = RemoveLeftovers(folder, prefix)) return failed(ec);
+  RemoveLeftovers(folder, prefix);
 
   const auto old = files_.Status(*target);
   if (!old) return failed(old.error());
@@ -99,7 +99,7 @@ std::error_code FileWriter::Remove(const fs::path& file) {
   const fs::path folder = file.parent_path();
   auto lock = files_.LockFolder(folder);
   if (!lock) return lock.error();
-  if (const std::error_code ec = RemoveLeftovers(folder, TemporaryPrefix(file))) return ec;
+  RemoveLeftovers(folder, TemporaryPrefix(file));
   return files_.Remove(file);
 }
 

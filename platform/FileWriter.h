@@ -37,7 +37,7 @@ class FileWriter {
 
  private:
   std::expected<std::filesystem::path, std::error_code> LinkTarget(std::filesystem::path file);
-  std::error_code RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix);
+  void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix);
   std::expected<std::filesystem::path, std::error_code> WriteTemporary(
       const std::filesystem::path& folder, const std::string& prefix,
       std::span<const std::uint8_t> bytes, std::optional<std::filesystem::perms> permissions);

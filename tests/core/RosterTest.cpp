@@ -395,8 +395,6 @@ TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
        std::errc::permission_denied},
       {"the file cannot be looked at for a link",
        [](FaultyFiles& f) { f.linkStatusFails = std::errc::io_error; }, std::errc::io_error},
-      {"the folder cannot be listed for leftovers",
-       [](FaultyFiles& f) { f.listFails = std::errc::io_error; }, std::errc::io_error},
       {"the old file's permissions cannot be read",
        [](FaultyFiles& f) { f.statusFails = std::errc::permission_denied; },
        std::errc::permission_denied},
@@ -432,11 +430,9 @@ TEST_F(RosterTest, AFailureBeforeTheWriteLeavesALinkedFileAndItsTargetWhole) {
   const fs::path real = folder_ / "real.dat";
   std::ofstream(real) << "old";
   fs::create_symlink("real.dat", file_);
-  const auto link = [](FaultyFiles& f) { f.readLinkFails = std::errc::io_error; };
-  const auto list = [](FaultyFiles& f) { f.listFails = std::errc::io_error; };
-  for (const auto fail : {+link, +list}) {
+  {
     FaultyFiles files;
-    fail(files);
+    files.readLinkFails = std::errc::io_error;
     const auto saved = CharactersFile(folder_, files).Write(Marked("A", 1, 1));
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
@@ -449,17 +445,21 @@ TEST_F(RosterTest, AFailureBeforeTheWriteLeavesALinkedFileAndItsTargetWhole) {
   }
 }
 
-TEST_F(RosterTest, AFolderThatCannotBeListedKeepsTheFileWhenNoneIsSaved) {
+// Removing leftovers of killed saves is tidying only: a folder that cannot be listed still
+// gets the new roster, and with none saved the file still goes.
+TEST_F(RosterTest, AFolderThatCannotBeListedStillSavesAndRemoves) {
   WriteRecords({Named("A", 1)});
-  const std::vector<std::uint8_t> before = FileBytes();
   FaultyFiles files;
   files.listFails = std::errc::io_error;
+  ASSERT_TRUE(CharactersFile(folder_, files).Write(Marked("B", 2, 7)).has_value());
+  const auto mark = ReadMark(file_);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->name, "B");
+  EXPECT_EQ(mark->count, 2u);
   const auto removed = CharactersFile(folder_, files).Write(Roster());
-  ASSERT_FALSE(removed.has_value());
-  EXPECT_EQ(removed.error().What, RosterError::Kind::Delete);
-  EXPECT_NE(removed.error().Message.find(std::make_error_code(std::errc::io_error).message()),
-            std::string::npos);
-  EXPECT_EQ(FileBytes(), before);
+  ASSERT_TRUE(removed.has_value());
+  EXPECT_EQ(*removed, SaveOutcome::Removed);
+  EXPECT_FALSE(fs::exists(file_));
 }
 
 TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
