@@ -3,7 +3,8 @@
 # further packages named on the command line.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation fonts-dejavu-core dpkg-dev desktop-file-utils "$@")
+          libbenchmark-dev libfontconfig-dev fonts-liberation fonts-wine fonts-dejavu-core dpkg-dev
+          desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

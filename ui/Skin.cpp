@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/Artwork.h"
+#include "ui/Fonts.h"
 #include "ui/PictureList.h"
 #include "ui/SkinColours.h"
 #include "ui/SkinStyle.h"
@@ -58,7 +59,9 @@ constexpr int kGlyphMargin = 2;
 }  // namespace
 
 void ApplyDarkSkin(QApplication& app) {
-  // The forms ask for Tahoma and Arial; these are their stand-ins here.
+  // The forms ask for Tahoma and Arial. Tahoma's metrics come from Wine's face where no Tahoma
+  // is installed; without that face, and for Arial, these are the stand-ins.
+  AddTahomaMetricFaces();
   QFont::insertSubstitution("Tahoma", "DejaVu Sans");
   QFont::insertSubstitution("Arial", "Liberation Sans");
   app.setStyle(new SkinStyle);

@@ -1,0 +1,172 @@
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "PageFixture.h"
+#include "character/CharacterPage.h"
+#include "character/Roster.h"
+#include "equipment/EquipmentPage.h"
+#include "monsters/MonsterPage.h"
+#include "quests/QuestPage.h"
+#include "quests/QuestsFile.h"
+#include "ui/Fonts.h"
+#include "ui/SkinStyle.h"
+
+namespace velmora::testing {
+namespace {
+
+// The forms were laid out for Tahoma: every name the tables give must show whole in its place,
+// without the "..." of a cut text, in the font the program sets.
+class NamesFitTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    AddTahomaMetricFaces();
+    ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
+        << "no face with Tahoma's metrics: install fonts-wine";
+  }
+
+  // The main window's font, which every page inherits.
+  static QFont InterfaceFont() { return QFont("Tahoma", 8); }
+
+  // Lays out and paints `page` as a tab of the main window shows it, in the program's style.
+  void Show(QWidget& page) {
+    page.setFont(InterfaceFont());
+    for (QWidget* widget : page.findChildren<QWidget*>()) widget->setStyle(&style_);
+    page.resize(1001, 558);
+    page.show();
+    QCoreApplication::processEvents();
+  }
+
+  // Room for the text of a cell as the view draws it: the cell less the tree's indentation
+  // (visualRect), the style's text rectangle in it, less the style's text margin either side.
+  static double TextRoom(const QTreeWidget& view, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = view.visualRect(index);
+    option.text = index.data().toString();
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.widget = &view;
+    const QStyle* style = view.style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return text.width() - 2 * margin;
+  }
+
+  // The texts of `column` wider than their room in the view, with their widths and rooms.
+  static std::map<QString, QString> CutTexts(const QTreeWidget& view, int column) {
+    std::map<QString, QString> cut;
+    const QFontMetricsF metrics(view.font());
+    const auto check = [&](QTreeWidgetItem* item) {
+      const QString text = item->text(column);
+      const double width = metrics.horizontalAdvance(text);
+      const double room = TextRoom(view, view.indexFromItem(item, column));
+      if (width > room) cut[text] = QString("%1 > %2").arg(width).arg(room);
+    };
+    for (int top = 0; top < view.topLevelItemCount(); ++top) {
+      QTreeWidgetItem* item = view.topLevelItem(top);
+      check(item);
+      for (int child = 0; child < item->childCount(); ++child) check(item->child(child));
+    }
+    return cut;
+  }
+
+  static std::string Listed(const std::map<QString, QString>& texts) {
+    std::string listed;
+    for (const auto& [text, why] : texts) listed += "\n  " + (text + ": " + why).toStdString();
+    return listed;
+  }
+
+ private:
+  SkinStyle style_;
+};
+
+TEST_F(NamesFitTest, EveryItemOfEveryKindShowsWholeInTheTree) {
+  CharacterType current;
+  EquipmentPage page(db, [&]() -> const CharacterType& { return current; }, pictures, messages);
+  Show(page);
+  std::map<QString, QString> cut;
+  for (int kind = 1; kind <= 9; ++kind) {
+    page.FillTree(kind);
+    // Every group open: the longest list, with its scroll bar taking room from the column.
+    page.tree->expandAll();
+    QCoreApplication::processEvents();
+    ASSERT_GT(page.tree->topLevelItemCount(), 0) << "kind " << kind;
+    cut.merge(CutTexts(*page.tree, 0));
+  }
+  EXPECT_TRUE(cut.empty()) << "cut in the item tree:" << Listed(cut);
+}
+
+TEST_F(NamesFitTest, EveryMonsterLevelAndNameShowsWholeInTheMonsterList) {
+  const CharacterType character;
+  MonsterPage page(db, pictures, [&]() -> const CharacterType& { return character; },
+                   DataFolder(), messages);
+  Show(page);
+  std::map<QString, QString> cut;
+  std::set<QString> listed;
+  for (int map = 1; map <= kMobMapCount; ++map) {
+    page.SelectMobMap(static_cast<std::uint8_t>(map));
+    QCoreApplication::processEvents();
+    for (int row = 0; row < page.listMob->topLevelItemCount(); ++row)
+      listed.insert(page.listMob->topLevelItem(row)->text(2));
+    for (const int column : {1, 2}) cut.merge(CutTexts(*page.listMob, column));
+  }
+  std::set<QString> monsters;
+  for (std::size_t row = 1; row < db.Monsters.SlotCount(); ++row)
+    monsters.insert(QString::fromStdString(db.Monsters[row].Name));
+  EXPECT_EQ(listed, monsters) << "every monster is on one of the maps";
+  // Too wide for the column even in Tahoma; the list cuts them as the original did.
+  const char* const tooWide[] = {
+      "Libers Pertz von Zatellerean",  // 158 px, wider than the whole 150-px column
+      "Prozaque von Zatellerean",      // 144.7 px, the text's room is 144 px within the margins
+  };
+  for (const char* name : tooWide) {
+    EXPECT_TRUE(monsters.contains(name)) << name;
+    cut.erase(name);
+  }
+  EXPECT_TRUE(cut.empty()) << "cut in the monster list:" << Listed(cut);
+}
+
+TEST_F(NamesFitTest, EverySampleQuestNameShowsWholeInTheQuestList) {
+  ASSERT_TRUE(LoadQuestsFile(VELMORA_SAMPLE_DIR, db.Quests).has_value());
+  ASSERT_GT(db.Quests.HighSlot(), 0u);
+  QuestPage page(db, pictures);
+  page.FillQuestList();
+  Show(page);
+  const std::map<QString, QString> cut = CutTexts(*page.listQ, 2);
+  EXPECT_TRUE(cut.empty()) << "cut in the quest list:" << Listed(cut);
+}
+
+TEST_F(NamesFitTest, EveryCaptionOfTheCharacterPageEndsBeforeItsField) {
+  Roster chars;
+  CharacterPage page(chars, db, pictures.imgCharClas, messages);
+  Show(page);
+  const std::pair<const char*, const char*> captions[] = {
+      {"labCharN", "edCharName"},    {"labCharClas", "cmbCharClas"},
+      {"labCharLevel", "edCharLevel"}, {"labCharS1", "edCharSTR"},
+      {"labCharS2", "edCharINT"},    {"labCharS3", "edCharDEX"},
+      {"labCharS4", "labCharFree"},  {"labCharS5", "labCharAttack"},
+      {"labCharS6", "labCharMagic"}, {"labCharS7", "labCharDefense"},
+      {"labCharS8", "labCharHRate"}, {"labCharS9", "labCharDRate"}};
+  for (const auto& [captionName, fieldName] : captions) {
+    const auto* caption = page.findChild<QLabel*>(captionName);
+    const auto* field = page.findChild<QWidget*>(fieldName);
+    ASSERT_TRUE(caption && field) << captionName;
+    const double end = caption->x() + caption->contentsRect().left() +
+                       QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+    // A column of the page's own pixels between the caption and its field, so they never touch.
+    EXPECT_LE(end, field->x() - 1) << caption->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
