@@ -429,9 +429,8 @@ TEST_F(MonsterPageTest, AClickOnTheOnlySelectedEntryDrawsItAgain) {
   PressMap(1);
   ASSERT_EQ(EntryText(12, 2), QStringLiteral("Babayaga"));
   int draws = 0;  // a drawing of one monster ends with the progress at 1
-  QObject::connect(page->progDrawMob, &QProgressBar::valueChanged, [&](int value) {
-    draws += value == 1;
-  });
+  QObject::connect(page->progDrawMob, &QProgressBar::valueChanged,
+                   [&](int value) { draws += value == 1; });
   for (const LevelCase& c : kBabayagaLevels) {
     SCOPED_TRACE(c.level);
     character.Level = static_cast<std::uint8_t>(c.level);
