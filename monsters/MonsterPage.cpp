@@ -78,6 +78,12 @@ void MonsterPage::CreateControls() {
             ChangeSelection(selected, deselected);
             listMobClick();
           });
+  // A click that leaves the selection as it was (the only selected entry clicked again)
+  // reports no change, yet draws anew: the character's level may have changed since.
+  listMob->viewport()->installEventFilter(this);
+  connect(listMob, &QAbstractItemView::clicked, this, [this] {
+    if (draws_ == drawsAtPress_) listMobClick();
+  });
 
   pbMob = new PaintBox(this, QSize(kMobPanelWidth, kMobPanelHeight), QStringLiteral("Монстр"));
   pbMob->setObjectName("pbMob");
@@ -138,6 +144,12 @@ void MonsterPage::DrawMap(int mapNo) {
   pbM->Canvas() = shownMap_;
 }
 
+bool MonsterPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listMob->viewport() && event->type() == QEvent::MouseButtonPress)
+    drawsAtPress_ = draws_;
+  return QWidget::eventFilter(watched, event);
+}
+
 void MonsterPage::ChangeSelection(const QItemSelection& selected,
                                   const QItemSelection& deselected) {
   // Entries taken out of the list report their deselection with rows that no longer count.
@@ -155,11 +167,13 @@ void MonsterPage::listMobClick() {
   const std::vector<MobSpawn> spawns = view_.SpawnsToDraw();
   if (spawns.empty()) return;
   const int count = static_cast<int>(spawns.size());
+  ++draws_;
 
   progDrawMob->setMaximum(count);
   if (count > kQuietDrawing) progDrawMob->show();
   progDrawMob->setValue(0);
   pbMob->Canvas().fill(pbMob->brushColour);
+  view_.ShowPanel(0);
   DrawMap(view_.CurrentMobMap());
 
   const std::uint16_t panelRow = view_.PanelRow();
@@ -211,7 +225,17 @@ std::expected<void, SpawnFileError> MonsterPage::DrawMobSpawn(std::uint16_t row,
   return {};
 }
 
+void MonsterPage::CurrentCharacterChanged() {
+  // Only the panel's level line is drawn from the character; the spawn points are not.
+  const std::uint16_t row = view_.PanelMonster();
+  if (row == 0) return;
+  pbMob->Canvas().fill(pbMob->brushColour);
+  DrawMonsterPanel(row);
+  pbMob->update();
+}
+
 void MonsterPage::DrawMonsterPanel(std::uint16_t row) {
+  view_.ShowPanel(row);
   const FontTextMetrics metrics(pbMob->canvasFont);
   const QSize cell = pictures_.imgMob.CellSize();
   const MonsterType& mob = db_.Monsters[row];

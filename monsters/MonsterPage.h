@@ -44,10 +44,15 @@ class MonsterPage : public QWidget {
 
   void SelectMobMap(std::uint8_t mapNo);
   // Draws the spawn points of the selected monsters on the current map and the panel of the
-  // topmost one. Runs on every change of the list's selection.
+  // topmost one. Runs on every change of the list's selection and on every click on an entry.
   void listMobClick();
+  // Redraws the shown monster panel, whose level colour follows the current character.
+  void CurrentCharacterChanged();
   // Sets the points of monster row's spawn file on the map view, without repainting it.
   std::expected<void, SpawnFileError> DrawMobSpawn(std::uint16_t row, Colour colour);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -65,6 +70,10 @@ class MonsterPage : public QWidget {
   // The current map as the view shows it without points, composed once per choice of map.
   QImage shownMap_;
   int shownMapNo_ = -1;
+  // Drawings so far, and their number when the mouse was last pressed on the list: a click
+  // whose press changed the selection has been drawn already.
+  int draws_ = 0;
+  int drawsAtPress_ = -1;
 };
 
 }  // namespace velmora

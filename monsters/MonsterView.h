@@ -47,11 +47,17 @@ class MonsterView {
   // The monster whose panel a click shows: the topmost selected; 0 when none is.
   std::uint16_t PanelRow() const;
 
+  // The monster the panel shows now; 0 while it is black. It outlives a change of map, as the
+  // panel does.
+  std::uint16_t PanelMonster() const { return panelMonster_; }
+  void ShowPanel(std::uint16_t row) { panelMonster_ = row; }
+
  private:
   const Table<MonsterType>& monsters_;
   std::uint8_t currentMobMap_ = 0;
   std::vector<std::uint16_t> rows_;
   std::vector<bool> selected_;  // one per entry of rows_
+  std::uint16_t panelMonster_ = 0;
 };
 
 }  // namespace velmora

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
 #include "gamedb/InitUnit.h"
 #include "quests/MarkerGeometry.h"
+#include "quests/QuestListWidget.h"
 #include "ui/Controls.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
@@ -95,7 +95,8 @@ void QuestPage::CreateControls() {
   labQpoint->setBuddy(edQpoint);
   labQhint->setBuddy(edQhint);
 
-  listQ = Place(new QTreeWidget(this), "listQ", QRect(4, 112, 465, 441));
+  auto* questList = new QuestListWidget(this);
+  listQ = Place(questList, "listQ", QRect(4, 112, 465, 441));
   listQ->setFont(PixelFont(13));
   listQ->setColumnCount(4);
   listQ->setHeaderLabels(
@@ -110,8 +111,10 @@ void QuestPage::CreateControls() {
   listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
   listQ->setEditTriggers(QAbstractItemView::NoEditTriggers);
   listQ->setAccessibleName(QStringLiteral("Список квестов"));
-  listQ->viewport()->installEventFilter(this);
   listQ->installEventFilter(this);
+  connect(questList, &QuestListWidget::leftPressed, this,
+          [this] { showsAtPress_ = view_.Shows(); });
+  connect(questList, &QuestListWidget::leftClicked, this, &QuestPage::listQLeftClick);
 
   pbQ = new PaintBox(this, QSize(kQuestMapWidth, kQuestMapHeight), QStringLiteral("Карта квеста"));
   pbQ->setObjectName("pbQ");
@@ -137,31 +140,30 @@ void QuestPage::FillQuestList() {
   }
   // A cleared list has no selection, whether or not it said so.
   view_.ChooseQuest(0);
+  Render();
 }
 
 void QuestPage::listQSelectionChange() {
   const QList<QTreeWidgetItem*> selected = listQ->selectedItems();
   const int row = selected.isEmpty() ? -1 : listQ->indexOfTopLevelItem(selected.front());
   view_.ChooseQuest(static_cast<std::uint16_t>(row + 1));
+  Render();
+}
+
+void QuestPage::listQLeftClick(int place) {
+  if (place == QuestListWidget::kBelowRows) {
+    listQ->clearSelection();
+    listQ->setCurrentItem(nullptr);
+  } else {
+    listQ->setCurrentItem(listQ->topLevelItem(place));
+  }
+  // A press that moved the selection has shown its quest already.
+  if (view_.Shows() == showsAtPress_) listQClick();
 }
 
 bool QuestPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == listQ->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
-      // The row under the pointer, wherever along it the click fell; below the last row
-      // there is none and the selection is cleared.
-      QTreeWidgetItem* item = listQ->itemAt(QPoint(1, mouse->position().toPoint().y()));
-      if (item) {
-        listQ->setCurrentItem(item);
-      } else {
-        listQ->clearSelection();
-        listQ->setCurrentItem(nullptr);
-      }
-      listQClick();
-    }
-  } else if (watched == listQ && event->type() == QEvent::KeyPress) {
-    // Enter on the selected row shows it as a click would; moving the selection does not.
+  if (watched == listQ && event->type() == QEvent::KeyPress) {
+    // Enter shows the selected quest again from its first point, as a click would.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       listQClick();

@@ -64,6 +64,8 @@ class QuestPage : public QWidget {
  private:
   void CreateControls();
   void listQSelectionChange();
+  // A click on the list at a row's index or below the rows.
+  void listQLeftClick(int place);
   void Render();
   void RenderShow();
 
@@ -72,6 +74,8 @@ class QuestPage : public QWidget {
   // What has been put on the controls: the point list's entries and the latest show drawn.
   std::vector<std::uint8_t> renderedEntries_;
   int renderedShows_ = -1;
+  // The number of shows when the mouse was last pressed on the list.
+  int showsAtPress_ = -1;
 };
 
 }  // namespace velmora

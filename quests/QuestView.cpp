@@ -16,7 +16,11 @@ std::vector<QuestView::Row> QuestView::Rows() const {
   return rows;
 }
 
-void QuestView::ChooseQuest(std::uint16_t quest) { quest_ = quest; }
+void QuestView::ChooseQuest(std::uint16_t quest) {
+  if (quest == quest_) return;
+  quest_ = quest;
+  ShowChosenQuest();
+}
 
 void QuestView::ChooseEntry(int entry) { points_.Selected = entry; }
 
@@ -60,7 +64,7 @@ void QuestView::ChoosePoint(int entry) {
 void QuestView::ShowCoordinates() {
   const std::uint8_t point = SelectedPoint(points_);
   if (point == 0) return;
-  // Read from the quest chosen in the list, which need not be the one shown.
+  // Read from the quest chosen in the list, which a direct ShowQuestPoint may differ from.
   if (const std::optional<std::string> text = PointCoordinates(QuestRecord(quests_, quest_), point))
     labels_.Coordinates = *text;
 }

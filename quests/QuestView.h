@@ -48,7 +48,9 @@ class QuestView {
   const DrawList& Drawing() const { return drawing_; }
   int Shows() const { return shows_; }
 
-  // The list's selection moved (0: none); nothing is shown.
+  // The list's selection moved (0: none): that quest is shown from its first point, as a
+  // click shows it, so the page never holds one quest's texts with another's points. The
+  // quest chosen already changes nothing.
   void ChooseQuest(std::uint16_t quest);
   // The point list's entry moved (-1: none); nothing is shown.
   void ChooseEntry(int entry);

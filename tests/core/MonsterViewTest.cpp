@@ -45,6 +45,41 @@ TEST_F(MonsterViewTest, AMapListsItsRowsInTableOrderWithTheirTexts) {
   EXPECT_EQ(view.Rows().size(), 6u);
 }
 
+// Each map's rows run without a gap from its first to its last, the table's last row
+// included.
+TEST_F(MonsterViewTest, EveryMapListsItsRowsFromFirstToLast) {
+  const struct {
+    std::uint8_t map;
+    std::uint16_t first, last;
+    const char* firstName;
+    const char* lastName;
+  } maps[] = {
+      {1, 1, 21, "Nipper Lug", "Shade"},
+      {2, 22, 42, "Garlie", "Lug Queen"},
+      {3, 43, 61, "Mantis", "Moscutter Queen"},
+      {4, 62, 77, "Crag Turtle", "Dark Blader"},
+      {5, 78, 91, "Auto Cannon-Op", "Auto Cannon-Ex"},
+      {6, 92, 102, "Lihorn Zombie", "Wraith"},
+      {7, 103, 112, "Stone Beetle", "Hexscyther"},
+      {8, 113, 124, "Bloody Orc", "Berderk Faello"},
+      {9, 125, 140, "Wurk", "Zigdris Faello"},
+      {10, 141, 146, "Invader Mecha Ape T-2", "Invader Mecha Spider R"},
+      {11, 147, 156, "Agrya", "The Mergaheph"},
+      {12, 157, 165, "Prozaque von Zatellerean", "Andreas Schultz"},
+  };
+  MonsterView view(db.Monsters);
+  for (const auto& m : maps) {
+    SCOPED_TRACE(static_cast<int>(m.map));
+    ASSERT_TRUE(view.ChooseMap(m.map));
+    std::vector<std::uint16_t> rows;
+    for (std::uint16_t row = m.first; row <= m.last; ++row) rows.push_back(row);
+    EXPECT_EQ(view.Rows(), rows);
+    ASSERT_FALSE(view.Rows().empty());
+    EXPECT_EQ(view.Name(0), m.firstName);
+    EXPECT_EQ(view.Name(view.Rows().size() - 1), m.lastName);
+  }
+}
+
 TEST_F(MonsterViewTest, ChoosingTheCurrentMapAgainKeepsTheSelection) {
   MonsterView view(db.Monsters);
   view.ChooseMap(1);

@@ -111,8 +111,11 @@ TEST(QuestNavigationTest, MapsByNumberMissingMapIsBlackOutOfRangeKeepsThePicture
   const MapLoaded has = [&](int map) { return loaded.contains(map); };
   EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{kBlackMap, MarkerOp(q, 1), MarkerOp(q, 2)}));
 
-  q.PointMap[1] = q.PointMap[2] = 4;
-  EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{MapOp(4), MarkerOp(q, 1), MarkerOp(q, 2)}));
+  for (const std::uint8_t map : {1, 4, 8}) {  // the first and the last map are maps too
+    q.PointMap[1] = q.PointMap[2] = map;
+    EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{MapOp(map), MarkerOp(q, 1), MarkerOp(q, 2)}))
+        << int{map};
+  }
 
   // Map numbers 0 and above 8 draw no map: the previous picture stays, markers included.
   q.PointMap[1] = q.PointMap[2] = 9;

@@ -60,13 +60,13 @@ TEST_F(QuestViewTest, StartsWithQuestionMarksAndOneRowPerQuest) {
 }
 
 TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {
-  view.ChooseQuest(3);
-  EXPECT_EQ(view.Shows(), 0);  // choosing shows nothing
-  view.ShowChosenQuest();
+  view.ChooseQuest(3);  // choosing shows the quest from its first point
   EXPECT_EQ(view.Points(), (PointChoice{{1, 3}, 0}));
   EXPECT_EQ(view.ShownPoint(), 1);
   ExpectLabels(view, {"3", "берега", "13 x 101", "берега 1", "путь берега"});
   EXPECT_EQ(view.Drawing(), QuestMapDrawing(quests[3], 1, [](int) { return true; }));
+  EXPECT_EQ(view.Shows(), 1);
+  view.ChooseQuest(3);  // chosen already: nothing
   EXPECT_EQ(view.Shows(), 1);
 
   view.PreviousPoint();  // on the first entry: nothing
@@ -87,7 +87,6 @@ TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {
 
 TEST_F(QuestViewTest, ChoosingAPointMovesOnlyTheCoordinatesUntilShown) {
   view.ChooseQuest(1);
-  view.ShowChosenQuest();
   const DrawList first = view.Drawing();
   view.ChoosePoint(2);
   EXPECT_EQ(view.ChosenPoint(), 3);
@@ -105,29 +104,30 @@ TEST_F(QuestViewTest, ChoosingAPointMovesOnlyTheCoordinatesUntilShown) {
 
 TEST_F(QuestViewTest, MissingMapDrawsBlack) {
   view.ChooseQuest(2);
-  view.ShowChosenQuest();
   ASSERT_FALSE(view.Drawing().empty());
   EXPECT_EQ(view.Drawing().front(), (DrawOp{FillRect{0, 0, 512, 512, kBlack}}));
 }
 
-// Kept as they are for now: the point list belongs to the quest last shown, the coordinates
-// to the quest chosen in the list.
-TEST_F(QuestViewTest, ShowingAfterTheListMovedUsesTheOldPointList) {
+// The list's selection moved (by keyboard): the new quest whole, from its first point, never
+// with the point list of the quest shown before.
+TEST_F(QuestViewTest, MovingTheListShowsTheNewQuestWhole) {
   view.ChooseQuest(1);
-  view.ShowChosenQuest();
   view.NextPoint();
-  view.ChooseQuest(3);  // moved by keyboard, not shown
-  view.ShowChosenPoint();
-  EXPECT_EQ(view.Points(), (PointChoice{{1, 2, 3}, 1}));
-  EXPECT_EQ(view.ShownPoint(), 2);
-  // Quest 3 has no point 2, yet its text and coordinates are shown.
-  ExpectLabels(view, {"3", "берега", "23 x 102", "берега 2", "путь берега"});
+  ASSERT_EQ(view.ShownPoint(), 2);
+  view.ChooseQuest(3);
+  EXPECT_EQ(view.Points(), (PointChoice{{1, 3}, 0}));
+  EXPECT_EQ(view.ShownPoint(), 1);
+  ExpectLabels(view, {"3", "берега", "13 x 101", "берега 1", "путь берега"});
+  EXPECT_EQ(view.Drawing(), QuestMapDrawing(quests[3], 1, [](int) { return true; }));
+  view.ChoosePoint(1);
+  view.ShowChosenPoint();  // "Показать": the new quest's own point 3
+  EXPECT_EQ(view.ShownPoint(), 3);
+  ExpectLabels(view, {"3", "берега", "33 x 103", "берега 3", "путь берега"});
 
-  // A click below the last row: the empty record, the coordinates left as they were.
+  // No row selected: the empty record, the coordinates left as they were.
   view.ChooseQuest(0);
-  view.ShowChosenQuest();
   EXPECT_EQ(view.Points(), PointChoice{});
-  ExpectLabels(view, {"0", "", "23 x 102", "", ""});
+  ExpectLabels(view, {"0", "", "33 x 103", "", ""});
   EXPECT_EQ(view.Drawing(), DrawList{});
 
   // A quest shown by number while none is chosen takes its coordinates from the empty record.

@@ -414,21 +414,58 @@ TEST_F(MonsterPageTest, UnreadableSpawnFileIsReportedAndEndsTheClick) {
   EXPECT_EQ(page->listMob->selectedItems().size(), 8);
 }
 
-TEST_F(MonsterPageTest, LevelLineFollowsTheCurrentCharactersLevel) {
+// Babayaga is of level 34; the character's level sets the colour of its level line.
+struct LevelCase {
+  int level;
+  QRgb colour;
+};
+const LevelCase kBabayagaLevels[] = {{20, qRgb(255, 30, 30)},   {30, qRgb(255, 128, 64)},
+                                     {34, qRgb(255, 255, 0)},   {38, qRgb(192, 192, 64)},
+                                     {40, qRgb(128, 128, 128)}, {31, qRgb(255, 255, 0)}};
+const QRect kLevelLine(0, 192, 193, 14);
+
+TEST_F(MonsterPageTest, AClickOnTheOnlySelectedEntryDrawsItAgain) {
   Start();
   PressMap(1);
-  const struct {
-    int level;
-    QRgb colour;
-  } cases[] = {{20, qRgb(255, 30, 30)}, {30, qRgb(255, 128, 64)}};
-  for (const auto& c : cases) {
+  ASSERT_EQ(EntryText(12, 2), QStringLiteral("Babayaga"));
+  int draws = 0;  // a drawing of one monster ends with the progress at 1
+  QObject::connect(page->progDrawMob, &QProgressBar::valueChanged,
+                   [&](int value) { draws += value == 1; });
+  for (const LevelCase& c : kBabayagaLevels) {
     SCOPED_TRACE(c.level);
     character.Level = static_cast<std::uint8_t>(c.level);
-    page->listMob->clearSelection();
-    ClickEntry(12);  // Babayaga, level 34
-    ASSERT_EQ(EntryText(12, 2), QStringLiteral("Babayaga"));
-    EXPECT_TRUE(NearColour(Brightest(Panel(), QRect(0, 192, 193, 14)), c.colour));
+    draws = 0;
+    ClickEntry(12);
+    ASSERT_EQ(page->listMob->selectedItems().size(), 1);
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(NearColour(Brightest(Panel(), kLevelLine), c.colour));
   }
+}
+
+TEST_F(MonsterPageTest, ACharacterChangeRecoloursTheShownPanel) {
+  Start();
+  page->CurrentCharacterChanged();  // nothing shown yet: the panel stays black
+  EXPECT_EQ(CountColour(Panel(), Panel().rect(), qRgb(0, 0, 0)), 193 * 321);
+
+  PressMap(1);
+  ClickEntry(12);
+  const QImage map = Map();
+  for (const LevelCase& c : kBabayagaLevels) {
+    SCOPED_TRACE(c.level);
+    character.Level = static_cast<std::uint8_t>(c.level);
+    page->CurrentCharacterChanged();
+    EXPECT_TRUE(NearColour(Brightest(Panel(), kLevelLine), c.colour));
+    EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Babayaga"));
+  }
+  EXPECT_EQ(Map(), map);
+
+  // Another map leaves the panel on the monster shown before, and it follows the character.
+  PressMap(2);
+  character.Level = 20;
+  page->CurrentCharacterChanged();
+  EXPECT_TRUE(NearColour(Brightest(Panel(), kLevelLine), qRgb(255, 30, 30)));
+  EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Babayaga"));
+  EXPECT_EQ(Map(), MapAsShown("DesertScream"));
 }
 
 }  // namespace

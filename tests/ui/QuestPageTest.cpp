@@ -43,13 +43,15 @@ bool IsMarkerRed(QRgb pixel) {
 
 class QuestPageTest : public PageTest {
  protected:
-  // Three quests: points on maps 2, 2 and 5; one point on map 3; points 1 and 3 on map 6.
+  // Four quests: points on maps 2, 2 and 5; one point on map 3; points 1 and 3 on map 6;
+  // points on the first and the last map, 8 and 1.
   void WriteQuests() {
     std::vector<std::uint8_t> bytes;
     for (const auto& record :
          {Record("Пропавший караван", 17, {{2, 100, 50}, {2, 0, 255}, {5, 128, 128}}),
           Record("Старый маяк", 30, {{3, 50, 100}}),
-          Record("Два берега", 42, {{6, 255, 0}, {0, 0, 0}, {6, 255, 255}})})
+          Record("Два берега", 42, {{6, 255, 0}, {0, 0, 0}, {6, 255, 255}}),
+          Record("Озёрный край", 55, {{8, 128, 128}, {1, 100, 50}})})
       bytes.insert(bytes.end(), record.begin(), record.end());
     std::ofstream file(DataFolder() / "VM-quests.dat", std::ios::binary);
     ASSERT_TRUE(file);
@@ -90,6 +92,13 @@ class QuestPageTest : public PageTest {
     return entries;
   }
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QPoint RowCentre(int row) {
+    return Page().listQ->visualItemRect(Page().listQ->topLevelItem(row)).center();
+  }
+  int SelectedRow() {
+    const QList<QTreeWidgetItem*> selected = Page().listQ->selectedItems();
+    return selected.isEmpty() ? -1 : Page().listQ->indexOfTopLevelItem(selected.front());
+  }
 
   struct Shown {
     QString level, name, coordinates, description, path;
@@ -241,28 +250,75 @@ TEST_F(QuestPageTest, ClickBelowTheLastRowShowsTheEmptyRecord) {
   EXPECT_EQ(Page().pbQ->Canvas(), shown);
 }
 
-TEST_F(QuestPageTest, KeyboardMovesTheSelectionWithoutShowingEnterShows) {
+TEST_F(QuestPageTest, KeyboardMoveShowsTheQuestAsAClickDoes) {
   Start();
   ClickRow(0);
+  Click(Page().btnQnext);  // on point 2 of the first quest
   Page().listQ->setFocus();
   QTest::keyClick(Page().listQ, Qt::Key_Down);
-  EXPECT_EQ(Page().listQ->indexOfTopLevelItem(Page().listQ->currentItem()), 1);
-  EXPECT_EQ(Page().labQn->text(), "Пропавший караван");
+  ASSERT_EQ(SelectedRow(), 1);
+  const Shown lighthouse{"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0};
+  Expect(lighthouse);
+  EXPECT_EQ(Pixel(10, 10), MapColour(3));
+  EXPECT_TRUE(IsMarkerRed(Pixel(199 + 2, 355 + 8)));  // its point at (50, 100)
+  const QImage shown = Page().pbQ->Canvas().copy();
+
+  Click(Page().btnPoint);  // the moved-to quest's own point, not the old quest's point 2
+  Expect(lighthouse);
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);
   QTest::keyClick(Page().listQ, Qt::Key_Return);
-  Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
+  Expect(lighthouse);
+
+  QTest::keyClick(Page().listQ, Qt::Key_Down);
+  Expect({"42", "Два берега", "255 x 0", "точка 1", "путь Два берега", {"1", "3"}, 0});
+  EXPECT_EQ(Pixel(10, 10), MapColour(6));
 }
 
-// Kept for now: "Показать" takes the quest the keyboard moved to with the point list shown.
-TEST_F(QuestPageTest, ShowAfterAKeyboardMoveKeepsThePointList) {
+// Only a release where the press was makes a click.
+TEST_F(QuestPageTest, AReleaseAwayFromThePressShowsNothing) {
   Start();
   ClickRow(0);
   Click(Page().btnQnext);
+  const Shown second{
+      "17", "Пропавший караван", "0 x 255", "точка 2", "путь Пропавший караван", kThree, 1};
   const QImage shown = Page().pbQ->Canvas().copy();
-  Page().listQ->setFocus();
-  QTest::keyClick(Page().listQ, Qt::Key_Down);
-  Click(Page().btnPoint);
-  Expect({"30", "Старый маяк", "0 x 0", "", "путь Старый маяк", kThree, 1});
-  EXPECT_EQ(Page().pbQ->Canvas(), shown);  // its point 2 has no map
+  QTreeWidget* list = Page().listQ;
+  const QPoint belowRows(100, 400);
+  ASSERT_EQ(list->itemAt(belowRows), nullptr);
+
+  // Pressed on the shown row, released below the rows: neither the empty record nor point 1.
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, RowCentre(0));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, belowRows);
+  Expect(second);
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);
+  EXPECT_EQ(SelectedRow(), 0);
+
+  // Pressed below the rows, released on a row.
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, belowRows);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCentre(0));
+  Expect(second);
+  EXPECT_EQ(Page().pbQ->Canvas(), shown);
+  EXPECT_EQ(SelectedRow(), 0);
+
+  // Pressed on another row, released below: the press moved the selection and shows that
+  // quest; the release adds nothing.
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, belowRows);
+  EXPECT_EQ(SelectedRow(), 1);
+  Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
+}
+
+TEST_F(QuestPageTest, FirstAndLastMapsAreDrawn) {
+  Start();
+  ClickRow(3);
+  Expect({"55", "Озёрный край", "128 x 128", "точка 1", "путь Озёрный край", {"1", "2"}, 0});
+  EXPECT_EQ(Pixel(10, 10), MapColour(8));
+  EXPECT_EQ(Pixel(300, 300), MapColour(8));
+  EXPECT_TRUE(IsMarkerRed(Pixel(248 + 2, 250 + 8)));  // point 1 at (128, 128)
+  Click(Page().btnQnext);
+  EXPECT_EQ(Pixel(10, 10), MapColour(1));
+  EXPECT_TRUE(IsMarkerRed(Pixel(297 + 2, 355 + 8)));  // point 2 at (100, 50)
+  EXPECT_EQ(Pixel(248 + 2, 250 + 8), MapColour(1));
 }
 
 TEST_F(QuestPageTest, ShowWithoutAQuestsFile) {
