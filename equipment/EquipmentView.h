@@ -72,9 +72,9 @@ class EquipmentView {
 
   // Whether a control can act on the viewed item; with none viewed (a set overview) none can.
   bool UpgradesEnabled() const { return HasItem(ViewedItem); }  // slot counts and crafts
-  bool CoreEnabled(int core) const;                               // 0..4
-  bool ExtenderEnabled(int extender) const;                       // 1..3
-  bool ForceButtonEnabled(int button) const;                      // 1..27
+  bool CoreEnabled(int core) const;                             // 0..4
+  bool ExtenderEnabled(int extender) const;                     // 1..3
+  bool ForceButtonEnabled(int button) const;                    // 1..27
 
   // The upgrade controls; each returns whether the card is to be redrawn.
   bool ApplyCore(int core);              // 0..4

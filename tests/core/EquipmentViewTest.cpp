@@ -139,7 +139,7 @@ TEST_F(EquipmentViewTest, NoControlActsWhileASetIsShown) {
   ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);
   view.EnableItemControls(view.ViewedItem);
   EXPECT_TRUE(view.UpgradesEnabled());
-  EXPECT_TRUE(view.ForceButtonEnabled(7));  // Hit Rate on gloves
+  EXPECT_TRUE(view.ForceButtonEnabled(7));                             // Hit Rate on gloves
   ASSERT_EQ(view.ClickNode(2, -1), EquipmentView::NodeClick::kGroup);  // "Iron"
   EXPECT_FALSE(view.UpgradesEnabled());
   for (int core = 0; core <= 4; ++core) EXPECT_FALSE(view.CoreEnabled(core)) << core;
@@ -156,11 +156,11 @@ TEST_F(EquipmentViewTest, CoresAndExtendersThatSuitTheGrade) {
     std::array<bool, 4> extenders;
   };
   const Case cases[] = {
-      {3, {true, true, true, true, true}, {false, true, true, true}},     // grade 4
-      {4, {true, false, true, true, true}, {false, false, true, true}},   // grade 5
-      {5, {true, false, true, true, true}, {false, false, true, true}},   // grade 6
-      {6, {true, false, false, true, true}, {false, false, false, true}},  // grade 7
-      {8, {true, false, false, true, true}, {false, false, false, true}},  // grade 9
+      {3, {true, true, true, true, true}, {false, true, true, true}},       // grade 4
+      {4, {true, false, true, true, true}, {false, false, true, true}},     // grade 5
+      {5, {true, false, true, true, true}, {false, false, true, true}},     // grade 6
+      {6, {true, false, false, true, true}, {false, false, false, true}},   // grade 7
+      {8, {true, false, false, true, true}, {false, false, false, true}},   // grade 9
       {9, {true, false, false, false, true}, {false, false, false, true}},  // grade 10
   };
   view.ChooseKind(1);

@@ -219,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OneHandedMagicFolds", 21, Slots(1, {5}), "Magic: 7+4", {"Magic +4"}},
         LineCase{"TwoHandedMagicFolds", 1, Slots(1, {6}), "Magic: 10+8", {"Magic +8"}},
         LineCase{"OneHandedHitRateFolds", 21, Slots(1, {7}), "Hit Rate: 28+50", {"Hit Rate +50"}},
-        LineCase{
-            "TwoHandedHitRateFolds", 1, Slots(1, {8}), "Hit Rate: 56+100", {"Hit Rate +100"}},
+        LineCase{"TwoHandedHitRateFolds", 1, Slots(1, {8}), "Hit Rate: 56+100", {"Hit Rate +100"}},
         LineCase{"ArmourDefenseFolds", 62, Slots(1, {9}), "Defense: 8+2", {"Defense +2"}},
         LineCase{"ArmourDefenseRateFolds",
                  62,
@@ -231,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OneSlotDropInTenths", 1, Slots(1, {32}), "1slot Item Drop 1.2times", {}},
         LineCase{
             "OneSlotDropExtendedInTenths", 1, Slots(1, {32}, {1}), "1slot Item Drop 1.8times", {}},
-        LineCase{"TwoSlotDropAddsUpInTenths", 1, Slots(2, {33, 33}), "2slot Item Drop 5.0times", {}},
+        LineCase{
+            "TwoSlotDropAddsUpInTenths", 1, Slots(2, {33, 33}), "2slot Item Drop 5.0times", {}},
         // 80 + 80 + 50 = 210, limited to 180; without the extended values it would be 150.
         LineCase{"ExtendedValuesReachTheLimit",
                  62,
@@ -317,7 +317,8 @@ TEST_F(ItemCardTest, RequirementColoursFollowTheCurrentCharacter) {
     Colour blader, str, intl, dex, shielder, shielderPieces;
   };
   const Case cases[] = {
-      {Character(2, 17, 3, 12), kTextWhite, kTextWhite, kTextWhite, kTextWhite, kTextRed, kTextGrey},
+      {Character(2, 17, 3, 12), kTextWhite, kTextWhite, kTextWhite, kTextWhite, kTextRed,
+       kTextGrey},
       {Character(2, 16, 3, 12), kTextWhite, kTextRed, kTextWhite, kTextWhite, kTextRed, kTextGrey},
       {Character(2, 17, 2, 11), kTextWhite, kTextWhite, kTextRed, kTextRed, kTextRed, kTextGrey},
       {Character(1, 999, 999, 999), kTextRed, kTextGrey, kTextGrey, kTextGrey, kTextRed, kTextGrey},

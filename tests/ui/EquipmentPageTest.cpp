@@ -15,7 +15,9 @@ class EquipmentPageTest : public PageTest {
  protected:
   // The page as the loading sequence leaves it: force buttons prepared, the card black, shown
   // in the room a tab of the main window gives it.
-  void Start() { Start([this]() -> const CharacterType& { return current; }); }
+  void Start() {
+    Start([this]() -> const CharacterType& { return current; });
+  }
   void Start(CurrentCharacter reader) {
     page_ = std::make_unique<EquipmentPage>(db, std::move(reader), pictures, messages);
     page_->resize(kPageSize);
@@ -61,9 +63,8 @@ class EquipmentPageTest : public PageTest {
         LayoutItemCard(db, Page().View().ViewedItem, Page().View().Upgrade, who, metrics);
     for (const DrawOp& op : card.Ops)
       if (const auto* text = std::get_if<DrawText>(&op); text && text->Text.starts_with(start))
-        return CountColour(QRect(text->X, text->Y, metrics.Width(text->Text),
-                                 metrics.Height(text->Text)),
-                           colour);
+        return CountColour(
+            QRect(text->X, text->Y, metrics.Width(text->Text), metrics.Height(text->Text)), colour);
     ADD_FAILURE() << start;
     return 0;
   }
@@ -77,7 +78,8 @@ class EquipmentPageTest : public PageTest {
     for (int k = 1; k <= 5; ++k) buttons.push_back(p.CraftButtons[k]);
     for (int k = 1; k <= kForceButtonCount; ++k) buttons.push_back(p.FUButtons[k]);
     std::vector<std::pair<QString, bool>> states;
-    for (QAbstractButton* button : buttons) states.emplace_back(button->objectName(), button->isEnabled());
+    for (QAbstractButton* button : buttons)
+      states.emplace_back(button->objectName(), button->isEnabled());
     return states;
   }
   void ClickExpandSign(QTreeWidgetItem* group) {
