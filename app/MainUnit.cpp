@@ -73,6 +73,8 @@ void TfrmMain::BuildPages() {
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
   pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
+  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, equipmentPage_,
+          &EquipmentPage::CurrentCharacterChanged);
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   questPage_ = new QuestPage(Db(), Pictures);

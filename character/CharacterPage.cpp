@@ -35,7 +35,8 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
       imgCharClas_(imgCharClas),
       messages_(messages),
       shownFields_(view_.Inputs()),
-      header_(HeaderFrame()) {
+      header_(HeaderFrame()),
+      reportedCharacter_(view_.Current()) {
   CreateControls();
 }
 
@@ -231,6 +232,14 @@ void CharacterPage::Render() {
     pbChar->setPixmap(QPixmap::fromImage(MaskedPicture(header_)));
   }
   rendering_ = false;
+  ReportCurrentCharacter();
+}
+
+void CharacterPage::ReportCurrentCharacter() {
+  // Every operation ends in Render, so comparing here catches each change, whatever made it.
+  if (view_.Current() == reportedCharacter_) return;
+  reportedCharacter_ = view_.Current();
+  emit CurrentCharacterChanged();
 }
 
 void CharacterPage::RenderList() {

@@ -79,6 +79,11 @@ class CharacterPage : public QWidget {
   // The list's selection moved (a click, the keyboard); -1 when none is selected.
   void listCharSelect(int row);
 
+ signals:
+  // Anything of the current character changed (class, level, a stat, a name, another
+  // character chosen): what other pages show of it is out of date.
+  void CurrentCharacterChanged();
+
  private:
   void CreateControls();
   void FillChoices();
@@ -87,6 +92,8 @@ class CharacterPage : public QWidget {
   // in), and no handler runs for what the page writes itself.
   void Render();
   void RenderList();
+  // Tells the other pages when the current character is not the one they last saw.
+  void ReportCurrentCharacter();
 
   CharacterView view_;
   const PictureList& imgCharClas_;
@@ -97,6 +104,7 @@ class CharacterPage : public QWidget {
   std::optional<std::size_t> shownSelection_;
   unsigned drawnEmblems_ = 0;
   QImage header_;  // the frame with every emblem drawn so far drawn into it, the last on top
+  CharacterType reportedCharacter_;
 };
 
 }  // namespace velmora

@@ -51,6 +51,8 @@ class CharacterView {
   CharacterView(Roster& chars, const GameDatabase& db);
 
   const Fields& Inputs() const { return fields_; }
+  // The character the operations edit: slot 0 of the roster.
+  const CharacterType& Current() const { return chars_.Current(); }
   // labCharName; none ("?") until the name first changes.
   const std::optional<std::string>& NameCaption() const { return nameCaption_; }
   // None ("?") until the first ShowCharacter.

@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <optional>
 #include <utility>
 
 #include "equipment/EquipmentTree.h"
@@ -71,6 +74,32 @@ class TreeKeys : public QObject {
   EquipmentPage* page_;
 };
 
+// The item tree, which tells whether an expansion comes from the mouse: a click on a group's
+// expand sign shows the set as a click on the group does, while the keyboard and code only
+// select the group.
+class ItemTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  bool MouseActing() const { return mouseActing_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const QScopedValueRollback acting(mouseActing_, true);
+    QTreeWidget::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QScopedValueRollback acting(mouseActing_, true);
+    QTreeWidget::mouseReleaseEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    const QScopedValueRollback acting(mouseActing_, true);
+    QTreeWidget::mouseDoubleClickEvent(event);
+  }
+
+ private:
+  bool mouseActing_ = false;
+};
+
 }  // namespace
 
 EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
@@ -99,17 +128,19 @@ void EquipmentPage::CreateControls() {
     TypButtons[kind] = button;
   }
 
-  tree = Place(new QTreeWidget(this), "tree", QRect(4, 52, 186, 503));
+  auto* itemTree = new ItemTree(this);
+  tree = Place(itemTree, "tree", QRect(4, 52, 186, 503));
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setAccessibleName(QStringLiteral("Дерево предметов"));
   tree->installEventFilter(new TreeKeys(tree, this));
   connect(tree, &QTreeWidget::itemClicked, this, [this] { treeClick(); });
-  // Opening a group selects it and shows its set, as a click on it would.
-  connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+  // Opening a group selects it; only the mouse's click on its expand sign shows the set, so
+  // opening it with the keyboard keeps the card shown.
+  connect(tree, &QTreeWidget::itemExpanded, this, [this, itemTree](QTreeWidgetItem* item) {
     tree->setCurrentItem(item);
-    treeClick();
+    if (itemTree->MouseActing()) treeClick();
   });
 
   pbE = new PaintBox(this, QSize(kCardWidth, kCardHeight), QStringLiteral("Карточка предмета"));
@@ -215,9 +246,15 @@ void EquipmentPage::PrepareForceButtons() {
 
 void EquipmentPage::ShowControls() {
   for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != view_.TreeKind);
+  btnCore0->setEnabled(view_.CoreEnabled(0));
+  for (int core = 1; core <= 4; ++core) CoreButtons[core]->setEnabled(view_.CoreEnabled(core));
   for (int extender = 1; extender <= 3; ++extender)
-    SlotExtButtons[extender]->setEnabled(view_.ExtendersEnabled);
-  for (int b = 1; b <= kForceButtonCount; ++b) FUButtons[b]->setEnabled(view_.ForceEnabled[b]);
+    SlotExtButtons[extender]->setEnabled(view_.ExtenderEnabled(extender));
+  for (QPushButton* button : SlotButtons) button->setEnabled(view_.UpgradesEnabled());
+  for (int level = 1; level <= 5; ++level)
+    CraftButtons[level]->setEnabled(view_.UpgradesEnabled());
+  for (int b = 1; b <= kForceButtonCount; ++b)
+    FUButtons[b]->setEnabled(view_.ForceButtonEnabled(b));
   btnHprev->setEnabled(view_.History.CanGoBack());
   btnHnext->setEnabled(view_.History.CanGoForward());
   progHist->setValue(view_.History.Progress());
@@ -274,10 +311,15 @@ void EquipmentPage::treeClick() {
   const int child = parent ? parent->indexOfChild(node) : -1;
   switch (view_.ClickNode(top, child)) {
     case EquipmentView::NodeClick::kItem:
+      FillCraftCombo();
       DrawItemCard(view_.ViewedItem, true, true);
       break;
     case EquipmentView::NodeClick::kGroup:
       Paint(LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[top].Text, cardMetrics_));
+      // No item is viewed: nothing of the last one is offered.
+      listCat->clear();
+      FillCraftCombo();
+      ShowControls();
       break;
     case EquipmentView::NodeClick::kNothing:
       break;
@@ -289,9 +331,30 @@ void EquipmentPage::AddToHistory() {
   ShowControls();
 }
 
+void EquipmentPage::CurrentCharacterChanged() {
+  if (view_.HasItem(view_.ViewedItem)) DrawItemCard(view_.ViewedItem, false, false);
+}
+
 void EquipmentPage::ShowRestored() {
+  FillCraftCombo();
+  HighlightViewedNode();
   DrawItemCard(view_.ViewedItem, false, false);
   ShowControls();
+}
+
+void EquipmentPage::HighlightViewedNode() {
+  // Showing the node may open its group; that opening is the page's, not the user's.
+  const QSignalBlocker blocker(tree);
+  const std::optional<EquipmentView::NodePlace> place = view_.ViewedNode();
+  QTreeWidgetItem* top = place ? tree->topLevelItem(place->Top) : nullptr;
+  QTreeWidgetItem* node = top && place->Child >= 0 ? top->child(place->Child) : top;
+  if (!node) {
+    tree->setCurrentItem(nullptr);
+    tree->clearSelection();
+    return;
+  }
+  if (node != top) top->setExpanded(true);
+  tree->setCurrentItem(node);
 }
 
 void EquipmentPage::btnHprevClick() {

@@ -74,6 +74,10 @@ class EquipmentPage : public QWidget {
   // extenders and force-upgrade buttons are enabled.
   void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
 
+  // The current character changed: the card shown is drawn again for it, with no history
+  // entry. A set overview and the black card do not read the character and stay.
+  void CurrentCharacterChanged();
+
   void FillTree(int kind);
   void treeClick();
   void AddToHistory();
@@ -96,6 +100,8 @@ class EquipmentPage : public QWidget {
   void FillCraftCombo();
   void Redraw() { DrawItemCard(view_.ViewedItem, false, true); }
   void ShowRestored();
+  // Highlights the viewed item's node when the tree shows its kind, and no node otherwise.
+  void HighlightViewedNode();
   void Paint(const DrawList& ops);
 
   const GameDatabase& db_;

@@ -1,5 +1,7 @@
 #include "equipment/EquipmentView.h"
 
+#include <utility>
+
 #include "gamedb/InitUnit.h"
 
 namespace velmora {
@@ -10,9 +12,19 @@ bool EquipmentView::ChooseKind(int kind) {
   CurrentKind = static_cast<std::uint8_t>(kind);
   TreeKind = CurrentKind;
   Tree = TreeRows(db_, kind);
+  CraftKind = CurrentKind;
   CraftList = CraftNames(db_, kind);
   CraftSelected = CraftList.empty() ? -1 : 0;
   return true;
+}
+
+void EquipmentView::ShowCraftsOf(int kind) {
+  if (kind == CraftKind) return;
+  CraftKind = static_cast<std::uint8_t>(kind);
+  std::vector<std::string> names = CraftNames(db_, kind);
+  if (names == CraftList) return;
+  CraftList = std::move(names);
+  CraftSelected = CraftList.empty() ? -1 : 0;
 }
 
 EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
@@ -21,6 +33,7 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   if (child < 0 && !node.Children.empty()) {
     CurrentKind = TreeKind;
     ViewedItem = 0;
+    ShowCraftsOf(TreeKind);
     return NodeClick::kGroup;
   }
   std::uint16_t row = 0;
@@ -34,7 +47,25 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   CurrentKind = TreeKind;
   ViewedItem = row;
   Upgrade = {};
+  ShowCraftsOf(db_.Equipment[row].Kind);
   return NodeClick::kItem;
+}
+
+std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
+  if (!HasItem(ViewedItem) || db_.Equipment[ViewedItem].Kind != TreeKind) return std::nullopt;
+  // The node found the way a click finds its item, so the two never disagree.
+  for (int top = 0; top < static_cast<int>(Tree.size()); ++top) {
+    const TreeNode& node = Tree[top];
+    if (node.Children.empty()) {
+      if (FindItem(db_, ItemNameFromNode(node.Text, nullptr)) == ViewedItem)
+        return NodePlace{top, -1};
+      continue;
+    }
+    for (int child = 0; child < static_cast<int>(node.Children.size()); ++child)
+      if (FindItem(db_, ItemNameFromNode(node.Children[child], &node.Text)) == ViewedItem)
+        return NodePlace{top, child};
+  }
+  return std::nullopt;
 }
 
 bool EquipmentView::HasItem(std::uint16_t item) const {
@@ -43,8 +74,25 @@ bool EquipmentView::HasItem(std::uint16_t item) const {
 
 void EquipmentView::EnableItemControls(std::uint16_t item) {
   ExtendersEnabled = true;
+  SetForceButtons(item);
+}
+
+void EquipmentView::SetForceButtons(std::uint16_t item) {
   const int part = db_.Equipment[item].Part;
   for (int b = 1; b <= kForceButtons; ++b) ForceEnabled[b] = OptionAvailable(db_, b, part);
+}
+
+bool EquipmentView::CoreEnabled(int core) const {
+  return UpgradesEnabled() && CoreSuits(core, db_.Equipment[ViewedItem].Grade);
+}
+
+bool EquipmentView::ExtenderEnabled(int extender) const {
+  return UpgradesEnabled() && ExtendersEnabled &&
+         ExtenderSuits(extender, db_.Equipment[ViewedItem].Grade);
+}
+
+bool EquipmentView::ForceButtonEnabled(int button) const {
+  return UpgradesEnabled() && button >= 1 && button <= kForceButtons && ForceEnabled[button];
 }
 
 bool EquipmentView::ApplyCore(int core) {
@@ -102,6 +150,10 @@ void EquipmentView::Restore(const HistoryEntry& entry) {
   ViewedItem = entry.Item;
   Upgrade = entry.State;
   ExtendersEnabled = entry.ExtendersEnabled;
+  // The restored item is the one shown: its craft bonuses and its options are offered.
+  if (!HasItem(ViewedItem)) return;
+  ShowCraftsOf(db_.Equipment[ViewedItem].Kind);
+  SetForceButtons(ViewedItem);
 }
 
 }  // namespace velmora

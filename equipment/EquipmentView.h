@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,24 @@ class EquipmentView {
 
   // What a click on a node of the tree shows.
   enum class NodeClick { kNothing, kItem, kGroup };
+  // A node of the tree: the index of its top-level row and the index under it, -1 for the
+  // top-level row itself.
+  struct NodePlace {
+    int Top = 0;
+    int Child = -1;
+    friend bool operator==(const NodePlace&, const NodePlace&) = default;
+  };
 
   // The kind whose items the tree shows; going back in the history does not change it.
   std::uint8_t TreeKind = 0;
   std::uint8_t CurrentKind = 0;
   std::uint16_t ViewedItem = 0;
   UpgradeState Upgrade;
-  // The rows of the tree and the entries of the craft list, both of TreeKind.
+  // The rows of the tree, of TreeKind.
   std::vector<TreeNode> Tree;
+  // The craft bonuses of CraftKind: the viewed item's kind, or the tree's while no item is
+  // viewed, so that a craft applies the bonus the list shows.
+  std::uint8_t CraftKind = 0;
   std::vector<std::string> CraftList;
   // Index into CraftList, -1 when nothing is selected.
   int CraftSelected = -1;
@@ -50,11 +61,20 @@ class EquipmentView {
   NodeClick ClickNode(int top, int child);
   void SelectCraft(int index) { CraftSelected = index; }
 
+  // The node that stands for the viewed item, when the tree shows the item's kind.
+  std::optional<NodePlace> ViewedNode() const;
+
   // Whether `item` has a card to draw.
   bool HasItem(std::uint16_t item) const;
   // A newly shown item enables the extenders and the force-upgrade buttons that suit its part.
   void EnableItemControls(std::uint16_t item);
   void DisableForceButtons() { ForceEnabled.fill(false); }
+
+  // Whether a control can act on the viewed item; with none viewed (a set overview) none can.
+  bool UpgradesEnabled() const { return HasItem(ViewedItem); }  // slot counts and crafts
+  bool CoreEnabled(int core) const;                             // 0..4
+  bool ExtenderEnabled(int extender) const;                     // 1..3
+  bool ForceButtonEnabled(int button) const;                    // 1..27
 
   // The upgrade controls; each returns whether the card is to be redrawn.
   bool ApplyCore(int core);              // 0..4
@@ -71,6 +91,9 @@ class EquipmentView {
 
  private:
   void Restore(const HistoryEntry& entry);
+  // Lists the craft bonuses of a kind; the same entries keep the choice.
+  void ShowCraftsOf(int kind);
+  void SetForceButtons(std::uint16_t item);
 
   const GameDatabase& db_;
 };

@@ -19,6 +19,14 @@ bool Suits(int limit, int grade) { return limit == 0 || grade <= limit; }
 
 }  // namespace
 
+bool CoreSuits(int core, int grade) {
+  return core == 0 || (core >= 1 && core <= 4 && Suits(kCoreGradeLimit[core], grade));
+}
+
+bool ExtenderSuits(int extender, int grade) {
+  return extender >= 1 && extender <= 3 && Suits(kExtenderGradeLimit[extender], grade);
+}
+
 bool OptionAvailable(const GameDatabase& db, int button, int part) {
   const Table<ForceUpgradeType>& options = db.ForceUpgrades;
   for (std::size_t row = 1; row <= options.HighSlot(); ++row)
@@ -67,7 +75,7 @@ bool ApplyCore(UpgradeState& state, int grade, int core) {
     state.Upgrade = BaselineLevel(state);
     return true;
   }
-  if (core < 1 || core > 4 || !Suits(kCoreGradeLimit[core], grade)) return false;
+  if (!CoreSuits(core, grade)) return false;
   ++state.Upgrade;
   if (state.Upgrade > kMaxUpgrade) state.Upgrade = BaselineLevel(state);
   return true;
@@ -80,7 +88,7 @@ void SetSlotCount(UpgradeState& state, int count) {
 }
 
 bool ApplySlotExtender(UpgradeState& state, int grade, int extender) {
-  if (extender < 1 || extender > 3 || !Suits(kExtenderGradeLimit[extender], grade)) return false;
+  if (!ExtenderSuits(extender, grade)) return false;
   if (state.SlotCount >= kMaxSlots) return false;
   ++state.SlotCount;
   switch (state.SlotCount) {

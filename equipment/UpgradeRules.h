@@ -27,6 +27,11 @@ std::string ForceButtonHint(const GameDatabase& db, int button);
 // Names of the catalyst items of an option for an item of grade `grade`, in row order.
 std::vector<std::string> Catalysts(const GameDatabase& db, std::size_t option, int grade);
 
+// Whether core 0 to 4 (core 0 sets the baseline) and extender 1 to 3 can act on an item of
+// grade `grade`.
+bool CoreSuits(int core, int grade);
+bool ExtenderSuits(int extender, int grade);
+
 // The rules of the upgrade controls. Each returns whether the state changed and the card is
 // to be redrawn; the caller checks that an item is viewed.
 

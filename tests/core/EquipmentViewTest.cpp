@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "equipment/EquipmentView.h"
 #include "gamedb/InitUnit.h"
 
@@ -87,6 +92,109 @@ TEST_F(EquipmentViewTest, UpgradeControlsNeedAViewedItem) {
   EXPECT_EQ(view.Upgrade, before);
   EXPECT_TRUE(view.ExtendersEnabled);
   EXPECT_FALSE(view.HasItem(0));
+}
+
+TEST_F(EquipmentViewTest, BackShowsTheRestoredItemWithItsCraftBonuses) {
+  view.ChooseKind(1);
+  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Great Sword"
+  view.AddToHistory();
+  view.ChooseKind(7);
+  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);  // "Armourgloves"
+  view.AddToHistory();
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{0, 0}));
+  view.SelectCraft(8);  // "Vampire", for armour only
+
+  ASSERT_TRUE(view.Back());
+  // The sword's five bonuses; the tree shows armour, so no node stands for the sword.
+  EXPECT_EQ(view.CraftList,
+            (std::vector<std::string>{"Destruction", "Deathblow", "Luck", "Adept", "Amp."}));
+  EXPECT_EQ(view.CraftSelected, 0);
+  EXPECT_EQ(view.ViewedNode(), std::nullopt);
+  // Every entry applies the bonus of that name.
+  for (int index = 0; index < static_cast<int>(view.CraftList.size()); ++index) {
+    view.SelectCraft(index);
+    ASSERT_TRUE(view.ApplyCraft(1)) << index;
+    EXPECT_EQ(db.CraftUpgrades[view.Upgrade.Craft].Name, view.CraftList[index]);
+  }
+
+  ASSERT_TRUE(view.Forward());
+  EXPECT_EQ(view.CraftList.size(), 9u);
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{0, 0}));
+  view.SelectCraft(8);
+  ASSERT_TRUE(view.ApplyCraft(2));
+  EXPECT_EQ(view.Upgrade.Craft, 14);
+}
+
+TEST_F(EquipmentViewTest, ViewedNodeOfAWeaponAndOfAnArmourPiece) {
+  view.ChooseKind(7);
+  ASSERT_EQ(view.ClickNode(7, 0), EquipmentView::NodeClick::kItem);  // "Shineguard Gauntlet (WA)"
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{7, 0}));
+  view.ChooseKind(2);
+  ASSERT_EQ(view.ClickNode(3, -1), EquipmentView::NodeClick::kItem);  // "Shadowsteel Daikatana"
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{3, -1}));
+}
+
+TEST_F(EquipmentViewTest, NoControlActsWhileASetIsShown) {
+  view.ChooseKind(7);
+  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);
+  view.EnableItemControls(view.ViewedItem);
+  EXPECT_TRUE(view.UpgradesEnabled());
+  EXPECT_TRUE(view.ForceButtonEnabled(7));                             // Hit Rate on gloves
+  ASSERT_EQ(view.ClickNode(2, -1), EquipmentView::NodeClick::kGroup);  // "Iron"
+  EXPECT_FALSE(view.UpgradesEnabled());
+  for (int core = 0; core <= 4; ++core) EXPECT_FALSE(view.CoreEnabled(core)) << core;
+  for (int extender = 1; extender <= 3; ++extender)
+    EXPECT_FALSE(view.ExtenderEnabled(extender)) << extender;
+  for (int button = 1; button <= kForceButtons; ++button)
+    EXPECT_FALSE(view.ForceButtonEnabled(button)) << button;
+}
+
+TEST_F(EquipmentViewTest, CoresAndExtendersThatSuitTheGrade) {
+  struct Case {
+    int top;  // the kind-1 tree lists rows 1 to 10, grades 1 to 10
+    std::array<bool, 5> cores;
+    std::array<bool, 4> extenders;
+  };
+  const Case cases[] = {
+      {3, {true, true, true, true, true}, {false, true, true, true}},       // grade 4
+      {4, {true, false, true, true, true}, {false, false, true, true}},     // grade 5
+      {5, {true, false, true, true, true}, {false, false, true, true}},     // grade 6
+      {6, {true, false, false, true, true}, {false, false, false, true}},   // grade 7
+      {8, {true, false, false, true, true}, {false, false, false, true}},   // grade 9
+      {9, {true, false, false, false, true}, {false, false, false, true}},  // grade 10
+  };
+  view.ChooseKind(1);
+  for (const Case& c : cases) {
+    ASSERT_EQ(view.ClickNode(c.top, -1), EquipmentView::NodeClick::kItem);
+    view.EnableItemControls(view.ViewedItem);
+    for (int core = 0; core <= 4; ++core) EXPECT_EQ(view.CoreEnabled(core), c.cores[core]) << c.top;
+    for (int extender = 1; extender <= 3; ++extender)
+      EXPECT_EQ(view.ExtenderEnabled(extender), c.extenders[extender]) << c.top;
+  }
+  // A used extender disables all three until the slot count is chosen again.
+  ASSERT_TRUE(view.ApplySlotExtender(3));
+  EXPECT_FALSE(view.ExtenderEnabled(3));
+}
+
+TEST_F(EquipmentViewTest, CraftsInARowFollowTheGenerator) {
+  // Seeds 1, 134775813 + 1, ...: lines 1, 1, 3, 1, 1, 3 of three and 1, 1, 4, 1, 2, 3 of four.
+  struct Case {
+    int kind, craft;  // the craft list's index of "Luck" (three lines) or "Vampire" (four)
+    std::vector<int> lines;
+  };
+  const Case cases[] = {{3, 2, {1, 1, 3, 1, 1, 3}}, {7, 8, {1, 1, 4, 1, 2, 3}}};
+  for (const Case& c : cases) {
+    EquipmentView fresh(db);
+    fresh.ChooseKind(c.kind);
+    ASSERT_EQ(fresh.ClickNode(0, c.kind == 7 ? 0 : -1), EquipmentView::NodeClick::kItem);
+    fresh.SelectCraft(c.craft);
+    std::vector<int> lines;
+    for (std::size_t n = 0; n < c.lines.size(); ++n) {
+      ASSERT_TRUE(fresh.ApplyCraft(1));
+      lines.push_back(fresh.Upgrade.CraftLine);
+    }
+    EXPECT_EQ(lines, c.lines) << c.kind;
+  }
 }
 
 }  // namespace

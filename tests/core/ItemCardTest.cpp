@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@ namespace velmora {
 namespace {
 
 using testing::FixedMetrics;
+
+// The card's colours typed from its colour table, so that a wrong constant in the card's code
+// cannot agree with its own test.
+constexpr Colour kTextBlack{0, 0, 0};
+constexpr Colour kTextWhite{255, 255, 255};
+constexpr Colour kTextGrey{128, 128, 128};
+constexpr Colour kTextRed{255, 0, 0};
+constexpr Colour kCraftLine{255, 200, 0};
 
 class ItemCardTest : public ::testing::Test {
  protected:
@@ -70,15 +79,15 @@ UpgradeState Slots(std::uint8_t count, std::initializer_list<std::uint8_t> optio
 TEST_F(ItemCardTest, PlainGreatSwordEveryOperation) {
   const ItemCard card = Card(1, {}, Character(1, 26, 3, 3));
   const DrawList expected = {
-      FillRect{0, 0, 400, 400, kBlack},
-      DrawText{229, 10, "Great Sword", kWhite},  // (265 - 77) / 2 + 135
-      DrawText{236, 39, "Attack: 6", kWhite},    // 10 + 19, then the gap of 10
-      DrawText{239, 58, "Magic: 4", kWhite},
-      DrawText{229, 77, "Hit Rate: 8", kWhite},
-      DrawText{243, 106, "Warrior", kWhite},  // 96 + 10
-      DrawText{187, 125, "STR: 26  ", kWhite},
-      DrawText{250, 125, "INT: 3  ", kWhite},
-      DrawText{306, 125, "DEX: 3", kWhite},
+      FillRect{0, 0, 400, 400, kTextBlack},
+      DrawText{229, 10, "Great Sword", kTextWhite},  // (265 - 77) / 2 + 135
+      DrawText{236, 39, "Attack: 6", kTextWhite},    // 10 + 19, then the gap of 10
+      DrawText{239, 58, "Magic: 4", kTextWhite},
+      DrawText{229, 77, "Hit Rate: 8", kTextWhite},
+      DrawText{243, 106, "Warrior", kTextWhite},  // 96 + 10
+      DrawText{187, 125, "STR: 26  ", kTextWhite},
+      DrawText{250, 125, "INT: 3  ", kTextWhite},
+      DrawText{306, 125, "DEX: 3", kTextWhite},
       DrawPicture{0, 0, PictureSource::Equipment, 0},
   };
   EXPECT_EQ(card.Ops, expected);
@@ -86,7 +95,7 @@ TEST_F(ItemCardTest, PlainGreatSwordEveryOperation) {
 }
 
 TEST_F(ItemCardTest, NoItemGivesTheBlackCardOnly) {
-  const DrawList expected = {FillRect{0, 0, 400, 400, kBlack}};
+  const DrawList expected = {FillRect{0, 0, 400, 400, kTextBlack}};
   EXPECT_EQ(Card(0, Slots(2, {3, 3})).Ops, expected);
 }
 
@@ -174,6 +183,94 @@ INSTANTIATE_TEST_SUITE_P(
                  {255, 150, 200}}),
     [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.label); });
 
+// One line of a card, and the lines it must not show (an option folded into a base value has
+// no line of its own).
+struct LineCase {
+  const char* label;
+  std::uint16_t item;
+  UpgradeState state;
+  std::string line;
+  std::vector<std::string> absent;
+};
+
+class CardLines : public ItemCardTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(CardLines, ShowsTheLine) {
+  const LineCase& c = GetParam();
+  const std::vector<std::string> texts = Texts(Card(c.item, c.state).Ops);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end()) << c.line;
+  for (const std::string& text : c.absent)
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
+// Rows: 1 "Great Sword" (kind 1; with slots Attack 18, Magic 10, Hit Rate 56), 21 "Blade"
+// (kind 3; with slots 9, 7, 28), 62 "Armourboots" (kind 7; with slots Defense 8, Defense Rate 8).
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CardLines,
+    ::testing::Values(
+        LineCase{"FleeRateIsTheLastOptionRow", 62, Slots(1, {34}), "Flee Rate +1%", {}},
+        LineCase{"FleeRateExtended", 62, Slots(1, {34}, {1}), "Flee Rate +2%", {}},
+        // Line 3 at craft level 1 is 24 tenths; level 3 of line 1 would be 15.
+        LineCase{
+            "CraftValueByLineThenLevel", 21, Crafted(0, 5, 3, 1), "2slot Item Drop 2.4 times", {}},
+        // Line 1 at craft level 4 is 8; a fourth line does not exist.
+        LineCase{"CraftValueOfTheLastLevel", 21, Crafted(3, 1, 1, 4), "Attack +8", {}},
+        LineCase{"TwoHandedAttackFolds", 1, Slots(1, {4}), "Attack: 18+8", {"Attack +8"}},
+        LineCase{"OneHandedMagicFolds", 21, Slots(1, {5}), "Magic: 7+4", {"Magic +4"}},
+        LineCase{"TwoHandedMagicFolds", 1, Slots(1, {6}), "Magic: 10+8", {"Magic +8"}},
+        LineCase{"OneHandedHitRateFolds", 21, Slots(1, {7}), "Hit Rate: 28+50", {"Hit Rate +50"}},
+        LineCase{"TwoHandedHitRateFolds", 1, Slots(1, {8}), "Hit Rate: 56+100", {"Hit Rate +100"}},
+        LineCase{"ArmourDefenseFolds", 62, Slots(1, {9}), "Defense: 8+2", {"Defense +2"}},
+        LineCase{"ArmourDefenseRateFolds",
+                 62,
+                 Slots(1, {10}),
+                 "Defense Rate: 8+20",
+                 {"Defense Rate +20"}},
+        LineCase{"DefenseOnAWeaponHasItsOwnLine", 1, Slots(1, {9}), "Defense +2", {"Attack: 18+2"}},
+        LineCase{"OneSlotDropInTenths", 1, Slots(1, {32}), "1slot Item Drop 1.2times", {}},
+        LineCase{
+            "OneSlotDropExtendedInTenths", 1, Slots(1, {32}, {1}), "1slot Item Drop 1.8times", {}},
+        LineCase{
+            "TwoSlotDropAddsUpInTenths", 1, Slots(2, {33, 33}), "2slot Item Drop 5.0times", {}},
+        // 80 + 80 + 50 = 210, limited to 180; without the extended values it would be 150.
+        LineCase{"ExtendedValuesReachTheLimit",
+                 62,
+                 Slots(3, {1, 1, 1}, {1, 1, 0}),
+                 "HP +180",
+                 {"HP +150"}},
+        LineCase{"ExtendedValuesBelowTheLimit", 62, Slots(2, {1, 1}, {1, 1}), "HP +160", {}},
+        // 15 + 15 = 30, the limit; without the extended values 20.
+        LineCase{"ExtendedCriticalDamageOfTwoHanded",
+                 1,
+                 Slots(2, {12, 12}, {1, 1}),
+                 "Critical Dmg. inc. +30%",
+                 {"Critical Dmg. inc. +20%"}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ItemCardTest, ColoursOfTheBoundAndCraftLines) {
+  // "Blade" with an extended slot and the craft bonus "Luck", line 2 at "+1".
+  UpgradeState s = Crafted(1, 5, 2, 2);
+  s.SlotCount = 1;
+  s.SlotExtended[1] = 1;
+  const ItemCard card = Card(21, s, Character(2, 29, 5, 19));
+  const struct {
+    const char* text;
+    Colour colour;
+  } lines[] = {{"Blade +1", {255, 150, 255}},
+               {"Bind Item", kTextGrey},
+               {"1slot Item Drop 1.4 times", kCraftLine},
+               {"Blader", kTextWhite},
+               {"STR: 29  ", kTextWhite},
+               {"DEX: 20", kTextRed},
+               {"Force Shielder", kTextRed},
+               {"STR: 25  ", kTextGrey}};
+  for (const auto& line : lines) {
+    const DrawText* text = Find(card.Ops, line.text);
+    ASSERT_NE(text, nullptr) << line.text;
+    EXPECT_EQ(text->Colour, line.colour) << line.text;
+  }
+}
+
 TEST_F(ItemCardTest, SlotIconsSitRightOfThePictureColumn) {
   const ItemCard two = Card(1, WithUpgrade(Slots(2), 7));
   const std::vector<DrawPicture> icons = Pictures(two.Ops, PictureSource::Force);
@@ -220,10 +317,11 @@ TEST_F(ItemCardTest, RequirementColoursFollowTheCurrentCharacter) {
     Colour blader, str, intl, dex, shielder, shielderPieces;
   };
   const Case cases[] = {
-      {Character(2, 17, 3, 12), kWhite, kWhite, kWhite, kWhite, kRed, kGrey},
-      {Character(2, 16, 3, 12), kWhite, kRed, kWhite, kWhite, kRed, kGrey},
-      {Character(2, 17, 2, 11), kWhite, kWhite, kRed, kRed, kRed, kGrey},
-      {Character(1, 999, 999, 999), kRed, kGrey, kGrey, kGrey, kRed, kGrey},
+      {Character(2, 17, 3, 12), kTextWhite, kTextWhite, kTextWhite, kTextWhite, kTextRed,
+       kTextGrey},
+      {Character(2, 16, 3, 12), kTextWhite, kTextRed, kTextWhite, kTextWhite, kTextRed, kTextGrey},
+      {Character(2, 17, 2, 11), kTextWhite, kTextWhite, kTextRed, kTextRed, kTextRed, kTextGrey},
+      {Character(1, 999, 999, 999), kTextRed, kTextGrey, kTextGrey, kTextGrey, kTextRed, kTextGrey},
   };
   for (const Case& c : cases) {
     const ItemCard card = Card(21, {}, c.who);

@@ -29,6 +29,7 @@ TEST_F(UpgradeRulesTest, CoresByGrade) {
   for (const Case& c : cases) {
     UpgradeState s;
     s.Upgrade = 3;
+    EXPECT_EQ(CoreSuits(c.core, c.grade), c.works) << c.grade << " " << c.core;
     EXPECT_EQ(ApplyCore(s, c.grade, c.core), c.works) << c.grade << " " << c.core;
     EXPECT_EQ(s.Upgrade, !c.works ? 3 : c.core == 0 ? 0 : 4) << c.grade << " " << c.core;
   }
@@ -156,6 +157,7 @@ TEST_F(UpgradeRulesTest, ExtendersByGrade) {
                         {7, 2, false}, {10, 3, true}, {1, 3, true}};
   for (const Case& c : cases) {
     UpgradeState s;
+    EXPECT_EQ(ExtenderSuits(c.extender, c.grade), c.works) << c.grade << c.extender;
     EXPECT_EQ(ApplySlotExtender(s, c.grade, c.extender), c.works) << c.grade << c.extender;
     EXPECT_EQ(s.SlotCount, c.works ? 1 : 0);
     if (c.works) {
@@ -205,19 +207,44 @@ TEST_F(UpgradeRulesTest, AvailableButtonsOfATwoHandedWeapon) {
 }
 
 TEST_F(UpgradeRulesTest, Catalysts) {
-  EXPECT_EQ(Catalysts(db, 1, 5),
-            (std::vector<std::string>{"Shadowsteel Armourhelm", "Bluestin Armourhelm",
-                                      "Aramid Battlehelm", "Bluestin Battlehelm",
-                                      "Aramid Martialhelm", "Bluestin Martialhelm"}));
-  EXPECT_TRUE(Catalysts(db, 2, 5).empty());  // MP: code 0 matches no item
-  EXPECT_TRUE(Catalysts(db, 8, 5).empty());  // no catalyst
-  // Hit Rate (gloves) on a grade-1 item: the three grade-1 gloves.
-  EXPECT_EQ(Catalysts(db, 7, 1),
-            (std::vector<std::string>{"Armourgloves", "Battlegloves", "Martialgloves"}));
-  // Attack (one-handed weapons) on grade 3: weapons of grades 1 to 3 qualify.
-  EXPECT_EQ(Catalysts(db, 3, 3),
-            (std::vector<std::string>{"Blade", "Iron Blade", "Damascus Blade", "Katana",
-                                      "Iron Katana", "Damascus Katana"}));
+  struct Case {
+    const char* label;
+    std::size_t option;
+    int grade;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"HP: helms of the grade and the one below",
+       1,
+       5,
+       {"Shadowsteel Armourhelm", "Bluestin Armourhelm", "Aramid Battlehelm", "Bluestin Battlehelm",
+        "Aramid Martialhelm", "Bluestin Martialhelm"}},
+      {"MP: code 0 matches no item", 2, 5, {}},
+      {"Hit Rate of two-handed weapons: no catalyst", 8, 5, {}},
+      {"Hit Rate: the grade-1 gloves", 7, 1, {"Armourgloves", "Battlegloves", "Martialgloves"}},
+      // Armour serves its own grade and the next: grade-1 gloves no longer serve grade 3.
+      {"Hit Rate: armour two grades below is out",
+       7,
+       3,
+       {"Reinforced Armourgloves", "Iron Armourgloves", "Reinforced Battlegloves",
+        "Silk Battlegloves", "Reinforced Martialgloves", "Silk Martialgloves"}},
+      // Weapons serve their own grade and the next two: grade 1 still serves grade 3.
+      {"Attack: weapons up to two grades below",
+       3,
+       3,
+       {"Blade", "Iron Blade", "Damascus Blade", "Katana", "Iron Katana", "Damascus Katana"}},
+      {"Attack: weapons three grades below are out",
+       3,
+       4,
+       {"Iron Blade", "Damascus Blade", "Shadowsteel Blade", "Iron Katana", "Damascus Katana",
+        "Shadowsteel Katana"}},
+      {"Attack on the highest grade",
+       3,
+       10,
+       {"Osmium Blade", "Redosmium Blade", "Mithril Blade", "Osmium Katana", "Redosmium Katana",
+        "Mithril Katana"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Catalysts(db, c.option, c.grade), c.names) << c.label;
 }
 
 TEST_F(UpgradeRulesTest, ForceButtonHints) {

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "PageFixture.h"
+#include "character/CharacterPage.h"
+#include "character/Roster.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
 #include "ui/DrawListPainter.h"
@@ -14,8 +16,10 @@ class EquipmentPageTest : public PageTest {
   // The page as the loading sequence leaves it: force buttons prepared, the card black, shown
   // in the room a tab of the main window gives it.
   void Start() {
-    page_ = std::make_unique<EquipmentPage>(
-        db, [this]() -> const CharacterType& { return current; }, pictures, messages);
+    Start([this]() -> const CharacterType& { return current; });
+  }
+  void Start(CurrentCharacter reader) {
+    page_ = std::make_unique<EquipmentPage>(db, std::move(reader), pictures, messages);
     page_->resize(kPageSize);
     page_->PrepareForceButtons();
     page_->DrawItemCard(0, false, false);
@@ -49,6 +53,40 @@ class EquipmentPageTest : public PageTest {
       for (int x = area.left(); x <= area.right(); ++x)
         if ((canvas.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
     return count;
+  }
+
+  // Pixels of a colour inside the card's text piece that starts with `start`, as the card of the
+  // viewed item lays it out for a character.
+  int PieceColour(const CharacterType& who, const std::string& start, QRgb colour) {
+    const FontTextMetrics metrics(Page().pbE->canvasFont);
+    const ItemCard card =
+        LayoutItemCard(db, Page().View().ViewedItem, Page().View().Upgrade, who, metrics);
+    for (const DrawOp& op : card.Ops)
+      if (const auto* text = std::get_if<DrawText>(&op); text && text->Text.starts_with(start))
+        return CountColour(
+            QRect(text->X, text->Y, metrics.Width(text->Text), metrics.Height(text->Text)), colour);
+    ADD_FAILURE() << start;
+    return 0;
+  }
+  // Every control that acts on the viewed item, and whether each is enabled.
+  std::vector<std::pair<QString, bool>> UpgradeControls() {
+    EquipmentPage& p = Page();
+    std::vector<QAbstractButton*> buttons = {p.btnCore0};
+    for (int k = 1; k <= 4; ++k) buttons.push_back(p.CoreButtons[k]);
+    for (int k = 1; k <= 3; ++k) buttons.push_back(p.SlotExtButtons[k]);
+    for (QPushButton* button : p.SlotButtons) buttons.push_back(button);
+    for (int k = 1; k <= 5; ++k) buttons.push_back(p.CraftButtons[k]);
+    for (int k = 1; k <= kForceButtonCount; ++k) buttons.push_back(p.FUButtons[k]);
+    std::vector<std::pair<QString, bool>> states;
+    for (QAbstractButton* button : buttons)
+      states.emplace_back(button->objectName(), button->isEnabled());
+    return states;
+  }
+  void ClickExpandSign(QTreeWidgetItem* group) {
+    QTreeWidget* tree = Page().tree;
+    const QRect row = tree->visualItemRect(group);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() - tree->indentation() / 2, row.center().y()));
   }
 
   static constexpr QSize kPageSize{1001, 558};
@@ -214,6 +252,142 @@ TEST_F(EquipmentPageTest, KeyboardReachesTheTree) {
   p.tree->setCurrentItem(Top("Iron Daikatana"));
   QTest::keyClick(p.tree, Qt::Key_Return);
   EXPECT_EQ(p.View().ViewedItem, 12);
+}
+
+TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
+  // The character page beside it, connected as the main window connects them.
+  Roster chars;
+  CharacterPage characters(chars, db, pictures.imgCharClas, messages);
+  characters.PrepareCharacterPage();  // the default Warrior
+  Start([&chars]() -> const CharacterType& { return chars.Current(); });
+  EquipmentPage& p = Page();
+  QObject::connect(&characters, &CharacterPage::CurrentCharacterChanged, &p,
+                   &EquipmentPage::CurrentCharacterChanged);
+  characters.edCharLevel->setValue(20);
+  QTest::mouseClick(characters.btnCharReset, Qt::LeftButton);
+  characters.edCharSTR->setValue(73);
+  ASSERT_EQ(chars.Current().STR, 73);
+
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Iron Great Sword"));  // the Warrior needs STR 74
+  ASSERT_EQ(p.View().ViewedItem, 2);
+  EXPECT_GT(PieceColour(chars.Current(), "STR: 74", qRgb(255, 0, 0)), 10);
+  EXPECT_EQ(PieceColour(chars.Current(), "STR: 74", qRgb(255, 255, 255)), 0);
+
+  characters.edCharSTR->setValue(74);
+  ASSERT_EQ(chars.Current().STR, 74);
+  EXPECT_EQ(PieceColour(chars.Current(), "STR: 74", qRgb(255, 0, 0)), 0);
+  EXPECT_GT(PieceColour(chars.Current(), "STR: 74", qRgb(255, 255, 255)), 10);
+  EXPECT_EQ(p.View().History.HistoryPos, 1);  // redrawn, not recorded
+
+  // A set overview does not read the character and stays as it is.
+  Click(p.TypButtons[7]);
+  ClickNode(Top("Iron"));
+  const QImage overview = p.pbE->Canvas().copy();
+  characters.edCharSTR->setValue(60);
+  EXPECT_EQ(p.pbE->Canvas(), overview);
+  EXPECT_EQ(p.View().ViewedItem, 0);
+}
+
+TEST_F(EquipmentPageTest, BackShowsTheRestoredItemAsTheCurrentOne) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  Click(p.TypButtons[7]);
+  ClickNode(Top("-")->child(0));           // "Armourgloves"
+  ClickNode(Top("Shineguard")->child(0));  // "Shineguard Gauntlet (WA)"
+  Top("-")->setExpanded(false);
+  p.cmbCraft->setCurrentIndex(5);  // "Will", for armour only
+
+  Click(p.btnHprev);
+  ASSERT_EQ(p.View().ViewedItem, 61);
+  EXPECT_TRUE(Top("-")->isExpanded());
+  EXPECT_EQ(p.tree->currentItem(), Top("-")->child(0));
+  EXPECT_EQ(p.View().ViewedItem, 61);  // opening its group did not show the set
+
+  // Back to the sword while the tree shows armour: no node is highlighted, and the craft
+  // list offers the sword's bonuses, each applying the bonus of its name.
+  Click(p.btnHprev);
+  ASSERT_EQ(p.View().ViewedItem, 1);
+  EXPECT_EQ(p.tree->currentItem(), nullptr);
+  ASSERT_EQ(p.cmbCraft->count(), 5);
+  EXPECT_EQ(p.cmbCraft->currentIndex(), 0);
+  for (int index = 0; index < p.cmbCraft->count(); ++index) {
+    p.cmbCraft->setCurrentIndex(index);
+    Click(p.CraftButtons[2]);
+    EXPECT_EQ(QString::fromStdString(db.CraftUpgrades[p.View().Upgrade.Craft].Name),
+              p.cmbCraft->itemText(index));
+  }
+
+  // A click in the tree brings back the bonuses of the tree's kind.
+  ClickNode(Top("Iron")->child(1));
+  EXPECT_EQ(p.cmbCraft->count(), 9);
+}
+
+TEST_F(EquipmentPageTest, NoControlActsWhileASetIsShown) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[7]);
+  ClickNode(Top("Bluestin")->child(1));  // "Bluestin Armourboots", grade 5
+  Click(p.SlotButtons[2]);
+  Click(p.FUButtons[1]);  // HP: the helms of grades 4 and 5 are its catalysts
+  ASSERT_EQ(p.listCat->count(), 6);
+
+  ClickNode(Top("Mithril"));
+  ASSERT_EQ(p.View().ViewedItem, 0);
+  for (const auto& [name, enabled] : UpgradeControls()) EXPECT_FALSE(enabled) << name.toStdString();
+  EXPECT_EQ(p.listCat->count(), 0);
+
+  // Back on the boots: what grade 5 takes is enabled again, the Low core and extender not, and
+  // the options boots take.
+  Click(p.btnHprev);
+  ASSERT_EQ(p.View().ViewedItem, 78);
+  const QStringList refused = {"btnCore1", "btnSlotExt1", "btnFU3",  "btnFU4",  "btnFU5",
+                               "btnFU6",   "btnFU7",      "btnFU10", "btnFU11", "btnFU12",
+                               "btnFU13",  "btnFU14",     "btnFU17", "btnFU18"};
+  for (const auto& [name, enabled] : UpgradeControls())
+    EXPECT_EQ(enabled, !refused.contains(name)) << name.toStdString();
+}
+
+TEST_F(EquipmentPageTest, OpeningAGroupByKeyboardOrCodeKeepsTheCard) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[7]);
+  ClickNode(Top("-")->child(0));  // "Armourgloves"
+  const QImage card = p.pbE->Canvas().copy();
+
+  p.tree->setFocus();
+  p.tree->setCurrentItem(Top("Iron"));
+  QTest::keyClick(p.tree, Qt::Key_Right);
+  EXPECT_TRUE(Top("Iron")->isExpanded());
+  Top("Osmium")->setExpanded(true);
+  EXPECT_EQ(p.tree->currentItem(), Top("Osmium"));
+  EXPECT_EQ(p.View().ViewedItem, 61);
+  EXPECT_EQ(p.pbE->Canvas(), card);
+  EXPECT_TRUE(p.btnCore0->isEnabled());
+  EXPECT_TRUE(p.FUButtons[7]->isEnabled());
+
+  // The mouse on a group's expand sign shows its set, as a click on the group does.
+  ClickExpandSign(Top("Mithril"));
+  EXPECT_TRUE(Top("Mithril")->isExpanded());
+  EXPECT_EQ(p.View().ViewedItem, 0);
+  EXPECT_GT(CountColour(QRect(0, 205, 400, 30), qRgb(200, 200, 200)), 10);
+}
+
+TEST_F(EquipmentPageTest, CatalystListIsEmptiedBetweenItems) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  Click(p.SlotButtons[1]);
+  Click(p.FUButtons[4]);  // Attack: the grade-1 one-handed weapons
+  ASSERT_EQ(p.listCat->count(), 2);
+  ClickNode(Top("Iron Great Sword"));
+  EXPECT_EQ(p.listCat->count(), 0);
+  Click(p.SlotButtons[1]);
+  Click(p.FUButtons[7]);  // Hit Rate of two-handed weapons has no catalyst
+  EXPECT_EQ(p.listCat->count(), 0);
 }
 
 }  // namespace
