@@ -73,8 +73,6 @@ void TfrmMain::BuildPages() {
   pgEquipment = equipmentPage_;
   pgEquipment->setObjectName("pgEquipment");
   pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
-  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, equipmentPage_,
-          &EquipmentPage::CurrentCharacterChanged);
   pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
   pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
   questPage_ = new QuestPage(Db(), Pictures);
@@ -90,6 +88,11 @@ void TfrmMain::BuildPages() {
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
+  // What is drawn from the current character follows it.
+  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, equipmentPage_,
+          &EquipmentPage::CurrentCharacterChanged);
+  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, monsterPage_,
+          &MonsterPage::CurrentCharacterChanged);
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
+#include "monsters/MonsterPage.h"
 
 namespace velmora::testing {
 namespace {
@@ -30,6 +31,23 @@ TEST_F(PageWiring, ACharacterChangeRedrawsTheItemCard) {
   characters.edCharSTR->setValue(73);
   EXPECT_EQ(equipment.pbE->Canvas(), unmet);
   EXPECT_EQ(equipment.View().History.HistoryPos, 1);
+}
+
+// And to the monster panel: the level colour of the monster shown follows the character.
+TEST_F(PageWiring, ACharacterChangeRecoloursTheMonsterPanel) {
+  StartProgram();
+  CharacterPage& characters = *frmMain->characterPage();
+  MonsterPage& monsters = *frmMain->monsterPage();
+  characters.edCharLevel->setValue(1);
+  monsters.SelectMobMap(1);
+  monsters.listMob->setCurrentItem(monsters.listMob->topLevelItem(0));
+  ASSERT_EQ(monsters.View().PanelMonster(), monsters.View().Rows().front());
+  const QImage low = monsters.pbMob->Canvas().copy();
+
+  characters.edCharLevel->setValue(100);
+  EXPECT_NE(monsters.pbMob->Canvas(), low);
+  characters.edCharLevel->setValue(1);
+  EXPECT_EQ(monsters.pbMob->Canvas(), low);
 }
 
 }  // namespace
