@@ -190,9 +190,22 @@ TEST_F(PictureLoading, DamagedBitmapsAreRefusedOneByOne) {
   QByteArray depth = good;
   depth[28] = 7;  // no such bit depth
   files.push_back(depth);
+  QByteArray masks(54, '\0');  // 16 bits with overlapping channel masks after the header
+  masks[0] = 'B';
+  masks[1] = 'M';
+  PutLittleEndian32(masks, 10, 66);
+  PutLittleEndian32(masks, 14, 40);
+  PutLittleEndian32(masks, 18, 2);
+  PutLittleEndian32(masks, 22, 2);
+  masks[26] = 1;
+  masks[28] = 16;
+  PutLittleEndian32(masks, 30, 3);
+  for (const quint32 mask : {0xF800u, 0x0FE0u, 0x001Fu, 0xFFFFu, 0xFFFFu})
+    masks.append(QByteArray(4, '\0')), PutLittleEndian32(masks, masks.size() - 4, mask);
+  files.push_back(masks);
 
   const char* const names[] = {"GS00", "GS01", "GS02", "GS03", "GS04", "GS05",
-                               "GS06", "GS07", "DK00", "DK01", "DK02"};
+                               "GS06", "GS07", "DK00", "DK01", "DK02", "DK03"};
   ASSERT_EQ(files.size(), std::size(names));
   QDir().mkpath("Images");
   for (std::size_t i = 0; i < files.size(); ++i) {
