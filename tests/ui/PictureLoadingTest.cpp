@@ -7,6 +7,8 @@
 #include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
 #include "character/CharacterPage.h"
+#include "gamedb/Cp1251.h"
+#include "quests/QuestsFile.h"
 
 namespace velmora::testing {
 namespace {
@@ -159,6 +161,61 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   EXPECT_GT(frmMain->questPage()->listQ->topLevelItemCount(), 0);
   EXPECT_TRUE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
+}
+
+// One quest record with a single point at (128, 128) of `map`.
+QByteArray QuestOnMap(const std::string& name, std::uint8_t map) {
+  std::vector<std::uint8_t> record(kQuestRecordSize, 0);
+  WriteShortText(std::span(record).subspan(0, 51), name);
+  record[51] = 10;  // level
+  record[52] = map;
+  record[57] = 128;
+  record[62] = 128;
+  return QByteArray(reinterpret_cast<const char*>(record.data()),
+                    static_cast<qsizetype>(record.size()));
+}
+
+QRgb MapColour(int number) { return qRgb(25 * number, 200 - 20 * number, 60); }
+
+// Maps are drawn over what the view showed before; where a map is cyan the earlier map stays
+// visible, on the quest map as wherever a loaded map is drawn.
+TEST_F(PictureLoading, ACyanPartOfAMapKeepsThePreviousMapVisible) {
+  const QRect square(40, 60, 64, 64);
+  for (int number = 1; number <= 8; ++number) {
+    QImage map = Filled({512, 512}, QColor(MapColour(number)));
+    if (number == 2) {
+      QPainter painter(&map);
+      painter.fillRect(square, QColor(0, 255, 255));
+    }
+    WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[number - 1]), map);
+  }
+  {
+    QFile quests("VM-quests.dat");
+    ASSERT_TRUE(quests.open(QIODevice::WriteOnly));
+    quests.write(QuestOnMap("На первой карте", 1) + QuestOnMap("На второй карте", 2));
+  }
+  StartProgram();
+  ASSERT_TRUE(messages.boxes.empty());
+  const MapPictures& maps = frmMain->Pictures.imgMap;
+  ASSERT_EQ(maps.Count(), 8);
+
+  QImage view = Filled({512, 512}, Qt::black);
+  {
+    QPainter painter(&view);
+    maps.Draw(painter, {0, 0}, 1);
+    maps.Draw(painter, {0, 0}, 2);
+  }
+  QuestPage& quests = *frmMain->questPage();
+  quests.ShowQuestPoint(0, 1);
+  quests.ShowQuestPoint(0, 2);
+  for (const QImage* shown : {&view, &quests.pbQ->Canvas()}) {
+    EXPECT_EQ(shown->pixel(square.topLeft()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.bottomRight()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.center()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.left() - 1, square.top()), MapColour(2));
+    EXPECT_EQ(shown->pixel(square.right() + 1, square.bottom()), MapColour(2));
+    EXPECT_EQ(shown->pixel(400, 100), MapColour(2));
+  }
 }
 
 QByteArray BitmapBytes(const QImage& picture) {
