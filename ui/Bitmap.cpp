@@ -87,7 +87,6 @@ class Channel {
       for (std::uint32_t v = 0; v <= max_; ++v) levels_.push_back(Scale(v));
     return true;
   }
-  std::uint32_t Mask() const { return mask_; }
   int Level(std::uint32_t pixel) const {
     const std::uint32_t v = (pixel & mask_) >> shift_;
     return levels_.empty() ? Scale(v) : levels_[v];
@@ -137,9 +136,9 @@ bool RowDecoder::Open(std::span<const std::uint8_t> bytes) {
   const bool withMasks =
       (header_.compression == kBitFields || header_.compression == kAlphaBitFields) &&
       (bits == 16 || bits == 32);
-  const bool ours = withMasks || (header_.compression == kRgb && (bits == 1 || bits == 4 ||
-                                                                  bits == 8 || bits == 16 ||
-                                                                  bits == 24 || bits == 32));
+  const bool ours =
+      withMasks || (header_.compression == kRgb && (bits == 1 || bits == 4 || bits == 8 ||
+                                                    bits == 16 || bits == 24 || bits == 32));
   // Uncompressed rows must all be there before anything is decoded.
   if ((header_.compression == kRgb || header_.compression == kBitFields ||
        header_.compression == kAlphaBitFields) &&

@@ -128,7 +128,7 @@ TEST_F(LoadingSequence, EveryRowShowsItsPictureMessageThenMovesTheBar) {
 // stands where the file before it left it.
 TEST_F(LoadingSequence, EachBoxComesUpOverItsOwnMessageAndPosition) {
   WriteBitmap("Maps/BloodyIce.bmp", QImage(256, 256, QImage::Format_RGB32));  // map 1
-  QDir().mkpath("Maps/FortRuina.bmp");                                         // map 5
+  QDir().mkpath("Maps/FortRuina.bmp");                                        // map 5
   for (const char* picture : {"GS00", "BL00", "Agrya", "skill000"}) {
     QDir().mkpath("Images");
     QFile file(QStringLiteral("Images/%1.bmp").arg(picture));
