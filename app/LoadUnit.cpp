@@ -145,6 +145,14 @@ void TfrmLoad::ReadAhead() {
   readAhead_->start();
 }
 
+int TfrmLoad::ReadAheadNow(int count) {
+  if (loadingStarted_) return 0;
+  QueueFiles();
+  int read = 0;
+  while (read < count && files_.ReadNext()) ++read;
+  return read;
+}
+
 void TfrmLoad::QueueFiles() {
   if (filesQueued_) return;
   filesQueued_ = true;
@@ -164,7 +172,7 @@ void TfrmLoad::ReadAheadSome() {
   // A few milliseconds at a time, so the window stays responsive and the timer on time.
   QElapsedTimer slice;
   slice.start();
-  while (files_.ReadNext())
+  while (ReadAheadNow(1) == 1)
     if (slice.elapsed() >= 4) return;
   readAhead_->stop();
 }

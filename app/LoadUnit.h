@@ -36,6 +36,9 @@ class TfrmLoad : public QWidget {
   // loading sequence then finds them read. Whatever is left is read by the sequence itself;
   // once the sequence has started this does nothing.
   void ReadAhead();
+  // Reads up to `count` of those files at once, as the wait does a few at a time; gives how
+  // many were read. Once the sequence has started this reads nothing.
+  int ReadAheadNow(int count);
   // Whether files are still being read ahead.
   bool ReadingAhead() const { return readAhead_->isActive(); }
 

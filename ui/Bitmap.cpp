@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 
@@ -22,7 +23,11 @@ std::uint32_t Little(std::span<const std::uint8_t> bytes, std::size_t offset, in
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+// Channel masks sit right after the 40-byte part of the header, in it or following it.
+constexpr std::size_t kMasksOffset = kFileHeaderSize + kInfoHeaderSize;
+// Channels up to this many bits are scaled through a table.
+constexpr int kTableBits = 12;
 
 struct Header {
   std::int64_t width = 0, height = 0;  // height as declared: negative means top-down
@@ -66,9 +71,40 @@ bool RowsPresent(std::span<const std::uint8_t> bytes, const Header& header) {
          RowSize(header) * height <= static_cast<std::int64_t>(bytes.size() - header.pixelOffset);
 }
 
+// One colour channel of a 16- or 32-bit pixel: its bits, scaled to 0..255 by v * 255 / max,
+// rounded, so a full channel of any width is 255.
+class Channel {
+ public:
+  // False for a mask that is empty or not one run of bits.
+  bool Set(std::uint32_t mask) {
+    if (mask == 0) return false;
+    mask_ = mask;
+    shift_ = std::countr_zero(mask);
+    max_ = mask >> shift_;
+    if ((max_ & (max_ + 1)) != 0) return false;
+    levels_.clear();
+    if (static_cast<int>(std::bit_width(max_)) <= kTableBits)
+      for (std::uint32_t v = 0; v <= max_; ++v) levels_.push_back(Scale(v));
+    return true;
+  }
+  int Level(std::uint32_t pixel) const {
+    const std::uint32_t v = (pixel & mask_) >> shift_;
+    return levels_.empty() ? Scale(v) : levels_[v];
+  }
+
+ private:
+  std::uint8_t Scale(std::uint32_t v) const {
+    return static_cast<std::uint8_t>((std::uint64_t{v} * 255 + max_ / 2) / max_);
+  }
+
+  std::uint32_t mask_ = 0, max_ = 1;
+  int shift_ = 0;
+  std::vector<std::uint8_t> levels_;
+};
+
 // Gives the rows of a bitmap one by one, top row first, as RGB32 pixels. Uncompressed 1-,
-// 4-, 8-, 24- and 32-bit rows are decoded here as they are asked for; other forms are
-// decoded whole by Qt first.
+// 4-, 8-, 16-, 24- and 32-bit rows, channel masks included, are decoded here as they are
+// asked for; other forms are decoded whole by Qt first.
 class RowDecoder {
  public:
   bool Open(std::span<const std::uint8_t> bytes);
@@ -81,12 +117,15 @@ class RowDecoder {
  private:
   bool OpenWithQt(std::span<const std::uint8_t> bytes);
   void ReadPalette(std::span<const std::uint8_t> bytes);
+  bool ReadMasks(std::span<const std::uint8_t> bytes);
 
   std::span<const std::uint8_t> bytes_;
   Header header_;
   int width_ = 0, height_ = 0;
   std::int64_t rowSize_ = 0;
   std::array<QRgb, 256> palette_{};
+  std::array<Channel, 3> channels_;  // red, green, blue; used when `masked_`
+  bool masked_ = false;
   std::vector<QRgb> line_;
   QImage decoded_;  // only for the forms Qt decodes
 };
@@ -94,10 +133,15 @@ class RowDecoder {
 bool RowDecoder::Open(std::span<const std::uint8_t> bytes) {
   if (!ReadHeader(bytes, header_)) return false;
   const std::uint32_t bits = header_.bitCount;
-  const bool ours = header_.compression == kRgb &&
-                    (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
+  const bool withMasks =
+      (header_.compression == kBitFields || header_.compression == kAlphaBitFields) &&
+      (bits == 16 || bits == 32);
+  const bool ours =
+      withMasks || (header_.compression == kRgb && (bits == 1 || bits == 4 || bits == 8 ||
+                                                    bits == 16 || bits == 24 || bits == 32));
   // Uncompressed rows must all be there before anything is decoded.
-  if ((header_.compression == kRgb || header_.compression == kBitFields) &&
+  if ((header_.compression == kRgb || header_.compression == kBitFields ||
+       header_.compression == kAlphaBitFields) &&
       !RowsPresent(bytes, header_))
     return false;
   if (!ours) return OpenWithQt(bytes);
@@ -105,7 +149,16 @@ bool RowDecoder::Open(std::span<const std::uint8_t> bytes) {
   width_ = static_cast<int>(header_.width);
   height_ = static_cast<int>(header_.height < 0 ? -header_.height : header_.height);
   rowSize_ = RowSize(header_);
+  // Indices beyond the palette read as opaque black.
+  palette_.fill(qRgb(0, 0, 0));
   if (bits <= 8) ReadPalette(bytes);
+  if (withMasks && !ReadMasks(bytes)) return false;
+  if (bits == 16 && !withMasks) {  // five bits each, the top bit unused
+    masked_ = true;
+    channels_[0].Set(0x7C00);
+    channels_[1].Set(0x03E0);
+    channels_[2].Set(0x001F);
+  }
   line_.resize(static_cast<std::size_t>(width_));
   return true;
 }
@@ -149,6 +202,22 @@ void RowDecoder::ReadPalette(std::span<const std::uint8_t> bytes) {
   }
 }
 
+// The red, green and blue masks; false when one is empty, not one run of bits, outside the
+// pixel or overlapping another. An alpha mask is ignored: pictures are opaque.
+bool RowDecoder::ReadMasks(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kMasksOffset + 12) return false;
+  const std::uint32_t pixelBits =
+      header_.bitCount == 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << header_.bitCount) - 1;
+  std::uint32_t taken = 0;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const std::uint32_t mask = Little(bytes, kMasksOffset + 4 * i, 4);
+    if ((mask & ~pixelBits) != 0 || (mask & taken) != 0 || !channels_[i].Set(mask)) return false;
+    taken |= mask;
+  }
+  masked_ = true;
+  return true;
+}
+
 const std::uint8_t* RowDecoder::BgrRow(int y) const {
   if (!decoded_.isNull() || header_.bitCount != 24) return nullptr;
   const int stored = header_.height < 0 ? y : height_ - 1 - y;  // bottom-up unless negative
@@ -160,6 +229,16 @@ const QRgb* RowDecoder::Row(int y) {
   const int stored = header_.height < 0 ? y : height_ - 1 - y;  // bottom-up unless negative
   const std::uint8_t* in = bytes_.data() + header_.pixelOffset + rowSize_ * stored;
   QRgb* out = line_.data();
+  if (masked_) {
+    const auto& [red, green, blue] = channels_;
+    const bool wide = header_.bitCount == 32;
+    for (int x = 0; x < width_; ++x, in += wide ? 4 : 2) {
+      std::uint32_t pixel = in[0] | (std::uint32_t{in[1]} << 8);
+      if (wide) pixel |= (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[3]} << 24);
+      out[x] = qRgb(red.Level(pixel), green.Level(pixel), blue.Level(pixel));
+    }
+    return out;
+  }
   switch (header_.bitCount) {
     case 24:
       for (int x = 0; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);

@@ -20,7 +20,10 @@ inline constexpr int kMaxBitmapSide = 8192;
 
 // Decodes a Windows bitmap held in memory; a null image when the bytes are not a bitmap
 // the decoder understands, are cut short, or declare a size above the limits. Uncompressed
-// 1-, 4-, 8-, 24- and 32-bit pictures are decoded here in one pass; other forms go to Qt.
+// 1-, 4-, 8-, 16-, 24- and 32-bit pictures, with channel masks or without, are decoded here in
+// one pass, each channel scaled to the full 0..255 (16 bits without masks are 5-5-5); a mask
+// that is empty, overlaps another or is not one run of bits makes the picture unreadable.
+// Palette indices beyond the palette are black. Run-length forms go to Qt.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 
 // Where a decoded picture lands in a picture-list cell: centred (a smaller picture gets black

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -15,12 +17,20 @@ class MessageRecorder final : public MessageBoxes {
     QString text;
   };
   std::vector<Box> boxes;
+  // Called as each box comes up, to look at the program while the box would be open.
+  std::function<void(const Box&)> shown;
 
   void Error(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({caption, text});
+    Show({caption, text});
   }
   void Warning(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({caption, text});
+    Show({caption, text});
+  }
+
+ private:
+  void Show(Box box) {
+    boxes.push_back(std::move(box));
+    if (shown) shown(boxes.back());
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -186,6 +187,160 @@ TEST(Bitmap, DecodesHandMade32And4BitRows) {
   EXPECT_EQ(nibbles.pixel(2, 0), qRgb(21, 14, 7));
 }
 
+// A bitmap built byte by byte: one row of pixels (values of `bits` bits, little-endian; below
+// 8 bits the row holds whole bytes, leftmost pixel in the high bits), an
+// information header of `headerSize` bytes, channel masks after a 40-byte header or inside a
+// larger one, and `colours` palette entries (B, G, R) = (i, 2i, 3i).
+struct HandMade {
+  int bits = 16;
+  std::vector<std::uint32_t> row;
+  int compression = 0;
+  int headerSize = 40;
+  std::vector<std::uint32_t> masks;  // red, green, blue (and alpha)
+  int colours = 0;
+
+  std::vector<std::uint8_t> Build() const {
+    const bool masksAfter = headerSize == 40 && !masks.empty();
+    const int offset = 14 + headerSize + (masksAfter ? 4 * int(masks.size()) : 0) + 4 * colours;
+    QByteArray bytes(offset, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 10, offset);
+    Put32(bytes, 14, headerSize);
+    const int width = int(row.size()) * (bits < 8 ? 8 / bits : 1);
+    Put32(bytes, 18, width);
+    Put32(bytes, 22, 1);
+    bytes[26] = 1;
+    bytes[28] = static_cast<char>(bits);
+    Put32(bytes, 30, compression);
+    Put32(bytes, 46, colours);
+    for (std::size_t i = 0; i < masks.size(); ++i) Put32(bytes, 54 + 4 * int(i), masks[i]);
+    const int palette = 14 + headerSize + (masksAfter ? 4 * int(masks.size()) : 0);
+    for (int i = 0; i < colours; ++i) {
+      bytes[palette + 4 * i] = static_cast<char>(i);
+      bytes[palette + 4 * i + 1] = static_cast<char>(2 * i);
+      bytes[palette + 4 * i + 2] = static_cast<char>(3 * i);
+    }
+    for (const std::uint32_t pixel : row)
+      for (int b = 0; b < std::max(bits / 8, 1); ++b)
+        bytes.append(static_cast<char>(pixel >> (8 * b)));
+    while ((bytes.size() - offset) % 4 != 0) bytes.append('\0');
+    Put32(bytes, 2, bytes.size());
+    return Bytes(bytes);
+  }
+};
+
+constexpr int kBitFields = 3;
+const std::vector<std::uint32_t> k565 = {0xF800, 0x07E0, 0x001F};
+
+// Every channel is scaled to the full range, v * 255 / max rounded, whatever its width: the
+// brightest value of a channel is 255 and cyan stays exactly cyan, so it is transparent.
+// Both decoders give the same pixels.
+TEST(Bitmap, ChannelsOfEveryWidthAreScaledToTheFullRange) {
+  struct Case {
+    const char* name;
+    HandMade bitmap;
+    std::vector<QRgb> expected;
+  } cases[] = {
+      {"5-5-5 white, cyan, 16 of 31",
+       {16, {0x7FFF, 0x03FF, 0x4210}, 0, 40, {}},
+       {qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(132, 132, 132)}},
+      {"5-5-5 ignores the top bit",
+       {16, {0xFFFF, 0x8000}, 0, 40, {}},
+       {qRgb(255, 255, 255), qRgb(0, 0, 0)}},
+      {"5-6-5 white, cyan, 16 of 31 and 32 of 63",
+       {16, {0xFFFF, 0x07FF, 0x8410}, kBitFields, 40, k565},
+       {qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(132, 130, 132)}},
+      {"5-6-5 in a V4 header",
+       {16, {0xFFFF, 0x07FF}, kBitFields, 108, {0xF800, 0x07E0, 0x001F, 0}},
+       {qRgb(255, 255, 255), qRgb(0, 255, 255)}},
+      {"4-4-4 in a V5 header with alpha",
+       {16, {0x0FFF, 0x00FF, 0xF888}, kBitFields, 124, {0x0F00, 0x00F0, 0x000F, 0xF000}},
+       {qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(136, 136, 136)}},
+      {"10-10-10 white, cyan, 512 of 1023",
+       {32,
+        {0x3FFFFFFF, 0x000FFFFF, 0x3FF80000},
+        kBitFields,
+        40,
+        {0x3FF00000, 0x000FFC00, 0x000003FF}},
+       {qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(255, 128, 0)}},
+      {"32-bit masks in red-green-blue byte order",
+       {32, {0x00332211, 0x00FFFF00}, kBitFields, 40, {0x000000FF, 0x0000FF00, 0x00FF0000}},
+       {qRgb(0x11, 0x22, 0x33), qRgb(0, 255, 255)}},
+      {"16-bit red channel of 16 bits",
+       {32, {0x8000FFFF, 0xFFFF0000}, kBitFields, 40, {0xFFFF0000, 0x0000FF00, 0x000000FF}},
+       {qRgb(128, 255, 255), qRgb(255, 0, 0)}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> bytes = c.bitmap.Build();
+    const QImage picture = DecodeBitmap(bytes);
+    ASSERT_EQ(picture.size(), QSize(int(c.expected.size()), 1)) << c.name;
+    PictureList list(picture.size());
+    PictureCell cell = list.NewCell();
+    ASSERT_EQ(DecodeBitmapInto(bytes, cell, CellPlacement::Centred), picture.size()) << c.name;
+    ASSERT_TRUE(list.AddCell(cell));
+    const QImage masked = list.Masked(0);
+    for (int x = 0; x < picture.width(); ++x) {
+      EXPECT_EQ(picture.pixel(x, 0), c.expected[x]) << c.name << " pixel " << x;
+      EXPECT_EQ(list.Picture(0).pixel(x, 0), c.expected[x]) << c.name << " pixel " << x;
+      EXPECT_EQ(qAlpha(masked.pixel(x, 0)), c.expected[x] == kTransparentColour ? 0 : 255)
+          << c.name << " pixel " << x;
+    }
+  }
+}
+
+// Masks that do not describe three separate channels make the picture unreadable, for both
+// decoders, instead of showing it black or in wrong colours.
+TEST(Bitmap, ChannelMasksThatAreNotThreeRunsOfBitsAreRefused) {
+  struct Case {
+    const char* name;
+    int bits;
+    std::vector<std::uint32_t> masks;
+    int headerSize = 40;
+  } cases[] = {
+      {"empty red", 16, {0, 0x07E0, 0x001F}},
+      {"empty blue", 32, {0xFF0000, 0xFF00, 0}},
+      {"green overlaps red", 16, {0xF800, 0x0FE0, 0x001F}},
+      {"blue overlaps red", 32, {0xFF0000, 0xFF00, 0x01FF0000}},
+      {"red in two runs", 16, {0xF001, 0x07E0, 0x001E}},
+      {"green with a hole", 32, {0xFF0000, 0xEF00, 0xFF}},
+      {"red beyond 16 bits", 16, {0x1F0000, 0x07E0, 0x001F}},
+      {"overlap in a V4 header", 16, {0xF800, 0xFFE0, 0x001F, 0}, 108},
+  };
+  for (const Case& c : cases) {
+    const HandMade bitmap{c.bits, {0, 0}, kBitFields, c.headerSize, c.masks};
+    EXPECT_TRUE(DecodeBitmap(bitmap.Build()).isNull()) << c.name;
+    PictureList list(QSize(2, 1));
+    PictureCell cell = list.NewCell();
+    EXPECT_TRUE(DecodeBitmapInto(bitmap.Build(), cell, CellPlacement::Centred).isEmpty()) << c.name;
+  }
+  // The same layout with good masks is read.
+  EXPECT_FALSE(DecodeBitmap(HandMade{16, {0, 0}, kBitFields, 40, k565}.Build()).isNull());
+}
+
+// A palette index that names no entry of a short palette is opaque black.
+TEST(Bitmap, IndicesBeyondThePaletteAreOpaqueBlack) {
+  struct Case {
+    const char* name;
+    HandMade bitmap;
+  } cases[] = {
+      {"8-bit, 2 colours", {8, {1, 5, 255}, 0, 40, {}, 2}},
+      {"4-bit, 2 colours", {4, {0x5F}, 0, 40, {}, 2}},
+      {"1-bit, 1 colour", {1, {0x40}, 0, 40, {}, 1}},
+  };
+  for (const Case& c : cases) {
+    const QImage picture = DecodeBitmap(c.bitmap.Build());
+    ASSERT_FALSE(picture.isNull()) << c.name;
+    const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(0));
+    EXPECT_EQ(pixels[1], 0xFF000000u) << c.name;  // raw, alpha included
+    PictureList list(picture.size());
+    PictureCell cell = list.NewCell();
+    ASSERT_FALSE(DecodeBitmapInto(c.bitmap.Build(), cell, CellPlacement::Centred).isEmpty());
+    ASSERT_TRUE(list.AddCell(cell));
+    EXPECT_EQ(list.Masked(0).pixel(1, 0), 0xFF000000u) << c.name;
+  }
+}
+
 // Found by fuzzing: pixels that a run-length picture skips came out as whatever memory the
 // decoder got, so one file decoded differently from one time to the next.
 TEST(Bitmap, PixelsARunLengthPictureSkipsAreItsFirstColour) {
@@ -221,13 +376,33 @@ TEST(Bitmap, PixelsARunLengthPictureSkipsAreItsFirstColour) {
   }
 }
 
+// A picture stored top-down (negative height) comes out the right way up from both decoders,
+// whether its rows are copied as stored (24 bits) or converted (8 and 32 bits).
 TEST(Bitmap, TopDownRowsAreReadInTheirOrder) {
-  QByteArray bytes = Saved(Pattern(4, 3).convertToFormat(QImage::Format_RGB888));
-  const QImage bottomUp = DecodeBitmap(Bytes(bytes));
-  Put32(bytes, 22, -3);  // the same rows, now declared top-down
-  const QImage topDown = DecodeBitmap(Bytes(bytes));
-  ASSERT_FALSE(topDown.isNull());
-  EXPECT_EQ(topDown, bottomUp.mirrored(false, true));
+  const QImage pattern = Pattern(5, 3);
+  const QImage pictures[] = {pattern.convertToFormat(QImage::Format_RGB888),
+                             pattern.convertToFormat(QImage::Format_Indexed8), pattern};
+  for (const QImage& picture : pictures) {
+    QByteArray bytes = Saved(picture);
+    const QImage bottomUp = DecodeBitmap(Bytes(bytes));
+    ASSERT_FALSE(bottomUp.isNull()) << picture.format();
+    Put32(bytes, 22, -3);  // the same rows, now declared top-down
+    const QImage topDown = DecodeBitmap(Bytes(bytes));
+    ASSERT_FALSE(topDown.isNull()) << picture.format();
+    const QImage upright = bottomUp.mirrored(false, true);
+    EXPECT_EQ(topDown, upright) << picture.format();
+
+    PictureList list(QSize(9, 7));
+    PictureCell cell = list.NewCell();
+    ASSERT_EQ(DecodeBitmapInto(Bytes(bytes), cell, CellPlacement::Centred), QSize(5, 3));
+    ASSERT_TRUE(list.AddCell(cell));
+    EXPECT_EQ(list.Picture(0), ComposeCell(upright, QSize(9, 7))) << picture.format();
+    PictureList exact(QSize(5, 3));
+    PictureCell same = exact.NewCell();
+    ASSERT_EQ(DecodeBitmapInto(Bytes(bytes), same, CellPlacement::TopLeft), QSize(5, 3));
+    ASSERT_TRUE(exact.AddCell(same));
+    EXPECT_EQ(exact.Picture(0), upright) << picture.format();
+  }
 }
 
 // Declared sizes whose products once overflowed, or that no list could hold, are refused

@@ -1,8 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "UiFixture.h"
 #include "equipment/EquipmentPage.h"
@@ -71,6 +73,95 @@ TEST_F(LoadingSequence, WithoutAnyFileRunsToTheEndSilently) {
     EXPECT_EQ(Db().Equipment[i].ImageIndex, 0);
   EXPECT_TRUE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
+}
+
+QString PictureMessage(const std::string& picture) {
+  return QStringLiteral("Загрузка картинки: ") +
+         QDir::toNativeSeparators("Images/" + QString::fromStdString(picture)) + "...";
+}
+
+// Each row that names a picture shows its own message, in row order, then moves the bar to
+// base + 20 * i / N; rows that share a file show it once each.
+TEST_F(LoadingSequence, EveryRowShowsItsPictureMessageThenMovesTheBar) {
+  CreateWindows();
+  std::vector<Step> steps;
+  QObject::connect(frmLoad.get(), &TfrmLoad::Progress, [&](int position, const QString& message) {
+    steps.push_back({position, message});
+  });
+  frmLoad->show();
+  frmLoad->timStartTimer();
+
+  std::vector<Step> expected;
+  int position = 20;
+  QString message = QStringLiteral("Загрузка апгрейдов...");
+  const auto rows = [&](const auto& table, int base, bool jumpWhenEmpty) {
+    const std::size_t n = table.HighSlot();
+    if (n == 0 && jumpWhenEmpty) expected.push_back({position = base + 20, message});
+    for (std::size_t i = 1; i <= n; ++i) {
+      if (!table[i].Picture.empty())
+        expected.push_back({position, message = PictureMessage(table[i].Picture)});
+      expected.push_back({position = base + static_cast<int>(20 * i / n), message});
+    }
+  };
+  const GameDatabase& db = Db();
+  rows(db.Equipment, 20, true);
+  rows(db.Items, 40, true);
+  rows(db.Monsters, 60, true);
+  rows(db.Skills, 80, false);
+  ASSERT_EQ(db.Equipment.HighSlot(), 192u);
+  EXPECT_EQ(expected[0].message, QStringLiteral("Загрузка картинки: ") +
+                                     QDir::toNativeSeparators("Images/GS00") + "...");
+  EXPECT_EQ(expected.back().position, 100);
+
+  const auto start = std::find_if(steps.begin(), steps.end(), [](const Step& s) {
+    return s.position == 20 && s.message == QStringLiteral("Загрузка апгрейдов...");
+  });
+  ASSERT_NE(start, steps.end());
+  ASSERT_GT(steps.end() - start, static_cast<std::ptrdiff_t>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(start[i + 1].position, expected[i].position) << i;
+    EXPECT_EQ(start[i + 1].message.toStdString(), expected[i].message.toStdString()) << i;
+  }
+}
+
+// A box for an unreadable file comes up while the message names that file and the bar still
+// stands where the file before it left it.
+TEST_F(LoadingSequence, EachBoxComesUpOverItsOwnMessageAndPosition) {
+  WriteBitmap("Maps/BloodyIce.bmp", QImage(256, 256, QImage::Format_RGB32));  // map 1
+  QDir().mkpath("Maps/FortRuina.bmp");                                        // map 5
+  for (const char* picture : {"GS00", "BL00", "Agrya", "skill000"}) {
+    QDir().mkpath("Images");
+    QFile file(QStringLiteral("Images/%1.bmp").arg(picture));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM not a bitmap");
+  }
+  CreateWindows();
+  std::vector<Step> seen;
+  messages.shown = [&](const MessageRecorder::Box&) {
+    seen.push_back({frmLoad->prog->value(), frmLoad->labProg->text()});
+  };
+  frmLoad->show();
+  frmLoad->timStartTimer();
+
+  const auto picture = [](const char* name) {
+    return QStringLiteral("Загрузка картинки: ") +
+           QDir::toNativeSeparators(QStringLiteral("Images/%1").arg(name)) + "...";
+  };
+  const std::vector<Step> expected = {
+      {0, QStringLiteral("Загрузка карты: BloodyIce...")},
+      {8, QStringLiteral("Загрузка карты: FortRuina...")},
+      {20, picture("GS00")},   // equipment row 1
+      {22, picture("BL00")},   // equipment row 21: 20 + 20 * 20 / 192
+      {77, picture("Agrya")},  // monster row 147: 60 + 20 * 146 / 165
+      {80, picture("skill000")},
+  };
+  ASSERT_EQ(seen.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(seen[i].position, expected[i].position) << i;
+    EXPECT_EQ(seen[i].message.toStdString(), expected[i].message.toStdString()) << i;
+  }
+  EXPECT_EQ(Db().Monsters[147].Name, "Agrya");
+  EXPECT_TRUE(frmMain->isVisible());
 }
 
 TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "ui/PictureFiles.h"
@@ -14,6 +15,13 @@ QImage Gradient(QSize size) {
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x, y, 77));
   return image;
+}
+
+bool CopyFolder(const QString& from, const QString& to) {
+  std::error_code error;
+  std::filesystem::copy(from.toStdString(), to.toStdString(),
+                        std::filesystem::copy_options::recursive, error);
+  return !error;
 }
 
 void WriteGarbage(const QString& file) {
@@ -74,51 +82,57 @@ Outcome Record(const TfrmMain& main, const std::vector<std::pair<int, QString>>&
 }
 
 // Reading the files ahead while the timer waits changes nothing the user sees or the program
-// keeps: the same messages and positions in the same order, the same message boxes at the same
-// places, the same pictures in the same entries. The files are not read again afterwards.
+// keeps, whether all of them were read or the sequence took over part way: the same messages
+// and positions in the same order, the same message boxes at the same places, the same pictures
+// in the same entries. Files read ahead are not read again.
 TEST_F(PictureReading, ReadingAheadChangesNothingTheUserSees) {
   UseSampleData();
   ASSERT_TRUE(QFile::remove("Maps/GreenDespair.bmp"));
   WriteBitmap("Maps/Lakeside.bmp", Gradient({256, 256}));
   WriteGarbage("Images/AM01.bmp");
   WriteGarbage("Images/Agrya.bmp");
+  ASSERT_TRUE(QDir().mkpath("saved"));
+  ASSERT_TRUE(QDir().rename("Images", "saved/Images") && QDir().rename("Maps", "saved/Maps"));
 
-  std::vector<std::pair<int, QString>> progress;
-  auto listen = [&] {
+  constexpr int kAll = -1;  // the whole wait, then the files are taken away
+  const auto start = [&](int readAhead) {
+    frmMain.reset();
+    frmLoad.reset();
+    ReleaseTables(Db());
+    messages.boxes.clear();
+    QDir("Images").removeRecursively();
+    QDir("Maps").removeRecursively();
+    EXPECT_TRUE(CopyFolder("saved/Images", "Images") && CopyFolder("saved/Maps", "Maps"));
+    std::vector<std::pair<int, QString>> progress;
+    CreateWindows();
     QObject::connect(frmLoad.get(), &TfrmLoad::Progress, [&](int position, const QString& message) {
       progress.emplace_back(position, message);
     });
+    frmLoad->timStart->stop();  // the sequence is started by hand
+    frmLoad->show();
+    if (readAhead == kAll) {
+      frmLoad->ReadAhead();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !frmLoad->ReadingAhead(); }, 10000));
+      EXPECT_TRUE(QDir("Images").removeRecursively() && QDir("Maps").removeRecursively());
+    } else if (readAhead > 0) {
+      EXPECT_EQ(frmLoad->ReadAheadNow(readAhead), readAhead);
+    }
+    frmLoad->timStartTimer();
+    EXPECT_TRUE(frmMain->isVisible());
+    return Record(*frmMain, progress, messages);
   };
-  CreateWindows();
-  listen();
-  frmLoad->show();
-  frmLoad->timStartTimer();
-  const Outcome plain = Record(*frmMain, progress, messages);
+
+  const Outcome plain = start(0);
   ASSERT_EQ(plain.boxes.size(), 6u);  // the small map, four armour parts, one monster
-
-  frmMain.reset();
-  frmLoad.reset();
-  ReleaseTables(Db());
-  progress.clear();
-  messages.boxes.clear();
-  CreateWindows();
-  listen();
-  frmLoad->timStart->stop();  // the sequence is started by hand once everything is read
-  frmLoad->show();
-  frmLoad->ReadAhead();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !frmLoad->ReadingAhead(); }, 10000));
-  ASSERT_TRUE(QDir("Images").removeRecursively());
-  ASSERT_TRUE(QDir("Maps").removeRecursively());
-  frmLoad->timStartTimer();
-  const Outcome ahead = Record(*frmMain, progress, messages);
-
-  EXPECT_EQ(ahead.progress, plain.progress);
-  EXPECT_EQ(ahead.boxes, plain.boxes);
-  EXPECT_EQ(ahead.imageIndex, plain.imageIndex);
-  ASSERT_EQ(ahead.pictures.size(), plain.pictures.size());
-  for (std::size_t i = 0; i < plain.pictures.size(); ++i)
-    EXPECT_EQ(ahead.pictures[i], plain.pictures[i]) << i;
-  EXPECT_TRUE(frmMain->isVisible());
+  for (const int readAhead : {3, 100, kAll}) {
+    const Outcome ahead = start(readAhead);
+    EXPECT_EQ(ahead.progress, plain.progress) << readAhead;
+    EXPECT_EQ(ahead.boxes, plain.boxes) << readAhead;
+    EXPECT_EQ(ahead.imageIndex, plain.imageIndex) << readAhead;
+    ASSERT_EQ(ahead.pictures.size(), plain.pictures.size()) << readAhead;
+    for (std::size_t i = 0; i < plain.pictures.size(); ++i)
+      EXPECT_EQ(ahead.pictures[i], plain.pictures[i]) << readAhead << " picture " << i;
+  }
 }
 
 // A picture that cannot be decoded gives its cell's memory back to the list.

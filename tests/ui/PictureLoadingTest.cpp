@@ -7,6 +7,8 @@
 #include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
 #include "character/CharacterPage.h"
+#include "gamedb/Cp1251.h"
+#include "quests/QuestsFile.h"
 
 namespace velmora::testing {
 namespace {
@@ -161,6 +163,61 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   EXPECT_FALSE(frmLoad->isVisible());
 }
 
+// One quest record with a single point at (128, 128) of `map`.
+QByteArray QuestOnMap(const std::string& name, std::uint8_t map) {
+  std::vector<std::uint8_t> record(kQuestRecordSize, 0);
+  WriteShortText(std::span(record).subspan(0, 51), name);
+  record[51] = 10;  // level
+  record[52] = map;
+  record[57] = 128;
+  record[62] = 128;
+  return QByteArray(reinterpret_cast<const char*>(record.data()),
+                    static_cast<qsizetype>(record.size()));
+}
+
+QRgb MapColour(int number) { return qRgb(25 * number, 200 - 20 * number, 60); }
+
+// Maps are drawn over what the view showed before; where a map is cyan the earlier map stays
+// visible, on the quest map as wherever a loaded map is drawn.
+TEST_F(PictureLoading, ACyanPartOfAMapKeepsThePreviousMapVisible) {
+  const QRect square(40, 60, 64, 64);
+  for (int number = 1; number <= 8; ++number) {
+    QImage map = Filled({512, 512}, QColor(MapColour(number)));
+    if (number == 2) {
+      QPainter painter(&map);
+      painter.fillRect(square, QColor(0, 255, 255));
+    }
+    WriteBitmap(QStringLiteral("Maps/%1.bmp").arg(kMapNames[number - 1]), map);
+  }
+  {
+    QFile quests("VM-quests.dat");
+    ASSERT_TRUE(quests.open(QIODevice::WriteOnly));
+    quests.write(QuestOnMap("На первой карте", 1) + QuestOnMap("На второй карте", 2));
+  }
+  StartProgram();
+  ASSERT_TRUE(messages.boxes.empty());
+  const MapPictures& maps = frmMain->Pictures.imgMap;
+  ASSERT_EQ(maps.Count(), 8);
+
+  QImage view = Filled({512, 512}, Qt::black);
+  {
+    QPainter painter(&view);
+    maps.Draw(painter, {0, 0}, 1);
+    maps.Draw(painter, {0, 0}, 2);
+  }
+  QuestPage& quests = *frmMain->questPage();
+  quests.ShowQuestPoint(0, 1);
+  quests.ShowQuestPoint(0, 2);
+  for (const QImage* shown : {&view, &quests.pbQ->Canvas()}) {
+    EXPECT_EQ(shown->pixel(square.topLeft()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.bottomRight()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.center()), MapColour(1));
+    EXPECT_EQ(shown->pixel(square.left() - 1, square.top()), MapColour(2));
+    EXPECT_EQ(shown->pixel(square.right() + 1, square.bottom()), MapColour(2));
+    EXPECT_EQ(shown->pixel(400, 100), MapColour(2));
+  }
+}
+
 QByteArray BitmapBytes(const QImage& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -190,9 +247,22 @@ TEST_F(PictureLoading, DamagedBitmapsAreRefusedOneByOne) {
   QByteArray depth = good;
   depth[28] = 7;  // no such bit depth
   files.push_back(depth);
+  QByteArray masks(54, '\0');  // 16 bits with overlapping channel masks after the header
+  masks[0] = 'B';
+  masks[1] = 'M';
+  PutLittleEndian32(masks, 10, 66);
+  PutLittleEndian32(masks, 14, 40);
+  PutLittleEndian32(masks, 18, 2);
+  PutLittleEndian32(masks, 22, 2);
+  masks[26] = 1;
+  masks[28] = 16;
+  PutLittleEndian32(masks, 30, 3);
+  for (const quint32 mask : {0xF800u, 0x0FE0u, 0x001Fu, 0xFFFFu, 0xFFFFu})
+    masks.append(QByteArray(4, '\0')), PutLittleEndian32(masks, masks.size() - 4, mask);
+  files.push_back(masks);
 
   const char* const names[] = {"GS00", "GS01", "GS02", "GS03", "GS04", "GS05",
-                               "GS06", "GS07", "DK00", "DK01", "DK02"};
+                               "GS06", "GS07", "DK00", "DK01", "DK02", "DK03"};
   ASSERT_EQ(files.size(), std::size(names));
   QDir().mkpath("Images");
   for (std::size_t i = 0; i < files.size(); ++i) {
