@@ -133,8 +133,12 @@ void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
 
 void MonsterPage::DrawMap(int mapNo) {
   if (mapNo != shownMapNo_) {
-    shownMap_ = QImage(pbM->Canvas().size(), QImage::Format_RGB32);
-    shownMap_.fill(pbM->brushColour);
+    // The new map goes over the previous one, whose picture stays visible where the new one
+    // is transparent; the previous points do not. A map without a picture is plain black.
+    if (shownMap_.isNull() || !pictures_.imgMap.Has(mapNo)) {
+      shownMap_ = QImage(pbM->Canvas().size(), QImage::Format_RGB32);
+      shownMap_.fill(pbM->brushColour);
+    }
     if (pictures_.imgMap.Has(mapNo)) {
       QPainter painter(&shownMap_);
       pictures_.imgMap.Draw(painter, QPoint(0, 0), mapNo);

@@ -366,6 +366,29 @@ TEST_F(MonsterPageTest, MissingMapIsBlackAndNeverAnotherMapsPicture) {
   EXPECT_TRUE(messages.boxes.empty());
 }
 
+// A transparent part of a map picture leaves the previous map visible there; its points go.
+TEST_F(MonsterPageTest, ACyanPartOfAMapKeepsThePreviousMapVisible) {
+  Start();
+  QImage cyanSquare = ReadBitmap(SampleFile("Maps/DesertScream.bmp"));
+  ASSERT_FALSE(cyanSquare.isNull());
+  const QRect square(200, 200, 60, 60);
+  {
+    QPainter painter(&cyanSquare);
+    painter.fillRect(square, QColor(0, 255, 255));
+  }
+  ASSERT_TRUE(pictures.imgMap.Set(2, cyanSquare));
+  PressMap(1);
+  ClickEntry(0);
+  const QImage first = MapAsShown("BloodyIce");
+  PressMap(2);
+  QImage expected = cyanSquare.convertToFormat(QImage::Format_RGB32);
+  {
+    QPainter painter(&expected);
+    painter.drawImage(square.topLeft(), first.copy(square));
+  }
+  EXPECT_EQ(Map(), expected);
+}
+
 TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
   struct Case {
     const char* name;
