@@ -12,6 +12,7 @@
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
 #include "equipment/UpgradeRules.h"
+#include "gamedb/InitUnit.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
 
@@ -103,7 +104,8 @@ class ItemTree : public QTreeWidget {
 }  // namespace
 
 EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
-                             const PictureLists& pictures, MessageBoxes& messages, QWidget* parent)
+                             const PictureLists& pictures, MessageBoxes& messages,
+                             SaveFileChooser& files, QWidget* parent)
     : QWidget(parent),
       db_(db),
       currentCharacter_(std::move(currentCharacter)),
@@ -115,6 +117,13 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   CreateUpgradeControls();
   CreateForceControls();
   ShowControls();
+  new PictureMenu(
+      pbE,
+      [this] {
+        const std::uint16_t item = view_.ViewedItem;
+        return view_.HasItem(item) ? QString::fromStdString(db_.Equipment[item].Name) : QString();
+      },
+      messages_, files);
 }
 
 void EquipmentPage::CreateControls() {

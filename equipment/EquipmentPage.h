@@ -17,6 +17,7 @@
 #include "equipment/EquipmentView.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
+#include "ui/PictureMenu.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
 
@@ -35,7 +36,7 @@ class EquipmentPage : public QWidget {
  public:
   EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
                 const PictureLists& pictures, MessageBoxes& messages = DesktopMessages(),
-                QWidget* parent = nullptr);
+                SaveFileChooser& files = DesktopFileChooser(), QWidget* parent = nullptr);
 
   // btnTyp1..btnTyp9 by kind; entry 0 is unused.
   std::array<GlyphButton*, 10> TypButtons{};

@@ -27,7 +27,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
                          CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
-                         MessageBoxes& messages, QWidget* parent)
+                         MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
     : QWidget(parent),
       db_(db),
       pictures_(pictures),
@@ -36,6 +36,9 @@ MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
       messages_(messages),
       view_(db.Monsters) {
   CreateControls();
+  new PictureMenu(
+      pbM, [this] { return QString::fromStdString(MobMapName(view_.CurrentMobMap())); }, messages_,
+      files);
 }
 
 void MonsterPage::CreateControls() {

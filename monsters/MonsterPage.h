@@ -16,6 +16,7 @@
 #include "monsters/MonsterView.h"
 #include "monsters/SpawnFile.h"
 #include "ui/PaintBox.h"
+#include "ui/PictureMenu.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
 
@@ -31,7 +32,8 @@ class MonsterPage : public QWidget {
  public:
   MonsterPage(const GameDatabase& db, const PictureLists& pictures,
               CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
-              MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
+              MessageBoxes& messages = DesktopMessages(),
+              SaveFileChooser& files = DesktopFileChooser(), QWidget* parent = nullptr);
 
   // btnMapMob1..btnMapMob12 by map number; entry 0 is unused.
   std::array<GlyphButton*, kMobMapCount + 1> btnMapMob{};

@@ -39,6 +39,16 @@ void PaintBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), fill_);
   else
     painter.drawImage(0, 0, canvas_);
+  // A surface that takes the focus shows it over the picture, never in it: black under white
+  // dots reads on any picture.
+  if (hasFocus()) {
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(frame);
+  }
 }
 
 }  // namespace velmora

@@ -8,7 +8,8 @@
 namespace velmora {
 
 // A fixed-size drawing surface whose picture persists until drawn over. The picture's memory
-// is taken when something is first drawn: until then the surface is its fill colour.
+// is taken when something is first drawn: until then the surface is its fill colour. A surface
+// that takes the focus (one with a picture menu) shows a frame while it has it.
 class PaintBox : public QWidget {
   Q_OBJECT
  public:

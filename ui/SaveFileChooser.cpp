@@ -1,0 +1,28 @@
+#include "ui/SaveFileChooser.h"
+
+#include <QFileDialog>
+
+namespace velmora {
+
+namespace {
+
+class DialogFileChooser final : public SaveFileChooser {
+ public:
+  std::optional<QString> ChooseSaveFile(QWidget* owner, const SaveFileRequest& request) override {
+    QFileDialog dialog(owner, request.caption, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  }
+};
+
+DialogFileChooser gDialogFileChooser;
+
+}  // namespace
+
+SaveFileChooser& DesktopFileChooser() { return gDialogFileChooser; }
+
+}  // namespace velmora
