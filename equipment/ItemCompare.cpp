@@ -62,9 +62,7 @@ void CompareEntries(const std::vector<Entry>& pinned, const std::vector<Entry>& 
     if (!matched[i]) Add(out, Kind::kOnlyShown, shown[i].Label, kAbsent, shown[i].Shown);
 }
 
-std::string AmountUnit(const CardAmountLine& line) {
-  return line.Prefix + '\n' + line.Suffix;
-}
+std::string AmountUnit(const CardAmountLine& line) { return line.Prefix + '\n' + line.Suffix; }
 
 std::vector<Entry> LevelEntries(const ItemCardContent& card) {
   if (card.MinLevel == 0) return {};
@@ -74,8 +72,11 @@ std::vector<Entry> LevelEntries(const ItemCardContent& card) {
 std::vector<Entry> ValueEntries(const ItemCardContent& card) {
   std::vector<Entry> entries;
   for (const CardValueLine& line : card.Values)
-    entries.push_back({line.Name, line.Shown(), line.Value + static_cast<long long>(line.OptionAmount),
-                       false, {}});
+    entries.push_back({line.Name,
+                       line.Shown(),
+                       line.Value + static_cast<long long>(line.OptionAmount),
+                       false,
+                       {}});
   return entries;
 }
 
@@ -96,19 +97,21 @@ std::vector<Entry> CraftEntries(const ItemCardContent& card) {
 std::vector<Entry> RequirementEntries(const ItemCardContent& card, const ItemCardContent& other) {
   std::vector<Entry> entries;
   for (const CardRequirement& block : card.Requirements) {
-    const bool shared = std::ranges::any_of(other.Requirements, [&](const CardRequirement& r) {
-      return r.ForClass == block.ForClass;
-    });
+    const bool shared = std::ranges::any_of(
+        other.Requirements, [&](const CardRequirement& r) { return r.ForClass == block.ForClass; });
     if (shared) {
       for (int k = 1; k <= 3; ++k)
-        entries.push_back({block.ClassName + " " + kStatNames[k], std::to_string(block.Req[k]),
-                           block.Req[k], false, {}});
+        entries.push_back({block.ClassName + " " + kStatNames[k],
+                           std::to_string(block.Req[k]),
+                           block.Req[k],
+                           false,
+                           {}});
       continue;
     }
     std::string whole;
     for (int k = 1; k <= 3; ++k)
-      whole += (k > 1 ? "  " : "") + std::string(kStatNames[k]) + ": " +
-               std::to_string(block.Req[k]);
+      whole +=
+          (k > 1 ? "  " : "") + std::string(kStatNames[k]) + ": " + std::to_string(block.Req[k]);
     entries.push_back({block.ClassName, whole, 0, false, "block"});
   }
   return entries;
