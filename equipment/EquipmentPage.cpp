@@ -11,6 +11,7 @@
 
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
+#include "equipment/ItemCompare.h"
 #include "equipment/UpgradeRules.h"
 #include "gamedb/InitUnit.h"
 #include "ui/EquipmentArtwork.h"
@@ -173,6 +174,16 @@ void EquipmentPage::CreateControls() {
   progHist->setAccessibleName(QStringLiteral("Записей в истории"));
   connect(btnHprev, &QPushButton::clicked, this, &EquipmentPage::btnHprevClick);
   connect(btnHnext, &QPushButton::clicked, this, &EquipmentPage::btnHnextClick);
+
+  btnCompare =
+      CaptionButton(this, "btnCompare", QRect(597, 506, 100, 24), QStringLiteral("Сравнить"));
+  btnCompare->setCheckable(true);
+  btnCompare->setAccessibleName(QStringLiteral("Сравнить"));
+  btnCompare->setToolTip(
+      QStringLiteral("Закрепить предмет на карточке вместе с заточкой и сравнивать с ним каждый "
+                     "следующий предмет в окне «Сравнение предметов». Повторное нажатие "
+                     "открепляет предмет."));
+  connect(btnCompare, &QPushButton::clicked, this, &EquipmentPage::btnCompareClick);
 }
 
 void EquipmentPage::CreateUpgradeControls() {
@@ -260,10 +271,11 @@ void EquipmentPage::ShowControls() {
   for (int extender = 1; extender <= 3; ++extender)
     SlotExtButtons[extender]->setEnabled(view_.ExtenderEnabled(extender));
   for (QPushButton* button : SlotButtons) button->setEnabled(view_.UpgradesEnabled());
-  for (int level = 1; level <= 5; ++level)
-    CraftButtons[level]->setEnabled(view_.UpgradesEnabled());
+  for (int level = 1; level <= 5; ++level) CraftButtons[level]->setEnabled(view_.UpgradesEnabled());
   for (int b = 1; b <= kForceButtonCount; ++b)
     FUButtons[b]->setEnabled(view_.ForceButtonEnabled(b));
+  btnCompare->setEnabled(view_.PinEnabled());
+  btnCompare->setChecked(view_.Compare.has_value());
   btnHprev->setEnabled(view_.History.CanGoBack());
   btnHnext->setEnabled(view_.History.CanGoForward());
   progHist->setValue(view_.History.Progress());
@@ -288,6 +300,8 @@ void EquipmentPage::DrawItemCard(std::uint16_t item, bool newItem, bool addToHis
   Paint(card.Ops);
   listCat->clear();
   for (const std::string& name : card.Catalysts) listCat->addItem(QString::fromStdString(name));
+  view_.ItemShown(item);
+  ShowComparison();
   if (addToHistory) AddToHistory();
   ShowControls();
 }
@@ -341,7 +355,10 @@ void EquipmentPage::AddToHistory() {
 }
 
 void EquipmentPage::CurrentCharacterChanged() {
-  if (view_.HasItem(view_.ViewedItem)) DrawItemCard(view_.ViewedItem, false, false);
+  if (view_.HasItem(view_.ViewedItem))
+    DrawItemCard(view_.ViewedItem, false, false);
+  else
+    ShowComparison();  // the compared cards read the character too
 }
 
 void EquipmentPage::ShowRestored() {
@@ -396,6 +413,37 @@ void EquipmentPage::btnCraft5Click() {
 
 void EquipmentPage::btnFUClick(int button) {
   if (view_.AddForceOption(button)) Redraw();
+}
+
+void EquipmentPage::btnCompareClick() {
+  view_.TogglePin();
+  ShowComparison();
+  ShowControls();
+}
+
+void EquipmentPage::frmCompareClose() {
+  view_.Unpin();
+  ShowControls();
+}
+
+void EquipmentPage::ShowComparison() {
+  if (!view_.Compare) {
+    if (frmCompare) frmCompare->hide();
+    return;
+  }
+  if (!frmCompare) {
+    frmCompare = new ItemCompareWidget(pictures_, this);
+    connect(frmCompare, &ItemCompareWidget::Closed, this, &EquipmentPage::frmCompareClose);
+  }
+  const EquipmentView::Comparison& compare = *view_.Compare;
+  const CharacterType& current = currentCharacter_();
+  frmCompare->ShowComparison(
+      LayoutItemCard(db_, compare.Pinned.Item, compare.Pinned.State, current, cardMetrics_).Ops,
+      LayoutItemCard(db_, compare.Shown.Item, compare.Shown.State, current, cardMetrics_).Ops,
+      CompareCards(db_, compare.Pinned, compare.Shown, current));
+  if (frmCompare->isVisible()) return;
+  frmCompare->PlaceBeside(window());
+  frmCompare->show();
 }
 
 }  // namespace velmora

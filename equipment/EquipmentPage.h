@@ -15,6 +15,7 @@
 #include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
 #include "equipment/EquipmentView.h"
+#include "equipment/ItemCompareWidget.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
@@ -65,6 +66,11 @@ class EquipmentPage : public QWidget {
 
   PaintBox* pbE;
 
+  // "Сравнить" pins the item on the card; the window compares every later item with it. The
+  // window is made when first needed.
+  QPushButton* btnCompare;
+  ItemCompareWidget* frmCompare = nullptr;
+
   const EquipmentView& View() const { return view_; }
   // For callers that set up a state before drawing a card (benchmarks).
   EquipmentView& View() { return view_; }
@@ -91,6 +97,7 @@ class EquipmentPage : public QWidget {
   void btnCraftClick(int craftLevel);  // 1..4
   void btnCraft5Click();
   void btnFUClick(int button);  // 1..27
+  void btnCompareClick();
 
  private:
   void CreateControls();
@@ -104,6 +111,10 @@ class EquipmentPage : public QWidget {
   // Highlights the viewed item's node when the tree shows its kind, and no node otherwise.
   void HighlightViewedNode();
   void Paint(const DrawList& ops);
+  // Brings the comparison window in line with the view: shown with both cards while an item is
+  // pinned, hidden otherwise.
+  void ShowComparison();
+  void frmCompareClose();
 
   const GameDatabase& db_;
   CurrentCharacter currentCharacter_;

@@ -129,6 +129,21 @@ bool EquipmentView::AddForceOption(int button) {
   return velmora::AddForceOption(db_, Upgrade, db_.Equipment[ViewedItem].Part, button);
 }
 
+bool EquipmentView::TogglePin() {
+  if (Compare) {
+    Compare.reset();
+    return true;
+  }
+  if (!HasItem(ViewedItem)) return false;
+  const CardItem viewed{ViewedItem, Upgrade};
+  Compare = Comparison{viewed, viewed};
+  return true;
+}
+
+void EquipmentView::ItemShown(std::uint16_t item) {
+  if (Compare && HasItem(item)) Compare->Shown = CardItem{item, Upgrade};
+}
+
 void EquipmentView::AddToHistory() {
   History.AddToHistory({CurrentKind, ViewedItem, ExtendersEnabled, Upgrade});
 }

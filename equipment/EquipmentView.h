@@ -8,6 +8,7 @@
 
 #include "equipment/CraftRandom.h"
 #include "equipment/EquipmentTree.h"
+#include "equipment/ItemCompare.h"
 #include "equipment/UpgradeRules.h"
 #include "equipment/UpgradeState.h"
 #include "equipment/ViewHistory.h"
@@ -51,6 +52,12 @@ class EquipmentView {
   std::array<bool, kForceButtons + 1> ForceEnabled{};
   ViewHistory History;
   CraftRandom Random;
+  // The item pinned for comparison and the last item shown since; none while not comparing.
+  struct Comparison {
+    CardItem Pinned;
+    CardItem Shown;
+  };
+  std::optional<Comparison> Compare;
 
   // Shows the items of a kind in the tree and its craft bonuses in the craft list; false when
   // the tree already shows that kind and nothing changed.
@@ -83,6 +90,14 @@ class EquipmentView {
   bool ApplyCraft(int craftLevel);       // 1..4, the selected craft bonus
   bool RemoveCraft();
   bool AddForceOption(int button);  // 1..27
+
+  // Pins the viewed item with its upgrades, or drops the pin; false when there is nothing to pin.
+  bool TogglePin();
+  void Unpin() { Compare.reset(); }
+  // A pin can be dropped at any time, but only a viewed item can be pinned.
+  bool PinEnabled() const { return Compare.has_value() || HasItem(ViewedItem); }
+  // The card shows an item with the present upgrades: the comparison follows it.
+  void ItemShown(std::uint16_t item);
 
   // Records the present view; Back and Forward restore a recorded one and say whether they did.
   void AddToHistory();

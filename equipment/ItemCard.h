@@ -7,6 +7,7 @@
 #include "character/CharacterRecord.h"
 #include "draw/DrawList.h"
 #include "draw/TextMetrics.h"
+#include "equipment/CardContent.h"
 #include "equipment/UpgradeState.h"
 
 namespace velmora {
@@ -33,14 +34,5 @@ struct ItemCard {
 // against the current character. Item 0 gives the black card alone.
 ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const UpgradeState& state,
                         const CharacterType& current, const TextMetrics& metrics);
-
-// Colour of the name line, by upgrade level, slots and craft bonus.
-Colour NameColour(const UpgradeState& state);
-
-// Steps an upgrade level counts for the base values.
-int UpgradeSteps(int upgrade);
-
-// An amount as shown on the card: whole, or tenths with one decimal ("1.4").
-std::string FormatAmount(unsigned amount, bool tenths);
 
 }  // namespace velmora

@@ -197,5 +197,34 @@ TEST_F(EquipmentViewTest, CraftsInARowFollowTheGenerator) {
   }
 }
 
+TEST_F(EquipmentViewTest, PinnedItemKeepsItsUpgradesWhileTheComparisonFollows) {
+  EXPECT_FALSE(view.PinEnabled());
+  EXPECT_FALSE(view.TogglePin());  // nothing viewed, nothing pinned
+  view.ChooseKind(7);
+  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);  // "Armourgloves"
+  const std::uint16_t gloves = view.ViewedItem;
+  ASSERT_TRUE(view.ApplyCore(1));
+  ASSERT_TRUE(view.TogglePin());
+  ASSERT_TRUE(view.Compare.has_value());
+  const CardItem pinned{gloves, view.Upgrade};
+  EXPECT_EQ(view.Compare->Pinned, pinned);
+  EXPECT_EQ(view.Compare->Shown, pinned);
+
+  // An upgrade of the viewed item moves the shown side only.
+  ASSERT_TRUE(view.ApplyCore(1));
+  view.ItemShown(view.ViewedItem);
+  EXPECT_EQ(view.Compare->Pinned, pinned);
+  EXPECT_EQ(view.Compare->Shown, (CardItem{gloves, view.Upgrade}));
+
+  // A set overview shows no item: the last one stays beside the pin, which can still be dropped.
+  ASSERT_EQ(view.ClickNode(2, -1), EquipmentView::NodeClick::kGroup);  // "Iron"
+  view.ItemShown(view.ViewedItem);
+  EXPECT_EQ(view.Compare->Shown.Item, gloves);
+  EXPECT_TRUE(view.PinEnabled());
+  EXPECT_TRUE(view.TogglePin());
+  EXPECT_FALSE(view.Compare.has_value());
+  EXPECT_FALSE(view.PinEnabled());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -390,5 +390,68 @@ TEST_F(EquipmentPageTest, CatalystListIsEmptiedBetweenItems) {
   EXPECT_EQ(p.listCat->count(), 0);
 }
 
+TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
+  current.Class = 1;  // a warrior of level 120 short of intellect
+  current.Level = 120;
+  current.STR = 600;
+  current.INT = 10;
+  current.DEX = 100;
+  Start();
+  EquipmentPage& p = Page();
+  EXPECT_EQ(p.btnCompare->text(), QStringLiteral("Сравнить"));
+  EXPECT_EQ(p.btnCompare->accessibleName(), QStringLiteral("Сравнить"));
+  EXPECT_FALSE(p.btnCompare->toolTip().isEmpty());
+  EXPECT_FALSE(p.btnCompare->isEnabled());  // nothing on the card to pin
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  const QImage pinnedCard = p.pbE->Canvas().copy();
+
+  Click(p.btnCompare);
+  EXPECT_TRUE(p.btnCompare->isChecked());
+  ASSERT_NE(p.frmCompare, nullptr);
+  ItemCompareWidget& window = *p.frmCompare;
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isWindow());
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Сравнение предметов"));
+
+  ClickNode(Top("Mithril Great Sword"));
+  ASSERT_EQ(p.View().ViewedItem, 10);
+  const auto texts = [&] {
+    QStringList lines;
+    for (int i = 0; i < window.listDiff->count(); ++i) lines << window.listDiff->item(i)->text();
+    return lines;
+  };
+  EXPECT_EQ(texts(),
+            (QStringList{"Level: — → 115", "Attack: 6 → 222 (+216)", "Magic: 4 → 109 (+105)",
+                         "Hit Rate: 8 → 866 (+858)", "Warrior STR: 26 → 540 (+514)",
+                         "Warrior INT: 3 → 60 (+57)", "Warrior DEX: 3 → 60 (+57)",
+                         "Показанный: не выполнено INT: 60 (у персонажа 10)"}));
+  // Both cards as the page's own card painted them.
+  EXPECT_EQ(window.pbPinned->Canvas(), pinnedCard);
+  EXPECT_EQ(window.pbShown->Canvas(), p.pbE->Canvas());
+
+  // An upgrade of the shown item is followed too: one slot, doubled for grade 10.
+  Click(p.SlotButtons[1]);
+  ASSERT_GT(window.listDiff->count(), 1);
+  EXPECT_EQ(window.listDiff->item(1)->text(), QStringLiteral("Attack: 6 → 246 (+240)"));
+
+  // Closing the window drops the pin; the card's item can be pinned again.
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(p.btnCompare->isChecked());
+  EXPECT_FALSE(p.View().Compare.has_value());
+  Click(p.btnCompare);
+  EXPECT_TRUE(p.btnCompare->isChecked());
+  EXPECT_TRUE(window.isVisible());
+  // The same card on both sides: only what the character lacks for each.
+  EXPECT_EQ(texts(), (QStringList{"Закреплённый: не выполнено INT: 61 (у персонажа 10)",
+                                  "Показанный: не выполнено INT: 61 (у персонажа 10)"}));
+  Click(p.btnCompare);
+  EXPECT_FALSE(p.btnCompare->isChecked());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(p.View().Compare.has_value());
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -11,6 +11,7 @@
 #include "PageTour.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
+#include "equipment/EquipmentPage.h"
 #include "gamedb/InitUnit.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
@@ -19,7 +20,8 @@
 // sample data folder and writes the loading window (loading.png) and every page of the main
 // window in use (page-1.png, page-2.png, ... in tab order) into FOLDER: each page is pictured
 // after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
-// drawn, a quest point shown).
+// drawn, a quest point shown), then the comparison window (compare.png): the toured item pinned
+// and compared with itself three history steps back.
 
 namespace velmora {
 namespace {
@@ -76,6 +78,15 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
         frmMain, [&](int page) { save(frmMain, QStringLiteral("page-%1.png").arg(page + 1)); });
     for (const QString& fault : faults) Fail(fault);
     if (!faults.isEmpty()) ok = false;
+    EquipmentPage& equipment = *frmMain.equipmentPage();
+    equipment.btnCompare->click();
+    for (int step = 0; step < 3; ++step) equipment.btnHprev->click();
+    if (equipment.frmCompare) {
+      save(*equipment.frmCompare, "compare.png");
+    } else {
+      Fail("no comparison window");
+      ok = false;
+    }
     frmMain.close();
   }
   ReleaseTables(Db());
