@@ -35,8 +35,8 @@ std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
   // One record more than the roster holds tells a file that is too long.
   using Bytes = std::expected<std::vector<std::uint8_t>, std::error_code>;
   const std::size_t limit = (kMaxSavedCharacters + 1) * kCharacterRecordSize;
-  Bytes bytes = files_ ? (*files_)->Read(kCharactersFileName, limit)
-                       : Bytes(std::unexpect, files_.error());
+  Bytes bytes =
+      files_ ? (*files_)->Read(kCharactersFileName, limit) : Bytes(std::unexpect, files_.error());
   if (!bytes) {
     if (Missing(bytes.error())) return {};
     roster.readFailed_ = true;
@@ -73,20 +73,19 @@ std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& rost
   }
   if (!files_) {
     if (roster.SavedCount() == 0 && Missing(files_.error())) return SaveOutcome::Removed;
-    return std::unexpected(MakeError(roster.SavedCount() == 0 ? RosterError::Kind::Delete
-                                                              : RosterError::Kind::Write,
-                                     "Не удалось открыть папку " + Quoted(folder_) +
-                                         " для записи файла персонажей: " +
-                                         files_.error().message() + "."));
+    return std::unexpected(
+        MakeError(roster.SavedCount() == 0 ? RosterError::Kind::Delete : RosterError::Kind::Write,
+                  "Не удалось открыть папку " + Quoted(folder_) +
+                      " для записи файла персонажей: " + files_.error().message() + "."));
   }
   FileSystem& files = **files_;
   if (files.FolderRemoved()) {
     // The file went with its folder.
     if (roster.SavedCount() == 0) return SaveOutcome::Removed;
-    return std::unexpected(MakeError(RosterError::Kind::Write,
-                                     "Не удалось записать файл персонажей " + Quoted(file) +
-                                         ": папка " + Quoted(folder_) +
-                                         " удалена. Персонажи не сохранены."));
+    return std::unexpected(
+        MakeError(RosterError::Kind::Write, "Не удалось записать файл персонажей " + Quoted(file) +
+                                                ": папка " + Quoted(folder_) +
+                                                " удалена. Персонажи не сохранены."));
   }
   FileWriter writer(files);
   if (roster.SavedCount() == 0) {

@@ -104,8 +104,8 @@ std::error_code FileWriter::Remove(const fs::path& file) {
   const fs::path folder = target->parent_path();
   auto lock = files_.LockFolder(folder);
   // A link into a folder that is gone leads to no file.
-  if (!lock) return lock.error() == std::errc::no_such_file_or_directory ? std::error_code()
-                                                                          : lock.error();
+  if (!lock)
+    return lock.error() == std::errc::no_such_file_or_directory ? std::error_code() : lock.error();
   RemoveLeftovers(folder, TemporaryPrefix(file));
   return files_.Remove(*target);
 }

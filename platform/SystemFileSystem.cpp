@@ -93,7 +93,8 @@ class SystemFiles final : public FileSystem {
     if (!in.Valid()) return std::unexpected(LastError());
     struct stat st {};
     if (::fstat(in.Get(), &st) != 0) return std::unexpected(LastError());
-    if (S_ISDIR(st.st_mode)) return std::unexpected(std::make_error_code(std::errc::is_a_directory));
+    if (S_ISDIR(st.st_mode))
+      return std::unexpected(std::make_error_code(std::errc::is_a_directory));
     if (!S_ISREG(st.st_mode))
       return std::unexpected(std::make_error_code(std::errc::invalid_argument));
     std::vector<std::uint8_t> bytes(
@@ -167,8 +168,8 @@ class SystemFiles final : public FileSystem {
   std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
                            std::optional<fs::perms> permissions) override {
     // O_EXCL refuses any existing name, a link included; O_NOFOLLOW says so twice.
-    Descriptor fd(::openat(dir_, Name(file),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Descriptor fd(
+        ::openat(dir_, Name(file), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.Valid()) return LastError();
     if (permissions && ::fchmod(fd.Get(), static_cast<mode_t>(*permissions & fs::perms::mask)) != 0)
       return LastError();

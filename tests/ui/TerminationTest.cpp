@@ -144,8 +144,8 @@ TEST_F(Termination, ASignalAtAnyMomentOfStartUpEndsTheProgramWithTheRosterSaved)
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const int signal = signals[attempt % 3];
     const auto delay = kStep * attempt;
-    SCOPED_TRACE(::testing::Message() << "signal " << signal << " after " << delay.count()
-                                      << " ms");
+    SCOPED_TRACE(::testing::Message()
+                 << "signal " << signal << " after " << delay.count() << " ms");
     WriteRoster();
     Running program(Start(folder_));
     const pid_t pid = program.Pid();
