@@ -94,8 +94,13 @@ TfrmLoad::TfrmLoad(TfrmMain& main, MessageBoxes& messages)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 
-  // Closing the main window ends the program: this window is the last one open.
-  connect(&main_, &TfrmMain::Closed, this, &QWidget::close);
+  // Closing the main window ends the program: this window is the last one open. A close
+  // that comes while loading (a termination signal) ends the loading too.
+  connect(&main_, &TfrmMain::Closed, this, [this] {
+    timStart->stop();
+    readAhead_->stop();
+    close();
+  });
   timStart->start();
 }
 
@@ -105,7 +110,7 @@ bool TfrmLoad::event(QEvent* event) {
     // After the paint, so the window is on the screen first; then the files are read ahead,
     // a few at a time, for the rest of the wait.
     QTimer::singleShot(0, this, [this] {
-      if (loadingStarted_) return;
+      if (loadingStarted_ || main_.IsClosed()) return;
       BuildTables();
       main_.BuildPages();
       ReadAhead();
@@ -225,7 +230,7 @@ void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& l
     if (jumpWhenEmpty) SetPosition(base + 20);
     return;
   }
-  for (std::size_t i = 1; i <= highSlot; ++i) {
+  for (std::size_t i = 1; i <= highSlot && !main_.IsClosed(); ++i) {
     auto& record = row(i);
     record.ImageIndex = LoadCellPicture(PicturePath(record.Picture), list) ? list.Count() - 1 : 0;
     SetPosition(base + static_cast<int>(static_cast<double>(i) / highSlot * 20));
@@ -234,6 +239,9 @@ void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& l
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  // The window may be closed while the loaders let events through; the sequence then stops
+  // where it is and never shows it.
+  if (main_.IsClosed()) return;
   loadingStarted_ = true;
   readAhead_->stop();
   QueueFiles();  // for the room their cells take, when nothing was read ahead
@@ -243,6 +251,7 @@ void TfrmLoad::timStartTimer() {
     LoadMapPicture(QString::fromLatin1(map), number);
     SetPosition(2 * number++);
   }
+  if (main_.IsClosed()) return;
 
   SetMessage(QStringLiteral("Загрузка классификаторов..."));
   SetMessage(QStringLiteral("Загрузка предметов..."));
@@ -274,6 +283,7 @@ void TfrmLoad::timStartTimer() {
   SetMessage(QStringLiteral("Загрузка завершена"));
   main_.characterPage()->PrepareCharacterPage();
   files_.Clear();
+  if (main_.IsClosed()) return;
 
   hide();
   // The window is never shown again: its splash and its window-system resources go now;

@@ -38,6 +38,7 @@ TfrmMain::TfrmMain(MessageBoxes& messages)
   std::error_code error;
   DataFolder = std::filesystem::current_path(error);
   if (error) DataFolder = ".";
+  charactersFile_ = std::make_unique<CharactersFile>(DataFolder);
   setObjectName("frmMain");
   setFixedSize(1018, 595);
   setFont(QFont("Tahoma", 8));
@@ -112,14 +113,19 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
-  if (auto saved = CharactersFile(DataFolder).Write(Chars); !saved)
+  // A second close (a signal after the window's own) has nothing left to store.
+  if (closed_) return;
+  closed_ = true;
+  if (auto saved = charactersFile_->Write(Chars); !saved) {
+    saveFailed_ = true;
     messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
+  }
   emit Closed();
 }
 
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
-  if (auto loaded = CharactersFile(DataFolder).Read(Chars); !loaded)
+  if (auto loaded = charactersFile_->Read(Chars); !loaded)
     messages_.Error(this, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
 }

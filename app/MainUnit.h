@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "character/CurrentCharacter.h"
 #include "character/Roster.h"
@@ -17,6 +18,7 @@
 namespace velmora {
 
 class CharacterPage;
+class CharactersFile;
 class EquipmentPage;
 class InfoPage;
 class QuestPage;
@@ -46,9 +48,13 @@ class TfrmMain : public QMainWindow {
   // The roster: slot 0 is the current character.
   Roster Chars;
 
-  // The folder the data files were found in at start; the roster is saved there even if
-  // the current directory goes away while the program runs.
+  // The folder the data files were found in at start.
   std::filesystem::path DataFolder;
+
+  // Whether the window has been closed (the roster stored, the program ending).
+  bool IsClosed() const { return closed_; }
+  // Whether the close could not store the roster.
+  bool SaveFailed() const { return saveFailed_; }
 
   // The pages are built on first use (see BuildPages).
   CharacterPage* characterPage() { return BuildPages(), characterPage_; }
@@ -75,6 +81,11 @@ class TfrmMain : public QMainWindow {
   void LoadRoster();
 
   MessageBoxes& messages_;
+  // Opened at start: the roster is saved into the folder it came from, wherever that folder
+  // is by then.
+  std::unique_ptr<CharactersFile> charactersFile_;
+  bool closed_ = false;
+  bool saveFailed_ = false;
   bool pagesBuilt_ = false;
   CharacterPage* characterPage_ = nullptr;
   EquipmentPage* equipmentPage_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 
 #include "app/LoadUnit.h"
@@ -43,23 +44,72 @@ class FirstShow final : public QObject {
   std::function<void(TfrmMain&)> hook_;
 };
 
+// Once a termination signal has come nobody is there to answer a box, and a box would keep
+// the program from ending: what it would say goes to the error output instead.
+class UnattendedMessages final : public MessageBoxes {
+ public:
+  UnattendedMessages(MessageBoxes& boxes, const bool& unattended)
+      : boxes_(boxes), unattended_(unattended) {}
+
+  void Error(QWidget* owner, const QString& caption, const QString& text) override {
+    if (unattended_) return Print(caption, text);
+    boxes_.Error(owner, caption, text);
+  }
+  void Warning(QWidget* owner, const QString& caption, const QString& text) override {
+    if (unattended_) return Print(caption, text);
+    boxes_.Warning(owner, caption, text);
+  }
+
+ private:
+  static void Print(const QString& caption, QString text) {
+    text.replace('\r', '\n');
+    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+    std::fflush(stderr);
+  }
+
+  MessageBoxes& boxes_;
+  const bool& unattended_;
+};
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
                MessageBoxes& messages) {
+  // First of all, so that a signal in the first moments or while the start-up box is open
+  // still closes the program the normal way.
+  CatchTerminationSignals();
+  bool signalled = false;
+  QPointer<TfrmMain> window;
   QApplication app(argc, argv);
   SetApplicationTitle(QStringLiteral("Velmora"));
   ApplyDarkSkin(app);
+  UnattendedMessages boxes(messages, signalled);
+  OnTerminationSignals(&app, [&signalled, &window] {
+    signalled = true;
+    // A box open now would never be answered.
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    if (window) window->close();
+  });
   int result = 0;
+  bool saveFailed = false;
   {
-    TfrmMain frmMain(messages);
-    TfrmLoad frmLoad(frmMain, messages);
-    CloseOnTerminationSignals(&frmMain);
+    TfrmMain frmMain(boxes);
+    TfrmLoad frmLoad(frmMain, boxes);
+    window = &frmMain;
+    // The close ends the program wherever it runs, also inside the loading sequence, whose
+    // showing of the main window would otherwise cancel the end.
+    QObject::connect(&frmMain, &TfrmMain::Closed, &app, [] { QCoreApplication::exit(); });
+    // A signal that came while the window was being made.
+    if (signalled) QTimer::singleShot(0, &frmMain, &QWidget::close);
     if (onShown) new FirstShow(&frmMain, std::move(onShown));
     frmLoad.show();
     result = app.exec();
+    saveFailed = frmMain.SaveFailed();
   }
   ReleaseTables(Db());
+  // The failure went to the error output; the status tells whoever sent the signal.
+  if (result == 0 && signalled && saveFailed) result = 1;
   return result;
 }
 

@@ -21,16 +21,24 @@ RosterError MakeError(RosterError::Kind what, std::string message) {
   return RosterError{what, std::move(message)};
 }
 
+bool Missing(const std::error_code& ec) { return ec == std::errc::no_such_file_or_directory; }
+
 }  // namespace
+
+CharactersFile::CharactersFile(std::filesystem::path folder, FileSystem& files)
+    : folder_(std::move(folder)), files_(files.OpenFolder(folder_)) {}
 
 std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
   roster.chars_.assign(1, CharacterType{});
   roster.readFailed_ = false;
   const std::filesystem::path file = Path();
   // One record more than the roster holds tells a file that is too long.
-  auto bytes = files_.Read(file, (kMaxSavedCharacters + 1) * kCharacterRecordSize);
+  using Bytes = std::expected<std::vector<std::uint8_t>, std::error_code>;
+  const std::size_t limit = (kMaxSavedCharacters + 1) * kCharacterRecordSize;
+  Bytes bytes =
+      files_ ? (*files_)->Read(kCharactersFileName, limit) : Bytes(std::unexpect, files_.error());
   if (!bytes) {
-    if (bytes.error() == std::errc::no_such_file_or_directory) return {};
+    if (Missing(bytes.error())) return {};
     roster.readFailed_ = true;
     return std::unexpected(
         MakeError(RosterError::Kind::Read, "Не удалось прочитать файл персонажей " + Quoted(file) +
@@ -63,9 +71,25 @@ std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& rost
                       " не удалось прочитать при запуске, поэтому он оставлен без изменений. "
                       "Изменения списка персонажей не сохранены."));
   }
-  FileWriter writer(files_);
+  if (!files_) {
+    if (roster.SavedCount() == 0 && Missing(files_.error())) return SaveOutcome::Removed;
+    return std::unexpected(
+        MakeError(roster.SavedCount() == 0 ? RosterError::Kind::Delete : RosterError::Kind::Write,
+                  "Не удалось открыть папку " + Quoted(folder_) +
+                      " для записи файла персонажей: " + files_.error().message() + "."));
+  }
+  FileSystem& files = **files_;
+  if (files.FolderRemoved()) {
+    // The file went with its folder.
+    if (roster.SavedCount() == 0) return SaveOutcome::Removed;
+    return std::unexpected(
+        MakeError(RosterError::Kind::Write, "Не удалось записать файл персонажей " + Quoted(file) +
+                                                ": папка " + Quoted(folder_) +
+                                                " удалена. Персонажи не сохранены."));
+  }
+  FileWriter writer(files);
   if (roster.SavedCount() == 0) {
-    if (const std::error_code ec = writer.Remove(file)) {
+    if (const std::error_code ec = writer.Remove(kCharactersFileName)) {
       return std::unexpected(MakeError(
           RosterError::Kind::Delete,
           "Не удалось удалить файл персонажей " + Quoted(file) + ": " + ec.message() + "."));
@@ -79,7 +103,7 @@ std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& rost
     const CharacterBytes record = EncodeCharacter(roster.Saved(row));
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  const auto written = writer.Replace(file, bytes);
+  const auto written = writer.Replace(kCharactersFileName, bytes);
   if (written) return SaveOutcome::Written;
   const std::string reason = written.error().Code.message();
   if (written.error().Replaced) {

@@ -2,7 +2,9 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "character/Roster.h"
 #include "platform/FileSystem.h"
@@ -20,12 +22,14 @@ struct RosterError {
 // Written: the file holds the saved characters. Removed: none is saved and no file remains.
 enum class SaveOutcome { Written, Removed };
 
-// "VM-Chars.dat" in a folder: the saved characters as whole 150-byte records.
+// "VM-Chars.dat" in a folder: the saved characters as whole 150-byte records. The folder is
+// opened when this is made and reached through that from then on, so a save lands in the
+// folder the roster came from even after it was renamed.
 class CharactersFile {
  public:
-  explicit CharactersFile(std::filesystem::path folder, FileSystem& files = SystemFileSystem())
-      : folder_(std::move(folder)), files_(files) {}
+  explicit CharactersFile(std::filesystem::path folder, FileSystem& files = SystemFileSystem());
 
+  // The file by the folder's name at the start, for messages.
   std::filesystem::path Path() const { return folder_ / kCharactersFileName; }
 
   // Resets the roster to an all-zero current character and reads the saved characters: whole
@@ -39,7 +43,7 @@ class CharactersFile {
 
  private:
   std::filesystem::path folder_;
-  FileSystem& files_;
+  std::expected<std::unique_ptr<FileSystem>, std::error_code> files_;
 };
 
 }  // namespace velmora

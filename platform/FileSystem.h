@@ -13,7 +13,8 @@
 namespace velmora {
 
 // Every file operation of the file writer and of the characters file, so that tests can make
-// any one of them fail.
+// any one of them fail. Relative names start from the current folder, or from the folder a
+// file system from OpenFolder was made for.
 class FileSystem {
  public:
   // Held while it exists.
@@ -57,6 +58,14 @@ class FileSystem {
   virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
   // Deletes a file or a link; a missing file is no error, a folder is never deleted.
   virtual std::error_code Remove(const std::filesystem::path& file) = 0;
+
+  // The file system seen from `folder`: relative names start there. The real one holds the
+  // folder open, so they keep reaching it after it is renamed or moved; this one only puts
+  // the folder's name in front of them.
+  virtual std::expected<std::unique_ptr<FileSystem>, std::error_code> OpenFolder(
+      const std::filesystem::path& folder);
+  // Whether the folder relative names start from has been removed.
+  virtual bool FolderRemoved();
 };
 
 // The real file system.

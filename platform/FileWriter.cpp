@@ -24,7 +24,9 @@ std::string TemporaryPrefix(const fs::path& file) { return file.filename().strin
 
 }  // namespace
 
-// Where a write must go: the file itself, or the file its links lead to.
+// Where a write must go: the file itself, or the file its links lead to. A link's text is put
+// after the folder of the link as it is, never shortened: the kernel then resolves a folder
+// link followed by ".." as it resolves the link itself.
 std::expected<fs::path, std::error_code> FileWriter::LinkTarget(fs::path file) {
   constexpr int kMaxLinks = 40;
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -33,7 +35,7 @@ std::expected<fs::path, std::error_code> FileWriter::LinkTarget(fs::path file) {
     if (!fs::is_symlink(*status)) return file;
     const auto next = files_.ReadLink(file);
     if (!next) return std::unexpected(next.error());
-    file = next->is_absolute() ? *next : (file.parent_path() / *next).lexically_normal();
+    file = next->is_absolute() ? *next : file.parent_path() / *next;
   }
   return std::unexpected(std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
@@ -96,11 +98,16 @@ std::expected<void, ReplaceError> FileWriter::Replace(const fs::path& file,
 }
 
 std::error_code FileWriter::Remove(const fs::path& file) {
-  const fs::path folder = file.parent_path();
+  // A link stays, so the next write goes through it again.
+  const auto target = LinkTarget(file);
+  if (!target) return target.error();
+  const fs::path folder = target->parent_path();
   auto lock = files_.LockFolder(folder);
-  if (!lock) return lock.error();
+  // A link into a folder that is gone leads to no file.
+  if (!lock)
+    return lock.error() == std::errc::no_such_file_or_directory ? std::error_code() : lock.error();
   RemoveLeftovers(folder, TemporaryPrefix(file));
-  return files_.Remove(file);
+  return files_.Remove(*target);
 }
 
 }  // namespace velmora

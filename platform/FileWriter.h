@@ -32,7 +32,8 @@ class FileWriter {
 
   std::expected<void, ReplaceError> Replace(const std::filesystem::path& file,
                                             std::span<const std::uint8_t> bytes);
-  // Removes the file (a link itself, not what it points to); a missing file is no error.
+  // Removes the file; of a link, the file it leads to, keeping the link. A missing file is no
+  // error.
   std::error_code Remove(const std::filesystem::path& file);
 
  private:

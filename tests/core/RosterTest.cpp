@@ -507,6 +507,108 @@ TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
   EXPECT_EQ(again.SavedCount(), 2u);
 }
 
+// The kernel resolves "sub/.." through the folder link: the file beside the link's target
+// folder, not the one a shortened "real.dat" names.
+TEST_F(RosterTest, ALinkThroughAFolderLinkAndDotDotWritesWhatTheSystemOpens) {
+  fs::create_directories(folder_ / "a" / "b");
+  fs::create_directory_symlink(fs::path("a") / "b", folder_ / "sub");
+  const fs::path real = folder_ / "a" / "real.dat";
+  const fs::path decoy = folder_ / "real.dat";
+  std::ofstream(real) << "old";
+  std::ofstream(decoy) << "decoy";
+  fs::create_symlink(fs::path("sub") / ".." / "real.dat", file_);
+
+  ASSERT_TRUE(Save(Marked("A", 2, 9)).has_value());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  const auto mark = ReadMark(real);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->value, 9);
+  EXPECT_EQ(fs::file_size(decoy), 5u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "a"), fs::directory_iterator()), 2)
+      << "a temporary file left beside the target";
+  Roster again;
+  ASSERT_TRUE(Load(again).has_value());
+  EXPECT_EQ(again.SavedCount(), 2u);
+
+  // With none saved the target goes, the decoy stays.
+  ASSERT_TRUE(Save(Roster()).has_value());
+  EXPECT_FALSE(fs::exists(real));
+  EXPECT_EQ(fs::file_size(decoy), 5u);
+  EXPECT_TRUE(fs::is_symlink(file_));
+}
+
+// With no characters left a linked file keeps its link: the target goes, and the next save
+// writes through the link again.
+TEST_F(RosterTest, RemovingALinkedFileRemovesItsTargetAndKeepsTheLink) {
+  const fs::path real = folder_ / "kept" / "characters.dat";
+  fs::create_directory(real.parent_path());
+  fs::create_symlink(fs::path("kept") / "characters.dat", file_);
+  ASSERT_TRUE(Save(Marked("A", 1, 3)).has_value());
+  ASSERT_TRUE(fs::is_regular_file(real));
+
+  const auto removed = Save(Roster());
+  ASSERT_TRUE(removed.has_value());
+  EXPECT_EQ(*removed, SaveOutcome::Removed);
+  EXPECT_FALSE(fs::exists(real));
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_TRUE(Save(Roster()).has_value());  // a link leading nowhere has nothing to remove
+
+  ASSERT_TRUE(Save(Marked("B", 3, 4)).has_value());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  const auto mark = ReadMark(real);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->name, "B");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{kCharactersFileName, "kept"}));
+}
+
+// The folder is held from the start: renamed while the program runs, the roster is saved
+// into it, never into a new folder that took the old name.
+TEST_F(RosterTest, TheSaveFollowsTheFolderItWasReadFromAfterARename) {
+  const fs::path data = folder_ / "data";
+  const fs::path moved = folder_ / "moved";
+  fs::create_directory(data);
+  std::ofstream(data / kCharactersFileName) << std::string(150, '\x01');
+  for (const int saved : {2, 0}) {
+    SCOPED_TRACE(saved);
+    CharactersFile characters(data);
+    Roster roster;
+    ASSERT_TRUE(characters.Read(roster).has_value());
+    ASSERT_EQ(roster.SavedCount(), 1u);
+    fs::rename(data, moved);
+    fs::create_directory(data);  // a new folder takes the old name
+    const auto written = characters.Write(Marked("A", saved, 5));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(fs::is_empty(data));
+    if (saved > 0) {
+      const auto mark = ReadMark(moved / kCharactersFileName);
+      ASSERT_TRUE(mark.has_value());
+      EXPECT_EQ(mark->count, 2u);
+      EXPECT_EQ(std::distance(fs::directory_iterator(moved), fs::directory_iterator()), 1);
+    } else {
+      EXPECT_FALSE(fs::exists(moved / kCharactersFileName));
+    }
+    fs::remove(data);
+    fs::rename(moved, data);
+    std::ofstream(data / kCharactersFileName) << std::string(150, '\x01');
+  }
+}
+
+// A removed folder is said to be removed; with nothing saved there is nothing left to remove.
+TEST_F(RosterTest, ASaveIntoARemovedFolderSaysTheFolderIsGone) {
+  const fs::path data = folder_ / "data";
+  fs::create_directory(data);
+  CharactersFile characters(data);
+  fs::remove(data);
+  const auto written = characters.Write(Marked("A", 1, 1));
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error().What, RosterError::Kind::Write);
+  EXPECT_NE(written.error().Message.find("удалена"), std::string::npos) << written.error().Message;
+  EXPECT_FALSE(fs::exists(data));
+  const auto removed = characters.Write(Roster());
+  ASSERT_TRUE(removed.has_value());
+  EXPECT_EQ(*removed, SaveOutcome::Removed);
+}
+
 TEST_F(RosterTest, TheNewFileKeepsThePermissionsOfTheOld) {
   for (const fs::perms bits : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
     SCOPED_TRACE(static_cast<int>(bits));

@@ -23,7 +23,8 @@ TEST_F(Shutdown, AFolderRemovedWhileRunningGivesAMessageAndTheProgramEnds) {
 
   EXPECT_TRUE(frmMain->close());
   ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_FALSE(messages.boxes[0].text.isEmpty());
+  EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("удалена")))
+      << messages.boxes[0].text.toStdString();
   EXPECT_FALSE(frmLoad->isVisible());
   EXPECT_FALSE(QFile::exists(folder + "/VM-Chars.dat"));
 }
@@ -40,6 +41,46 @@ TEST_F(Shutdown, AnUnreadableCharactersFileIsReportedAndNeverReplaced) {
   EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
   EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());
   EXPECT_FALSE(frmLoad->isVisible());
+}
+
+// A close while loading (a termination signal lets events through there) stores the roster
+// and stops the loading: no picture is loaded after it and the main window never shows.
+TEST_F(Shutdown, ACloseDuringLoadingStopsItAndTheMainWindowNeverShows) {
+  UseSampleData();
+  for (const bool beforeTheTimer : {true, false}) {
+    SCOPED_TRACE(beforeTheTimer ? "before the timer" : "during the pictures");
+    QFile roster("VM-Chars.dat");
+    ASSERT_TRUE(roster.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    roster.write(QByteArray(449, '\x01'));
+    roster.close();
+    CreateWindows();
+    bool closed = false;
+    QString messageAtClose;
+    int picturesAfterClose = 0;
+    QObject::connect(frmLoad.get(), &TfrmLoad::Progress, [&](int position, const QString& text) {
+      if (closed && text != messageAtClose && text.startsWith(QStringLiteral("Загрузка картинки")))
+        ++picturesAfterClose;
+      if (!closed && position >= 30) {
+        closed = true;
+        messageAtClose = text;
+        frmMain->close();
+      }
+    });
+    frmLoad->show();
+    if (beforeTheTimer) {
+      closed = true;
+      frmMain->close();
+    }
+    frmLoad->timStartTimer();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(frmMain->isVisible());
+    EXPECT_FALSE(frmLoad->isVisible());
+    EXPECT_EQ(picturesAfterClose, 0);
+    EXPECT_EQ(QFileInfo("VM-Chars.dat").size(), 300);
+    frmLoad.reset();
+    frmMain.reset();
+    ReleaseTables(Db());
+  }
 }
 
 }  // namespace
