@@ -20,8 +20,8 @@ std::vector<EquipmentHit> EquipmentSearch::Find(std::string_view text) const {
     const EquipmentType& item = db_.Equipment[row];
     // Only the rows a kind's tree lists can be shown as a click on the tree shows them.
     if (item.Kind < 1 || item.Kind > 9) continue;
-    hits.push_back({static_cast<std::uint16_t>(row), item.Name, db_.Classes[item.Kind].Name,
-                    item.Grade});
+    hits.push_back(
+        {static_cast<std::uint16_t>(row), item.Name, db_.Classes[item.Kind].Name, item.Grade});
   }
   return hits;
 }

@@ -158,7 +158,8 @@ void MonsterPage::ShowFoundMonster(std::uint16_t row) {
   QTreeWidgetItem* entry = listMob->topLevelItem(static_cast<int>(*index));
   // Selecting the entry draws it; the entry already alone in the selection is drawn anew.
   const int drawsBefore = draws_;
-  listMob->setCurrentItem(entry, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  listMob->setCurrentItem(entry, 0,
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   listMob->scrollToItem(entry);
   if (draws_ == drawsBefore) listMobClick();
 }

@@ -50,10 +50,9 @@ std::vector<std::uint16_t> QuestSearch::Find(std::string_view text) const {
   const std::string needle = range ? std::string() : FoldCase(trimmed);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
-    const bool match =
-        range ? entry.Level >= range->Low && entry.Level <= range->High
-              : entry.Name.find(needle) != std::string::npos ||
-                    entry.Path.find(needle) != std::string::npos;
+    const bool match = range ? entry.Level >= range->Low && entry.Level <= range->High
+                             : entry.Name.find(needle) != std::string::npos ||
+                                   entry.Path.find(needle) != std::string::npos;
     if (match) rows.push_back(static_cast<std::uint16_t>(i + 1));
   }
   return rows;

@@ -40,6 +40,8 @@ void SearchField::ShowResults(const QList<Result>& results) {
     QAbstractItemView* list = completer_->popup();
     list->setAccessibleName(accessibleName() + QStringLiteral(": результаты"));
     SetInputLook(list);
+    // A plain silver line keeps the black list apart from the black card it may lie over.
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) {
               if (index.isValid()) emit resultChosen(index.data(Qt::UserRole).toInt());

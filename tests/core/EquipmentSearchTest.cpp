@@ -20,18 +20,21 @@ TEST(EquipmentSearchTest, FindsAnyPartOfANameInEveryKind) {
   const EquipmentSearch search(db);
   const SearchCase cases[] = {
       {"Bluestin Orb", {{45, "Bluestin Orb", "Orb", 5}}},
-      {"TITANIUM great", {{6, "Titanium Great Sword", "Great Sword", 6},
-                          {7, "Shadowtitanium Great Sword", "Great Sword", 7}}},
-      {"  gauntlet (wa) ", {{89, "Shineguard Gauntlet (WA)", "Armorset", 9},
-                            {97, "Mithril Gauntlet (WA)", "Armorset", 10}}},
+      {"TITANIUM great",
+       {{6, "Titanium Great Sword", "Great Sword", 6},
+        {7, "Shadowtitanium Great Sword", "Great Sword", 7}}},
+      {"  gauntlet (wa) ",
+       {{89, "Shineguard Gauntlet (WA)", "Armorset", 9},
+        {97, "Mithril Gauntlet (WA)", "Armorset", 10}}},
       {"aRaMiD bAtTlEhElM", {{119, "Aramid Battlehelm", "Battleset", 4}}},
-      {"martialsuit", {{152, "Martialsuit", "Martialset", 1},
-                       {156, "Reinforced Martialsuit", "Martialset", 2},
-                       {160, "Silk Martialsuit", "Martialset", 3},
-                       {164, "Aramid Martialsuit", "Martialset", 4},
-                       {168, "Bluestin Martialsuit", "Martialset", 5},
-                       {172, "Titanium Martialsuit", "Martialset", 6},
-                       {176, "Osmium Martialsuit", "Martialset", 8}}},
+      {"martialsuit",
+       {{152, "Martialsuit", "Martialset", 1},
+        {156, "Reinforced Martialsuit", "Martialset", 2},
+        {160, "Silk Martialsuit", "Martialset", 3},
+        {164, "Aramid Martialsuit", "Martialset", 4},
+        {168, "Bluestin Martialsuit", "Martialset", 5},
+        {172, "Titanium Martialsuit", "Martialset", 6},
+        {176, "Osmium Martialsuit", "Martialset", 8}}},
       {"меч", {}},
       {"Great  Sword", {}},  // the blanks inside the text count
       {"", {}},
@@ -41,7 +44,8 @@ TEST(EquipmentSearchTest, FindsAnyPartOfANameInEveryKind) {
   // Every kind is searched: "o" is in names of all nine.
   std::vector<bool> kinds(10, false);
   for (const EquipmentHit& hit : search.Find("O")) kinds[db.Equipment[hit.Row].Kind] = true;
-  EXPECT_EQ(kinds, std::vector<bool>({false, true, true, true, true, true, true, true, true, true}));
+  EXPECT_EQ(kinds,
+            std::vector<bool>({false, true, true, true, true, true, true, true, true, true}));
 }
 
 TEST(EquipmentSearchTest, CyrillicNamesIgnoreLetterCase) {

@@ -66,7 +66,8 @@ TEST(MonsterSearchTest, CyrillicNamesAndMonstersOfNoMap) {
                                      {1, "Ледяной ВОЛК", "5-7", 1, "Bloody Ice"},
                                      {3, "Волк-одиночка", "?", 12, "Tower of the Dead B2F"},
                                  }));
-  EXPECT_EQ(search.Find("ВОЛЧ"), std::vector<MonsterHit>({{2, "Волчица", "3", 2, "Desert Scream"}}));
+  EXPECT_EQ(search.Find("ВОЛЧ"),
+            std::vector<MonsterHit>({{2, "Волчица", "3", 2, "Desert Scream"}}));
 }
 
 TEST(MonsterSearchTest, ResultLineNamesLevelAndMap) {

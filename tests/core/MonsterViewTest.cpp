@@ -51,7 +51,7 @@ TEST_F(MonsterViewTest, AMonsterOfTheCurrentMapHasItsEntry) {
   EXPECT_EQ(view.IndexOf(21), std::nullopt);  // no map yet
   ASSERT_TRUE(view.ChooseMap(1));
   EXPECT_EQ(view.IndexOf(1), 0u);
-  EXPECT_EQ(view.IndexOf(21), 20u);  // "Shade"
+  EXPECT_EQ(view.IndexOf(21), 20u);           // "Shade"
   EXPECT_EQ(view.IndexOf(22), std::nullopt);  // "Garlie" lives on map 2
   EXPECT_EQ(view.IndexOf(0), std::nullopt);
 }

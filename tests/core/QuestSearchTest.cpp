@@ -54,21 +54,12 @@ TEST(QuestSearchTest, NarrowsByNameOrPathOrLevel) {
     std::vector<std::uint16_t> rows;
   };
   const Case cases[] = {
-      {"", {1, 2, 3, 4, 5}},
-      {"  ", {1, 2, 3, 4, 5}},
-      {"КАРАВАН", {1}},  // name and path alike
-      {"тропа", {1}},    // path only
-      {"МаЯк", {2}},
-      {"ёжик", {3}},
-      {"ЁЛКА ДЛЯ", {3}},
-      {"елка", {}},
-      {"lux", {4}},
-      {"LOST", {4}},
-      {"30", {2}},  // a number is a level, not a text of the path
-      {"30-40", {2, 3, 4}},
-      {"40-30", {2, 3, 4}},
-      {"35 - 35", {3}},
-      {"0-16", {}},
+      {"", {1, 2, 3, 4, 5}}, {"  ", {1, 2, 3, 4, 5}}, {"КАРАВАН", {1}},  // name and path alike
+      {"тропа", {1}},                                                    // path only
+      {"МаЯк", {2}},         {"ёжик", {3}},           {"ЁЛКА ДЛЯ", {3}}, {"елка", {}},
+      {"lux", {4}},          {"LOST", {4}},           {"30", {2}},  // a number is a level, not a
+                                                                    // text of the path
+      {"30-40", {2, 3, 4}},  {"40-30", {2, 3, 4}},    {"35 - 35", {3}},  {"0-16", {}},
       {"дракон", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(search.Find(c.text), c.rows) << c.text;

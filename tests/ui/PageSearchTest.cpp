@@ -46,7 +46,8 @@ bool AllBlack(const QImage& image) {
 
 void ExpectField(QWidget* page, SearchField* field, const char* name, QRect place) {
   EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name));
-  EXPECT_TRUE(field->placeholderText().contains("Ctrl+F")) << field->placeholderText().toStdString();
+  EXPECT_TRUE(field->placeholderText().contains("Ctrl+F"))
+      << field->placeholderText().toStdString();
   EXPECT_TRUE(field->toolTip().contains("Ctrl+F"));
   EXPECT_TRUE(field->isClearButtonEnabled());
   EXPECT_EQ(field->geometry(), place);
@@ -65,8 +66,8 @@ class PageSearchTest : public PageTest {
 };
 
 TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
-  EquipmentPage page(db, [this]() -> const CharacterType& { return current; }, pictures,
-                     messages);
+  EquipmentPage page(
+      db, [this]() -> const CharacterType& { return current; }, pictures, messages);
   page.resize(1001, 558);
   page.PrepareForceButtons();
   page.DrawItemCard(0, false, false);
@@ -78,9 +79,8 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
   QTest::keyClick(page.tree, Qt::Key_F, Qt::ControlModifier);
   ASSERT_TRUE(page.edSearch->hasFocus());
   Type(page.edSearch, "GAUNTLET (wa");
-  EXPECT_EQ(ListLines(page.edSearch),
-            QStringList({"Shineguard Gauntlet (WA) — Armorset — грейд 9",
-                         "Mithril Gauntlet (WA) — Armorset — грейд 10"}));
+  EXPECT_EQ(ListLines(page.edSearch), QStringList({"Shineguard Gauntlet (WA) — Armorset — грейд 9",
+                                                   "Mithril Gauntlet (WA) — Armorset — грейд 10"}));
   QAbstractItemView* list = page.edSearch->ResultList();
   QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Down);
@@ -101,16 +101,20 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
   EXPECT_FALSE(AllBlack(page.pbE->Canvas()));
   EXPECT_EQ(page.cmbCraft->count(), static_cast<int>(page.View().CraftList.size()));
 
-  // Esc clears the field; a text that matches nothing offers nothing.
-  QTest::keyClick(page.edSearch, Qt::Key_Escape);
+  // Up or Down opens the list again; Esc clears the field and so closes it. A text that
+  // matches nothing offers nothing.
+  QTest::keyClick(page.edSearch, Qt::Key_Up);
+  EXPECT_EQ(ListLines(page.edSearch).size(), 2);
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_TRUE(ListLines(page.edSearch).isEmpty());
   EXPECT_EQ(page.edSearch->text(), "");
   Type(page.edSearch, "меч");
   EXPECT_TRUE(ListLines(page.edSearch).isEmpty());
 }
 
 TEST_F(PageSearchTest, ChosenMonsterShowsOnItsMapAloneSelected) {
-  MonsterPage page(db, pictures, [this]() -> const CharacterType& { return current; },
-                   DataFolder(), messages);
+  MonsterPage page(
+      db, pictures, [this]() -> const CharacterType& { return current; }, DataFolder(), messages);
   page.resize(1010, 560);
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
   ExpectField(&page, page.edSearch, "Поиск монстров", QRect(272, 372, 197, 22));
@@ -144,8 +148,13 @@ TEST_F(PageSearchTest, ChosenMonsterShowsOnItsMapAloneSelected) {
   page.pbMob->Canvas().fill(Qt::black);
   page.ShowFoundMonster(9);
   EXPECT_FALSE(AllBlack(page.pbMob->Canvas()));
+  // A click on a result chooses it as Enter does.
   page.listMob->selectAll();
-  page.ShowFoundMonster(21);  // "Shade"
+  QTest::keyClick(page.edSearch, Qt::Key_Escape);
+  Type(page.edSearch, "shade");
+  ASSERT_EQ(ListLines(page.edSearch), QStringList({"Shade — ур. 60 — Bloody Ice"}));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(0, 0)).center());
   ASSERT_EQ(page.listMob->selectedItems().size(), 1);
   EXPECT_EQ(page.listMob->selectedItems().front()->text(2), "Shade");
   EXPECT_EQ(page.View().PanelMonster(), 21);

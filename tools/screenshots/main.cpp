@@ -1,8 +1,10 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "PageTour.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
+#include "equipment/EquipmentPage.h"
 #include "gamedb/InitUnit.h"
 #include "ui/Platform.h"
 #include "ui/Skin.h"
@@ -19,7 +22,8 @@
 // sample data folder and writes the loading window (loading.png) and every page of the main
 // window in use (page-1.png, page-2.png, ... in tab order) into FOLDER: each page is pictured
 // after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
-// drawn, a quest point shown).
+// drawn, a quest point shown); then the equipment page with the results of a search open
+// under its field (search.png).
 
 namespace velmora {
 namespace {
@@ -76,6 +80,21 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
         frmMain, [&](int page) { save(frmMain, QStringLiteral("page-%1.png").arg(page + 1)); });
     for (const QString& fault : faults) Fail(fault);
     if (!faults.isEmpty()) ok = false;
+    EquipmentPage& equipment = *frmMain.equipmentPage();
+    frmMain.pg->setCurrentWidget(&equipment);
+    equipment.edSearch->setText(QStringLiteral("orb"));
+    // The list is a window of its own: drawn in under the field, or above it without room.
+    QPixmap shot = frmMain.grab();
+    if (QAbstractItemView* list = equipment.edSearch->ResultList()) {
+      QPoint at = equipment.edSearch->mapTo(&frmMain, QPoint(0, equipment.edSearch->height()));
+      if (at.y() + list->height() > shot.height())
+        at.ry() -= equipment.edSearch->height() + list->height();
+      QPainter(&shot).drawPixmap(at, list->grab());
+    }
+    if (!shot.save(output.filePath("search.png"))) {
+      Fail("cannot write " + output.filePath("search.png"));
+      ok = false;
+    }
     frmMain.close();
   }
   ReleaseTables(Db());
