@@ -124,9 +124,9 @@ void QuestPage::CreateControls() {
   edSearch = Place(new SearchField(this, QStringLiteral("Поиск квестов"),
                                    QStringLiteral("Название, путь или уровень (Ctrl+F)"),
                                    QStringLiteral("Оставляет в списке квесты, в названии или пути"
-                                                  " которых есть этот текст, или уровня 30,"
-                                                  " 30-40. Ctrl+F — к полю поиска, Esc —"
-                                                  " очистить.")),
+                                                  " которых есть этот текст; число (30) или"
+                                                  " диапазон (30-40) — квесты этого уровня."
+                                                  " Ctrl+F — к полю поиска, Esc — очистить.")),
                    "edSearch", QRect(477, 3, 250, 22));
   edSearch->setFont(caption);
   connect(edSearch, &QLineEdit::textChanged, this, &QuestPage::edSearchChange);
