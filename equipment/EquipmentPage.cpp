@@ -113,7 +113,8 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
       pictures_(pictures),
       messages_(messages),
       cardMetrics_(CardFont()),
-      view_(db) {
+      view_(db),
+      search_(db) {
   CreateControls();
   CreateUpgradeControls();
   CreateForceControls();
@@ -184,6 +185,15 @@ void EquipmentPage::CreateControls() {
                      "следующий предмет в окне «Сравнение предметов». Повторное нажатие "
                      "открепляет предмет."));
   connect(btnCompare, &QPushButton::clicked, this, &EquipmentPage::btnCompareClick);
+
+  edSearch = Place(new SearchField(this, QStringLiteral("Поиск предметов"),
+                                   QStringLiteral("Найти предмет (Ctrl+F)"),
+                                   QStringLiteral("Поиск предметов всех видов по части названия."
+                                                  " Ctrl+F — к полю поиска, Esc — очистить.")),
+                   "edSearch", QRect(597, 478, 400, 22));
+  connect(edSearch, &QLineEdit::textChanged, this, &EquipmentPage::edSearchChange);
+  connect(edSearch, &SearchField::resultChosen, this,
+          [this](int item) { ShowFoundItem(static_cast<std::uint16_t>(item)); });
 }
 
 void EquipmentPage::CreateUpgradeControls() {
@@ -307,7 +317,10 @@ void EquipmentPage::DrawItemCard(std::uint16_t item, bool newItem, bool addToHis
 }
 
 void EquipmentPage::FillTree(int kind) {
-  if (!view_.ChooseKind(kind)) return;
+  if (view_.ChooseKind(kind)) ShowTree();
+}
+
+void EquipmentPage::ShowTree() {
   tree->clear();
   for (const TreeNode& node : view_.Tree) {
     auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
@@ -334,8 +347,7 @@ void EquipmentPage::treeClick() {
   const int child = parent ? parent->indexOfChild(node) : -1;
   switch (view_.ClickNode(top, child)) {
     case EquipmentView::NodeClick::kItem:
-      FillCraftCombo();
-      DrawItemCard(view_.ViewedItem, true, true);
+      ShowClickedItem();
       break;
     case EquipmentView::NodeClick::kGroup:
       Paint(LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[top].Text, cardMetrics_));
@@ -347,6 +359,28 @@ void EquipmentPage::treeClick() {
     case EquipmentView::NodeClick::kNothing:
       break;
   }
+}
+
+void EquipmentPage::ShowClickedItem() {
+  FillCraftCombo();
+  DrawItemCard(view_.ViewedItem, true, true);
+}
+
+void EquipmentPage::edSearchChange(const QString& text) {
+  QList<SearchField::Result> results;
+  for (const EquipmentHit& hit : search_.Find(text.toStdString()))
+    results.push_back({QString::fromStdString(SearchLine(hit)), hit.Row});
+  edSearch->ShowResults(results);
+}
+
+void EquipmentPage::ShowFoundItem(std::uint16_t item) {
+  const std::uint8_t treeKind = view_.TreeKind;
+  const EquipmentView::NodeClick click = view_.ChooseItem(item);
+  if (view_.TreeKind != treeKind) ShowTree();
+  if (click != EquipmentView::NodeClick::kItem) return;
+  HighlightViewedNode();
+  if (QTreeWidgetItem* node = tree->currentItem()) tree->scrollToItem(node);
+  ShowClickedItem();
 }
 
 void EquipmentPage::AddToHistory() {

@@ -14,12 +14,14 @@
 
 #include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
+#include "equipment/EquipmentSearch.h"
 #include "equipment/EquipmentView.h"
 #include "equipment/ItemCompareWidget.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
 #include "ui/Platform.h"
+#include "ui/SearchField.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -65,6 +67,8 @@ class EquipmentPage : public QWidget {
   QListWidget* listCat;
 
   PaintBox* pbE;
+  // Finds items of every kind; a chosen one is shown as a click in its kind's tree shows it.
+  SearchField* edSearch;
 
   // "Сравнить" pins the item on the card; the window compares every later item with it. The
   // window is made when first needed.
@@ -91,6 +95,12 @@ class EquipmentPage : public QWidget {
   void btnHprevClick();
   void btnHnextClick();
 
+  // The search text changed: the items that match are offered under the field.
+  void edSearchChange(const QString& text);
+  // An item chosen among the results: its kind's tree, its node and its card, as a click on
+  // the node gives them.
+  void ShowFoundItem(std::uint16_t item);
+
   void btnCoreClick(int core);         // 0..4
   void btnSlotClick(int count);        // 0..2
   void btnSlotExtClick(int extender);  // 1..3
@@ -106,6 +116,10 @@ class EquipmentPage : public QWidget {
   // Brings the buttons and the history bar in line with the view.
   void ShowControls();
   void FillCraftCombo();
+  // Puts the view's tree into the tree control.
+  void ShowTree();
+  // The card of the item a click on the tree has just made the viewed item.
+  void ShowClickedItem();
   void Redraw() { DrawItemCard(view_.ViewedItem, false, true); }
   void ShowRestored();
   // Highlights the viewed item's node when the tree shows its kind, and no node otherwise.
@@ -122,6 +136,7 @@ class EquipmentPage : public QWidget {
   MessageBoxes& messages_;
   FontTextMetrics cardMetrics_;
   EquipmentView view_;
+  EquipmentSearch search_;
 };
 
 }  // namespace velmora

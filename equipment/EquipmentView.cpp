@@ -51,18 +51,31 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   return NodeClick::kItem;
 }
 
+EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
+  if (!HasItem(item)) return NodeClick::kNothing;
+  const int kind = db_.Equipment[item].Kind;
+  if (kind < 1 || kind > 9) return NodeClick::kNothing;
+  ChooseKind(kind);
+  const std::optional<NodePlace> place = NodeOf(item);
+  return place ? ClickNode(place->Top, place->Child) : NodeClick::kNothing;
+}
+
 std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
   if (!HasItem(ViewedItem) || db_.Equipment[ViewedItem].Kind != TreeKind) return std::nullopt;
+  return NodeOf(ViewedItem);
+}
+
+std::optional<EquipmentView::NodePlace> EquipmentView::NodeOf(std::uint16_t item) const {
+  if (item == 0) return std::nullopt;
   // The node found the way a click finds its item, so the two never disagree.
   for (int top = 0; top < static_cast<int>(Tree.size()); ++top) {
     const TreeNode& node = Tree[top];
     if (node.Children.empty()) {
-      if (FindItem(db_, ItemNameFromNode(node.Text, nullptr)) == ViewedItem)
-        return NodePlace{top, -1};
+      if (FindItem(db_, ItemNameFromNode(node.Text, nullptr)) == item) return NodePlace{top, -1};
       continue;
     }
     for (int child = 0; child < static_cast<int>(node.Children.size()); ++child)
-      if (FindItem(db_, ItemNameFromNode(node.Children[child], &node.Text)) == ViewedItem)
+      if (FindItem(db_, ItemNameFromNode(node.Children[child], &node.Text)) == item)
         return NodePlace{top, child};
   }
   return std::nullopt;

@@ -67,9 +67,14 @@ class EquipmentView {
   // state; a group leaves no item viewed.
   NodeClick ClickNode(int top, int child);
   void SelectCraft(int index) { CraftSelected = index; }
+  // An item chosen among search results: the tree shows the item's kind, as its kind button
+  // would, and the item's node is clicked. kNothing for a row that no tree lists.
+  NodeClick ChooseItem(std::uint16_t item);
 
   // The node that stands for the viewed item, when the tree shows the item's kind.
   std::optional<NodePlace> ViewedNode() const;
+  // The node that stands for an item of the tree's kind.
+  std::optional<NodePlace> NodeOf(std::uint16_t item) const;
 
   // Whether `item` has a card to draw.
   bool HasItem(std::uint16_t item) const;

@@ -34,7 +34,8 @@ MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
       currentCharacter_(std::move(currentCharacter)),
       dataFolder_(std::move(dataFolder)),
       messages_(messages),
-      view_(db.Monsters) {
+      view_(db.Monsters),
+      search_(db.Monsters) {
   CreateControls();
   new PictureMenu(
       pbM, [this] { return QString::fromStdString(MobMapName(view_.CurrentMobMap())); }, messages_,
@@ -112,6 +113,16 @@ void MonsterPage::CreateControls() {
   progDrawMob->setTextVisible(false);
   progDrawMob->setAccessibleName(QStringLiteral("Рисование монстров"));
   progDrawMob->hide();
+
+  edSearch = new SearchField(this, QStringLiteral("Поиск монстров"),
+                             QStringLiteral("Найти монстра (Ctrl+F)"),
+                             QStringLiteral("Поиск монстров всех карт по части имени."
+                                            " Ctrl+F — к полю поиска, Esc — очистить."));
+  edSearch->setObjectName("edSearch");
+  edSearch->setGeometry(272, 372, 197, 22);
+  connect(edSearch, &QLineEdit::textChanged, this, &MonsterPage::edSearchChange);
+  connect(edSearch, &SearchField::resultChosen, this,
+          [this](int row) { ShowFoundMonster(static_cast<std::uint16_t>(row)); });
 }
 
 void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
@@ -132,6 +143,28 @@ void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
 
   DrawMap(mapNo);
   pbM->update();
+}
+
+void MonsterPage::edSearchChange(const QString& text) {
+  QList<SearchField::Result> results;
+  for (const MonsterHit& hit : search_.Find(text.toStdString()))
+    results.push_back({QString::fromStdString(SearchLine(hit)), hit.Row});
+  edSearch->ShowResults(results);
+}
+
+void MonsterPage::ShowFoundMonster(std::uint16_t row) {
+  const std::uint8_t map = db_.Monsters[row].Map;
+  if (map < 1 || map > kMobMapCount) return;
+  SelectMobMap(map);
+  const std::optional<std::size_t> index = view_.IndexOf(row);
+  if (!index) return;
+  QTreeWidgetItem* entry = listMob->topLevelItem(static_cast<int>(*index));
+  // Selecting the entry draws it; the entry already alone in the selection is drawn anew.
+  const int drawsBefore = draws_;
+  listMob->setCurrentItem(entry, 0,
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  listMob->scrollToItem(entry);
+  if (draws_ == drawsBefore) listMobClick();
 }
 
 void MonsterPage::DrawMap(int mapNo) {

@@ -13,11 +13,13 @@
 #include "draw/DrawList.h"
 #include "gamedb/InitUnit.h"
 #include "monsters/MonsterList.h"
+#include "monsters/MonsterSearch.h"
 #include "monsters/MonsterView.h"
 #include "monsters/SpawnFile.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
 #include "ui/Platform.h"
+#include "ui/SearchField.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -41,10 +43,17 @@ class MonsterPage : public QWidget {
   PaintBox* pbM;
   PaintBox* pbMob;
   QProgressBar* progDrawMob;
+  // Finds monsters of all maps; a chosen one is shown as its map button and a click show it.
+  SearchField* edSearch;
 
   const MonsterView& View() const { return view_; }
 
   void SelectMobMap(std::uint8_t mapNo);
+  // The search text changed: the monsters that match are offered under the field.
+  void edSearchChange(const QString& text);
+  // A monster chosen among the results: its map made current, the monster alone selected in
+  // the list and drawn.
+  void ShowFoundMonster(std::uint16_t row);
   // Draws the spawn points of the selected monsters on the current map and the panel of the
   // topmost one. Runs on every change of the list's selection and on every click on an entry.
   void listMobClick();
@@ -69,6 +78,7 @@ class MonsterPage : public QWidget {
   std::filesystem::path dataFolder_;
   MessageBoxes& messages_;
   MonsterView view_;
+  MonsterSearch search_;
   // The current map as the view shows it without points, composed once per choice of map.
   QImage shownMap_;
   int shownMapNo_ = -1;

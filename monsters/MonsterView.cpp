@@ -15,6 +15,12 @@ const std::string& MonsterView::Name(std::size_t index) const {
   return monsters_[rows_.at(index)].Name;
 }
 
+std::optional<std::size_t> MonsterView::IndexOf(std::uint16_t row) const {
+  const auto found = std::find(rows_.begin(), rows_.end(), row);
+  if (found == rows_.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - rows_.begin());
+}
+
 bool MonsterView::Selected(std::size_t index) const {
   return index < selected_.size() && selected_[index];
 }

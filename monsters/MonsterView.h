@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class MonsterView {
   // The texts of list entry `index`: the level text and the name.
   std::string LevelText(std::size_t index) const;
   const std::string& Name(std::size_t index) const;
+  // The list entry of a monster row of the current map; none when it is not listed.
+  std::optional<std::size_t> IndexOf(std::uint16_t row) const;
 
   bool Selected(std::size_t index) const;
   std::size_t SelectedCount() const;

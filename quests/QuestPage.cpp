@@ -61,7 +61,7 @@ void QuestPage::CreateControls() {
   labQl = AddLabel(this, "labQl", QStringLiteral("?"), QRect(64, 4, 46, 20), value, kSilver);
   labQname = AddLabel(this, "labQname", QStringLiteral("Название:"), QRect(112, 8, 0, 0), caption,
                       kSilver);
-  labQn = AddLabel(this, "labQn", QStringLiteral("?"), QRect(172, 4, 825, 20), value, kSilver);
+  labQn = AddLabel(this, "labQn", QStringLiteral("?"), QRect(172, 4, 563, 20), value, kSilver);
   labPoint =
       AddLabel(this, "labPoint", QStringLiteral("Точка"), QRect(8, 32, 0, 0), caption, kSilver);
 
@@ -120,6 +120,17 @@ void QuestPage::CreateControls() {
   pbQ->setObjectName("pbQ");
   pbQ->move(477, 40);
 
+  // Above the map, level with the quest's name.
+  edSearch = Place(new SearchField(this, QStringLiteral("Поиск квестов"),
+                                   QStringLiteral("Название, путь или уровень (Ctrl+F)"),
+                                   QStringLiteral("Оставляет в списке квесты, в названии или пути"
+                                                  " которых есть этот текст; число (30) или"
+                                                  " диапазон (30-40) — квесты этого уровня."
+                                                  " Ctrl+F — к полю поиска, Esc — очистить.")),
+                   "edSearch", QRect(739, 12, 250, 22));
+  edSearch->setFont(caption);
+  connect(edSearch, &QLineEdit::textChanged, this, &QuestPage::edSearchChange);
+
   connect(btnPoint, &QPushButton::clicked, this, &QuestPage::btnPointClick);
   connect(btnQnext, &QPushButton::clicked, this, &QuestPage::btnQnextClick);
   connect(btnQprev, &QPushButton::clicked, this, &QuestPage::btnQprevClick);
@@ -131,22 +142,38 @@ void QuestPage::CreateControls() {
 }
 
 void QuestPage::FillQuestList() {
+  view_.ListQuests();
+  // A list filled anew has no selection.
+  view_.ChooseQuest(0);
+  ShowListedQuests();
+  Render();
+}
+
+void QuestPage::edSearchChange(const QString& text) {
+  if (view_.SetFilter(text.toStdString())) ShowListedQuests();
+}
+
+void QuestPage::ShowListedQuests() {
+  // Refilling the list is no choice of the user's: the quest chosen stays.
+  const QSignalBlocker blocker(listQ);
   listQ->clear();
+  QList<QTreeWidgetItem*> items;
   for (const QuestView::Row& row : view_.Rows()) {
-    auto* item = new QTreeWidgetItem(listQ);
+    auto* item = new QTreeWidgetItem;
     item->setText(1, FromUtf8(row.Level));
     item->setText(2, FromUtf8(row.Name));
     item->setText(3, FromUtf8(row.Path));
+    items.push_back(item);
   }
-  // A cleared list has no selection, whether or not it said so.
-  view_.ChooseQuest(0);
-  Render();
+  listQ->addTopLevelItems(items);
+  if (QTreeWidgetItem* chosen = listQ->topLevelItem(view_.ListIndexOf(view_.Quest())))
+    listQ->setCurrentItem(chosen);
 }
 
 void QuestPage::listQSelectionChange() {
   const QList<QTreeWidgetItem*> selected = listQ->selectedItems();
   const int row = selected.isEmpty() ? -1 : listQ->indexOfTopLevelItem(selected.front());
-  view_.ChooseQuest(static_cast<std::uint16_t>(row + 1));
+  view_.ChooseQuest(view_.ListedQuest(row));
   Render();
 }
 

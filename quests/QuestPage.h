@@ -12,6 +12,7 @@
 #include "gamedb/InitUnit.h"
 #include "quests/QuestView.h"
 #include "ui/PaintBox.h"
+#include "ui/SearchField.h"
 
 namespace velmora {
 
@@ -43,9 +44,13 @@ class QuestPage : public QWidget {
   QLineEdit* edQhint;
   QTreeWidget* listQ;
   PaintBox* pbQ;
+  // Narrows the quest list by name, path or level.
+  SearchField* edSearch;
 
-  // One list row per quest of the quest table, in table order.
+  // One list row per quest of the quest table that matches the search, in table order.
   void FillQuestList();
+  // The search text changed: the list shows the quests that match.
+  void edSearchChange(const QString& text);
 
   // Point 0 shows the quest from its first point and rebuilds the point list; quest 0 is
   // the empty record.
@@ -64,6 +69,8 @@ class QuestPage : public QWidget {
  private:
   void CreateControls();
   void listQSelectionChange();
+  // Puts the listed quests into the list, the chosen one selected when it is among them.
+  void ShowListedQuests();
   // A click on the list at a row's index or below the rows.
   void listQLeftClick(int place);
   void Render();

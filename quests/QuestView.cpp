@@ -1,19 +1,45 @@
 #include "quests/QuestView.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
 
 QuestView::QuestView(const Table<QuestType>& quests, MapLoaded loaded)
-    : quests_(quests), loaded_(std::move(loaded)) {}
+    : quests_(quests), loaded_(std::move(loaded)) {
+  ListQuests();
+}
 
 std::vector<QuestView::Row> QuestView::Rows() const {
   std::vector<Row> rows;
-  for (std::size_t row = 1; row <= quests_.HighSlot(); ++row) {
+  rows.reserve(listed_.size());
+  for (const std::uint16_t row : listed_) {
     const QuestType& quest = quests_[row];
-    rows.push_back({std::to_string(quest.Level), quest.Name, quest.Path});
+    rows.push_back({std::to_string(quest.Level), quest.Name, quest.Path, row});
   }
   return rows;
+}
+
+std::uint16_t QuestView::ListedQuest(int index) const {
+  return index >= 0 && index < static_cast<int>(listed_.size()) ? listed_[index] : 0;
+}
+
+int QuestView::ListIndexOf(std::uint16_t quest) const {
+  const auto found = std::find(listed_.begin(), listed_.end(), quest);
+  return found == listed_.end() ? -1 : static_cast<int>(found - listed_.begin());
+}
+
+void QuestView::ListQuests() {
+  search_ = QuestSearch(quests_);
+  listed_ = search_.Find(filter_);
+}
+
+bool QuestView::SetFilter(std::string_view text) {
+  filter_ = text;
+  std::vector<std::uint16_t> listed = search_.Find(filter_);
+  if (listed == listed_) return false;
+  listed_ = std::move(listed);
+  return true;
 }
 
 void QuestView::ChooseQuest(std::uint16_t quest) {

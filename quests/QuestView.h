@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/DrawList.h"
 #include "gamedb/InitUnit.h"
 #include "quests/QuestNavigation.h"
+#include "quests/QuestSearch.h"
 
 namespace velmora {
 
@@ -15,11 +17,12 @@ namespace velmora {
 // show. The operations are what the page's handlers do.
 class QuestView {
  public:
-  // One list row per quest.
+  // One list row per listed quest.
   struct Row {
     std::string Level;
     std::string Name;
     std::string Path;
+    std::uint16_t Quest = 0;  // its row in the quest table
   };
 
   // What the labels show; question marks until a point has been shown.
@@ -33,8 +36,23 @@ class QuestView {
 
   QuestView(const Table<QuestType>& quests, MapLoaded loaded);
 
-  // One row per quest of the table, in table order.
+  // One row per listed quest, in table order.
   std::vector<Row> Rows() const;
+
+  // The quests the list shows, by table row: those that match the filter, in table order. The
+  // handlers work with these rows, never with places in the list.
+  const std::vector<std::uint16_t>& Listed() const { return listed_; }
+  // The quest of list row `index`; 0 for none (-1, or past the end).
+  std::uint16_t ListedQuest(int index) const;
+  // The list row of a quest; -1 when it is not listed.
+  int ListIndexOf(std::uint16_t quest) const;
+
+  const std::string& Filter() const { return filter_; }
+  // Lists the quest table anew under the filter, after the quests file has been read.
+  void ListQuests();
+  // Narrows the list to the quests that match the text (empty: all); returns whether the
+  // listed quests changed. The quest chosen and everything shown stay as they are.
+  bool SetFilter(std::string_view text);
 
   std::uint16_t Quest() const { return quest_; }
   const PointChoice& Points() const { return points_; }
@@ -75,6 +93,9 @@ class QuestView {
 
   const Table<QuestType>& quests_;
   MapLoaded loaded_;
+  QuestSearch search_;
+  std::string filter_;
+  std::vector<std::uint16_t> listed_;
   std::uint16_t quest_ = 0;
   PointChoice points_;
   std::uint8_t shownPoint_ = 0;

@@ -134,6 +134,31 @@ TEST_F(EquipmentViewTest, ViewedNodeOfAWeaponAndOfAnArmourPiece) {
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{3, -1}));
 }
 
+// A search result chosen is a click on its node in its kind's tree.
+TEST_F(EquipmentViewTest, ChosenItemIsAClickOnItsNodeInItsKindsTree) {
+  view.ChooseKind(2);
+  ASSERT_EQ(view.ChooseItem(89), EquipmentView::NodeClick::kItem);  // "Shineguard Gauntlet (WA)"
+  EXPECT_EQ(view.TreeKind, 7);
+  EXPECT_EQ(view.CurrentKind, 7);
+  EXPECT_EQ(view.Tree, TreeRows(db, 7));
+  EXPECT_EQ(view.ViewedItem, 89);
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{7, 0}));
+  EXPECT_EQ(view.CraftList.size(), 9u);
+
+  view.Upgrade.Upgrade = 5;
+  ASSERT_EQ(view.ChooseItem(89), EquipmentView::NodeClick::kItem);  // as a click: upgrades go
+  EXPECT_EQ(view.Upgrade, UpgradeState{});
+  ASSERT_EQ(view.ChooseItem(45), EquipmentView::NodeClick::kItem);  // "Bluestin Orb"
+  EXPECT_EQ(view.TreeKind, 5);
+  EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{4, -1}));
+  EXPECT_EQ(view.History.HistoryPos, 0);  // recorded when the card is drawn
+
+  EXPECT_EQ(view.ChooseItem(0), EquipmentView::NodeClick::kNothing);
+  EXPECT_EQ(view.ChooseItem(193), EquipmentView::NodeClick::kNothing);
+  EXPECT_EQ(view.ViewedItem, 45);
+  EXPECT_EQ(view.TreeKind, 5);
+}
+
 TEST_F(EquipmentViewTest, NoControlActsWhileASetIsShown) {
   view.ChooseKind(7);
   ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gamedb/InitUnit.h"
@@ -43,6 +44,16 @@ TEST_F(MonsterViewTest, AMapListsItsRowsInTableOrderWithTheirTexts) {
   ASSERT_TRUE(view.ChooseMap(10));
   EXPECT_EQ(view.Rows(), MapMonsters(db.Monsters, 10));
   EXPECT_EQ(view.Rows().size(), 6u);
+}
+
+TEST_F(MonsterViewTest, AMonsterOfTheCurrentMapHasItsEntry) {
+  MonsterView view(db.Monsters);
+  EXPECT_EQ(view.IndexOf(21), std::nullopt);  // no map yet
+  ASSERT_TRUE(view.ChooseMap(1));
+  EXPECT_EQ(view.IndexOf(1), 0u);
+  EXPECT_EQ(view.IndexOf(21), 20u);           // "Shade"
+  EXPECT_EQ(view.IndexOf(22), std::nullopt);  // "Garlie" lives on map 2
+  EXPECT_EQ(view.IndexOf(0), std::nullopt);
 }
 
 // Each map's rows run without a gap from its first to its last, the table's last row

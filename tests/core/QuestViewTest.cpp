@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "quests/QuestView.h"
 
 namespace velmora {
@@ -29,6 +32,8 @@ class QuestViewTest : public ::testing::Test {
     quests.Row(1) = Quest("караван", 1, {2, 2, 5});
     quests.Row(2) = Quest("маяк", 2, {3});
     quests.Row(3) = Quest("берега", 3, {6, 0, 6});
+    // As the page lists the quests once the file has been read.
+    view.ListQuests();
   }
 
   Table<QuestType> quests;
@@ -57,6 +62,37 @@ TEST_F(QuestViewTest, StartsWithQuestionMarksAndOneRowPerQuest) {
   EXPECT_EQ(rows[1].Name, "маяк");
   EXPECT_EQ(rows[2].Path, "путь берега");
   EXPECT_TRUE(QuestView(Table<QuestType>{}, nullptr).Rows().empty());
+}
+
+// The list narrowed by the search keeps table rows: the quest chosen stays shown, its list row
+// follows the filter, and a list row stands for the quest listed there.
+TEST_F(QuestViewTest, FilterNarrowsTheListAndKeepsTheChosenQuest) {
+  view.ChooseQuest(3);
+  const int shows = view.Shows();
+  EXPECT_TRUE(view.SetFilter("МАЯК"));
+  EXPECT_EQ(view.Listed(), std::vector<std::uint16_t>({2}));
+  ASSERT_EQ(view.Rows().size(), 1u);
+  EXPECT_EQ(view.Rows()[0].Name, "маяк");
+  EXPECT_EQ(view.Rows()[0].Quest, 2);
+  EXPECT_EQ(view.Quest(), 3);
+  EXPECT_EQ(view.Shows(), shows);
+  EXPECT_EQ(view.ListIndexOf(3), -1);
+  EXPECT_EQ(view.ListedQuest(0), 2);
+  EXPECT_EQ(view.ListedQuest(1), 0);
+  EXPECT_EQ(view.ListedQuest(-1), 0);
+  EXPECT_FALSE(view.SetFilter("маяк "));  // the same quests
+
+  view.ChooseQuest(view.ListedQuest(0));
+  ExpectLabels(view, {"2", "маяк", "12 x 101", "маяк 1", "путь маяк"});
+  EXPECT_TRUE(view.SetFilter("2-3"));
+  EXPECT_EQ(view.Listed(), std::vector<std::uint16_t>({2, 3}));
+  EXPECT_EQ(view.ListIndexOf(2), 0);
+  EXPECT_TRUE(view.SetFilter("дракон"));
+  EXPECT_TRUE(view.Listed().empty());
+  EXPECT_TRUE(view.SetFilter(""));
+  EXPECT_EQ(view.Listed(), std::vector<std::uint16_t>({1, 2, 3}));
+  EXPECT_EQ(view.ListIndexOf(2), 1);
+  EXPECT_EQ(view.Filter(), "");
 }
 
 TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {

@@ -9,6 +9,7 @@
 #include "gamedb/Cp1251.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
+#include "ui/SearchField.h"
 
 namespace velmora::testing {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(QuestPageTest, ControlsAtTheirPlaces) {
        std::initializer_list<Caption>{{p.labQlevel, {8, 8}, "Уровень:", 64},
                                       {p.labQl, {64, 4}, "?", 112, "100"},
                                       {p.labQname, {112, 8}, "Название:", 172},
-                                      {p.labQn, {172, 4}, "?", 1005},
+                                      {p.labQn, {172, 4}, "?", 735},
                                       {p.labPoint, {8, 32}, "Точка", 44},
                                       {p.labPcoord, {120, 28}, "? x ?", 204, "255 x 255"},
                                       {p.labQpoint, {8, 60}, "Описание точки:", 100},
@@ -353,6 +354,61 @@ TEST_F(QuestPageTest, QuestWithAGapListsItsOwnPoints) {
   Expect({"42", "Два берега", "255 x 255", "точка 3", "путь Два берега", {"1", "3"}, 1});
   Click(Page().btnQnext);
   Expect({"42", "Два берега", "255 x 0", "точка 1", "путь Два берега", {"1", "3"}, 0});
+}
+
+QStringList ListedNames(QTreeWidget* list) {
+  QStringList names;
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    names << list->topLevelItem(row)->text(2);
+  return names;
+}
+
+// The list narrowed by the search field still shows, on a click, the quest listed there, and the
+// quest shown stays while the search hides it.
+TEST_F(QuestPageTest, SearchNarrowsTheListAndARowShowsItsOwnQuest) {
+  Start();
+  QuestPage& p = Page();
+  p.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  EXPECT_EQ(p.edSearch->accessibleName(), "Поиск квестов");
+  EXPECT_TRUE(p.edSearch->placeholderText().contains("Ctrl+F"));
+  EXPECT_TRUE(p.edSearch->toolTip().contains("Ctrl+F"));
+  EXPECT_TRUE(p.edSearch->isClearButtonEnabled());
+  EXPECT_EQ(p.edSearch->geometry(), QRect(739, 12, 250, 22));
+  for (QWidget* control : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != p.edSearch)
+      EXPECT_FALSE(control->geometry().intersects(p.edSearch->geometry()))
+          << control->objectName().toStdString();
+  }
+
+  ClickRow(1);  // "Старый маяк"
+  p.listQ->setFocus();
+  QTest::keyClick(p.listQ, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(p.edSearch->hasFocus());
+  for (const QChar letter : QStringLiteral("КРАЙ"))
+    QTest::sendKeyEvent(QTest::Click, p.edSearch, Qt::Key_A, QString(letter), Qt::NoModifier);
+  EXPECT_EQ(ListedNames(p.listQ), QStringList({"Озёрный край"}));
+  EXPECT_EQ(SelectedRow(), -1);
+  EXPECT_EQ(p.labQn->text(), "Старый маяк");
+
+  ClickRow(0);
+  Expect({"55", "Озёрный край", "128 x 128", "точка 1", "путь Озёрный край", {"1", "2"}, 0});
+  Click(p.btnQnext);
+  Expect({"55", "Озёрный край", "100 x 50", "точка 2", "путь Озёрный край", {"1", "2"}, 1});
+
+  QTest::keyClick(p.edSearch, Qt::Key_Escape);
+  EXPECT_EQ(p.edSearch->text(), "");
+  EXPECT_EQ(ListedNames(p.listQ).size(), 4);
+  EXPECT_EQ(SelectedRow(), 3);
+  Expect({"55", "Озёрный край", "100 x 50", "точка 2", "путь Озёрный край", {"1", "2"}, 1});
+
+  QTest::keyClicks(p.edSearch, "45-30");
+  EXPECT_EQ(ListedNames(p.listQ), QStringList({"Старый маяк", "Два берега"}));
+  ClickRow(1);
+  Expect({"42", "Два берега", "255 x 0", "точка 1", "путь Два берега", {"1", "3"}, 0});
+  p.listQ->setFocus();
+  QTest::keyClick(p.listQ, Qt::Key_Up);
+  Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
 }
 
 }  // namespace

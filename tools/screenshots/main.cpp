@@ -1,8 +1,10 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -20,8 +22,9 @@
 // sample data folder and writes the loading window (loading.png) and every page of the main
 // window in use (page-1.png, page-2.png, ... in tab order) into FOLDER: each page is pictured
 // after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
-// drawn, a quest point shown), then the comparison window (compare.png): the toured item pinned
-// and compared with itself three history steps back.
+// drawn, a quest point shown); then the comparison window (compare.png): the toured item pinned
+// and compared with itself three history steps back; then the equipment page with the results
+// of a search open under its field (search.png).
 
 namespace velmora {
 namespace {
@@ -85,6 +88,21 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
       save(*equipment.frmCompare, "compare.png");
     } else {
       Fail("no comparison window");
+      ok = false;
+    }
+    equipment.btnCompare->click();  // unpinned: the window goes
+    frmMain.pg->setCurrentWidget(&equipment);
+    equipment.edSearch->setText(QStringLiteral("orb"));
+    // The list is a window of its own: drawn in under the field, or above it without room.
+    QPixmap shot = frmMain.grab();
+    if (QAbstractItemView* list = equipment.edSearch->ResultList()) {
+      QPoint at = equipment.edSearch->mapTo(&frmMain, QPoint(0, equipment.edSearch->height()));
+      if (at.y() + list->height() > shot.height())
+        at.ry() -= equipment.edSearch->height() + list->height();
+      QPainter(&shot).drawPixmap(at, list->grab());
+    }
+    if (!shot.save(output.filePath("search.png"))) {
+      Fail("cannot write " + output.filePath("search.png"));
       ok = false;
     }
     frmMain.close();

@@ -1,0 +1,33 @@
+#include "equipment/EquipmentSearch.h"
+
+#include "gamedb/InitUnit.h"
+#include "gamedb/TextFold.h"
+
+namespace velmora {
+
+EquipmentSearch::EquipmentSearch(const GameDatabase& db) : db_(db) {
+  const std::size_t rows = db.Equipment.HighSlot();
+  folded_.resize(rows + 1);
+  for (std::size_t row = 1; row <= rows; ++row) folded_[row] = FoldCase(db.Equipment[row].Name);
+}
+
+std::vector<EquipmentHit> EquipmentSearch::Find(std::string_view text) const {
+  std::vector<EquipmentHit> hits;
+  const std::string needle = FoldCase(TrimBlanks(text));
+  if (needle.empty()) return hits;
+  for (std::size_t row = 1; row < folded_.size(); ++row) {
+    if (folded_[row].find(needle) == std::string::npos) continue;
+    const EquipmentType& item = db_.Equipment[row];
+    // Only the rows a kind's tree lists can be shown as a click on the tree shows them.
+    if (item.Kind < 1 || item.Kind > 9) continue;
+    hits.push_back(
+        {static_cast<std::uint16_t>(row), item.Name, db_.Classes[item.Kind].Name, item.Grade});
+  }
+  return hits;
+}
+
+std::string SearchLine(const EquipmentHit& hit) {
+  return hit.Name + " — " + hit.KindName + " — грейд " + std::to_string(hit.Grade);
+}
+
+}  // namespace velmora

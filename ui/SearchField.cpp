@@ -1,0 +1,105 @@
+#include "ui/SearchField.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <algorithm>
+
+#include "ui/Skin.h"
+
+namespace velmora {
+
+SearchField::SearchField(QWidget* page, const QString& accessibleName, const QString& placeholder,
+                         const QString& hint)
+    : QLineEdit(page) {
+  setAccessibleName(accessibleName);
+  setPlaceholderText(placeholder);
+  setToolTip(hint);
+  setClearButtonEnabled(true);
+  SetInputLook(this);
+  auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), page);
+  find->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(find, &QShortcut::activated, this, [this] {
+    setFocus(Qt::ShortcutFocusReason);
+    selectAll();
+  });
+}
+
+void SearchField::ShowResults(const QList<Result>& results) {
+  if (!completer_) {
+    if (results.isEmpty()) return;
+    results_ = new QStandardItemModel(this);
+    // Not the field's own completer: choosing a result must leave the typed text as it is.
+    completer_ = new QCompleter(results_, this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    completer_->setWidget(this);
+    QAbstractItemView* list = completer_->popup();
+    list->setAccessibleName(accessibleName() + QStringLiteral(": результаты"));
+    SetInputLook(list);
+    // A plain silver line keeps the black list apart from the black card it may lie over.
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+              if (index.isValid()) emit resultChosen(index.data(Qt::UserRole).toInt());
+            });
+  }
+  results_->clear();
+  for (const Result& result : results) {
+    auto* item = new QStandardItem(result.Text);
+    item->setData(result.Value, Qt::UserRole);
+    item->setEditable(false);
+    results_->appendRow(item);
+  }
+  if (results.isEmpty()) {
+    completer_->popup()->hide();
+    return;
+  }
+  OpenList();
+}
+
+QAbstractItemView* SearchField::ResultList() const {
+  return completer_ ? completer_->popup() : nullptr;
+}
+
+void SearchField::OpenList() {
+  QAbstractItemView* list = completer_->popup();
+  // As wide as the field, or as its longest line.
+  const int lines = list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                    2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+  QRect under = rect();
+  under.setWidth(std::max(width(), lines));
+  completer_->complete(under);
+  list->setCurrentIndex({});
+}
+
+void SearchField::keyPressEvent(QKeyEvent* event) {
+  const bool listOpen = completer_ && completer_->popup()->isVisible();
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (!text().isEmpty() || listOpen) {
+        clear();
+        if (completer_) completer_->popup()->hide();
+        event->accept();
+        return;
+      }
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+      // The list closed by a choice opens again with the same results.
+      if (!listOpen && results_ && results_->rowCount() > 0) {
+        OpenList();
+        event->accept();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+
+class QAbstractItemView;
+class QCompleter;
+class QKeyEvent;
+class QStandardItemModel;
+
+namespace velmora {
+
+// A page's search field, with a clear button. Ctrl+F anywhere on the page (the page or one of
+// its children focused) moves the focus here; Esc clears the text. Results handed to it appear
+// in a drop-down list under it, as a completer shows them: Down and Up move, Enter or a click
+// chooses one, which reports the result's value; Esc clears the text and so closes the list.
+class SearchField : public QLineEdit {
+  Q_OBJECT
+ public:
+  struct Result {
+    QString Text;
+    int Value = 0;
+  };
+
+  SearchField(QWidget* page, const QString& accessibleName, const QString& placeholder,
+              const QString& hint);
+
+  // Shows the results in the drop-down list; none closes it.
+  void ShowResults(const QList<Result>& results);
+  // The drop-down list; null until results were first shown.
+  QAbstractItemView* ResultList() const;
+
+ signals:
+  void resultChosen(int value);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OpenList();
+
+  QCompleter* completer_ = nullptr;
+  QStandardItemModel* results_ = nullptr;
+};
+
+}  // namespace velmora
