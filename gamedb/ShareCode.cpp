@@ -1,6 +1,7 @@
 #include "gamedb/ShareCode.h"
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -41,7 +42,7 @@ std::uint32_t CrcUpdate(std::uint32_t c, std::span<const std::uint8_t> bytes) {
   return c;
 }
 
-// The checksum covers the version and the kind as well as the record.
+// CRC-32 as in zip and PNG; the checksum covers the version and the kind as well as the record.
 std::uint32_t CodeCrc(ShareKind kind, std::span<const std::uint8_t> record) {
   const std::uint8_t header[] = {static_cast<std::uint8_t>(kShareCodeVersion),
                                  static_cast<std::uint8_t>(kind)};
@@ -68,10 +69,6 @@ const char* KindName(ShareKind kind) {
 }
 
 }  // namespace
-
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
-  return CrcUpdate(0xFFFFFFFFu, bytes) ^ 0xFFFFFFFFu;
-}
 
 ShareCodeError NoSuchRow(std::string_view what, unsigned row) {
   return {ShareCodeError::Kind::NoSuchRow, "Код не подходит: " + std::string(what) + " № " +

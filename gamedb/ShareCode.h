@@ -39,7 +39,4 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
 ShareCodeError NoSuchRow(std::string_view what, unsigned row);
 ShareCodeError OutOfRange(std::string_view what, unsigned value, unsigned low, unsigned high);
 
-// The usual CRC-32 (as in zip and PNG).
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
-
 }  // namespace velmora
