@@ -1,9 +1,13 @@
 #include "character/CharacterPage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QShortcut>
 
+#include "character/CharacterCode.h"
 #include "character/StatInput.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
@@ -34,10 +38,12 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
       view_(chars, db),
       imgCharClas_(imgCharClas),
       messages_(messages),
+      db_(db),
       shownFields_(view_.Inputs()),
       header_(HeaderFrame()),
       reportedCharacter_(view_.Current()) {
   CreateControls();
+  CreateShareControls();
 }
 
 void CharacterPage::CreateControls() {
@@ -175,6 +181,28 @@ void CharacterPage::CreateControls() {
           [this](const QItemSelection& selected) {
             listCharSelect(selected.isEmpty() ? -1 : selected.indexes().front().row());
           });
+}
+
+void CharacterPage::CreateShareControls() {
+  // Right of the roster list, stacked as its buttons are.
+  const int left = listChar->geometry().right() + 1 + 8;
+  btnCopyCode = Place(new QPushButton(QStringLiteral("Копировать код"), this), "btnCopyCode",
+                      QRect(left, 4, 130, 24));
+  btnPasteCode = Place(new QPushButton(QStringLiteral("Вставить код"), this), "btnPasteCode",
+                       QRect(left, 28, 130, 24));
+  btnCopyCode->setAccessibleName(btnCopyCode->text());
+  btnPasteCode->setAccessibleName(btnPasteCode->text());
+  btnCopyCode->setToolTip(
+      QStringLiteral("Копировать код выбранного в списке персонажа, а без выбора — код "
+                     "персонажа на странице (Ctrl+C)"));
+  btnPasteCode->setToolTip(
+      QStringLiteral("Добавить в список персонажа из кода в буфере обмена (Ctrl+V)"));
+  connect(btnCopyCode, &QPushButton::clicked, this, &CharacterPage::btnCopyCodeClick);
+  connect(btnPasteCode, &QPushButton::clicked, this, &CharacterPage::btnPasteCodeClick);
+  // Anywhere on the page but in a text field, which keeps these keys for its own text.
+  auto* copy = new QShortcut(QKeySequence::Copy, this, this, &CharacterPage::btnCopyCodeClick);
+  auto* paste = new QShortcut(QKeySequence::Paste, this, this, &CharacterPage::btnPasteCodeClick);
+  for (QShortcut* shortcut : {copy, paste}) shortcut->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void CharacterPage::FillChoices() {
@@ -371,6 +399,24 @@ void CharacterPage::listCharSelect(int row) {
   if (rendering_) return;
   shownSelection_ = row < 0 ? std::nullopt : std::optional<std::size_t>(row);
   view_.SelectRow(shownSelection_);
+  Render();
+}
+
+void CharacterPage::btnCopyCodeClick() {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(CharacterCode(view_.CharacterToShare())));
+}
+
+void CharacterPage::btnPasteCodeClick() {
+  const auto shared = ReadCharacterCode(QGuiApplication::clipboard()->text().toStdString(), db_);
+  if (!shared) {
+    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(shared.error().Message));
+    return;
+  }
+  if (!view_.AddCharacter(*shared)) {
+    messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
+    return;
+  }
   Render();
 }
 

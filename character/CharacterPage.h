@@ -39,6 +39,8 @@ class CharacterPage : public QWidget {
   QPushButton* btnCharAdd;
   QPushButton* btnCharChange;
   QPushButton* btnCharDel;
+  QPushButton* btnCopyCode;
+  QPushButton* btnPasteCode;
   QTreeWidget* listChar;
   QLineEdit* edCharName;
   QComboBox* cmbCharClas;
@@ -78,6 +80,10 @@ class CharacterPage : public QWidget {
   void listCharClick();
   // The list's selection moved (a click, the keyboard); -1 when none is selected.
   void listCharSelect(int row);
+  // Share codes through the clipboard: the selected saved character's (else the current one's)
+  // is copied; a pasted one is added to the roster and shown.
+  void btnCopyCodeClick();
+  void btnPasteCodeClick();
 
  signals:
   // Anything of the current character changed (class, level, a stat, a name, another
@@ -86,6 +92,7 @@ class CharacterPage : public QWidget {
 
  private:
   void CreateControls();
+  void CreateShareControls();
   void FillChoices();
   // Shows the view's state. What the controls show is remembered, so that a field is only
   // written when the view changed it (a rewrite would move the cursor of a field being typed
@@ -98,6 +105,7 @@ class CharacterPage : public QWidget {
   CharacterView view_;
   const PictureList& imgCharClas_;
   MessageBoxes& messages_;
+  const GameDatabase& db_;  // read by pasted share codes
   bool rendering_ = false;
   CharacterView::Fields shownFields_;
   std::vector<CharacterView::ListRow> shownRows_;

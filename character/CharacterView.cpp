@@ -161,4 +161,16 @@ void CharacterView::ChooseSelected() {
   ShowCharacter();
 }
 
+const CharacterType& CharacterView::CharacterToShare() const {
+  return selected_ ? chars_.Saved(*selected_) : chars_.Current();
+}
+
+bool CharacterView::AddCharacter(const CharacterType& c) {
+  if (!chars_.Append(c)) return false;
+  rows_.push_back(RowOf(c));
+  selected_ = rows_.size() - 1;
+  ChooseSelected();
+  return true;
+}
+
 }  // namespace velmora

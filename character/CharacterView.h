@@ -95,6 +95,12 @@ class CharacterView {
   // Makes the selected row's character the current one.
   void ChooseSelected();
 
+  // What "Копировать код" shares: the selected saved character, or the current one.
+  const CharacterType& CharacterToShare() const;
+  // Appends a character from elsewhere to the roster as "Добавить" would and shows it, as a
+  // click on its new row would; false when the roster is full (nothing changes).
+  bool AddCharacter(const CharacterType& c);
+
  private:
   // The name field is set to `text`; as with the field, only a different text counts.
   void SetNameField(const std::string& text);

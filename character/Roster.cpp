@@ -7,9 +7,11 @@ const CharacterType& Roster::Saved(std::size_t row) const {
   return row < SavedCount() ? chars_[row + 1] : kEmpty;
 }
 
-bool Roster::Add() {
+bool Roster::Add() { return Append(chars_[0]); }
+
+bool Roster::Append(const CharacterType& c) {
   if (SavedCount() >= kMaxSavedCharacters) return false;
-  chars_.push_back(chars_[0]);
+  chars_.push_back(c);
   return true;
 }
 

@@ -27,6 +27,8 @@ class Roster {
   // Appends a copy of the current character; false when 255 are saved already (nothing
   // changes; show kRosterFullMessage).
   bool Add();
+  // Appends a copy of another character, with the same limit.
+  bool Append(const CharacterType& c);
   // Copies the current character over the saved one; false for a row outside the list.
   bool SaveOver(std::size_t row);
   // Removes a saved character; the current character stays as it is.

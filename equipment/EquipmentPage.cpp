@@ -1,10 +1,13 @@
 #include "equipment/EquipmentPage.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <optional>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCompare.h"
+#include "equipment/ItemCode.h"
 #include "equipment/UpgradeRules.h"
 #include "gamedb/InitUnit.h"
 #include "ui/EquipmentArtwork.h"
@@ -118,6 +122,7 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   CreateControls();
   CreateUpgradeControls();
   CreateForceControls();
+  CreateShareControls();
   ShowControls();
   new PictureMenu(
       pbE,
@@ -263,6 +268,27 @@ void EquipmentPage::CreateForceControls() {
   labCat->setBuddy(listCat);
 }
 
+void EquipmentPage::CreateShareControls() {
+  btnCopyCode = CaptionButton(this, "btnCopyCode", QRect(703, 506, 144, 24),
+                              QStringLiteral("Копировать код"));
+  btnPasteCode =
+      CaptionButton(this, "btnPasteCode", QRect(853, 506, 144, 24), QStringLiteral("Вставить код"));
+  btnCopyCode->setAccessibleName(btnCopyCode->text());
+  btnPasteCode->setAccessibleName(btnPasteCode->text());
+  btnCopyCode->setToolTip(
+      QStringLiteral("Копировать код предмета с заточкой; Ctrl+C на карточке копирует и её текст"));
+  btnPasteCode->setToolTip(QStringLiteral("Показать предмет из кода в буфере обмена (Ctrl+V)"));
+  connect(btnCopyCode, &QPushButton::clicked, this, &EquipmentPage::btnCopyCodeClick);
+  connect(btnPasteCode, &QPushButton::clicked, this, &EquipmentPage::btnPasteCodeClick);
+  // The card takes the focus, so that Ctrl+C reaches it.
+  pbE->setFocusPolicy(Qt::StrongFocus);
+  auto* copyCard = new QShortcut(QKeySequence::Copy, pbE, this, &EquipmentPage::CopyCard);
+  copyCard->setContext(Qt::WidgetShortcut);
+  // Anywhere on the page but in a text field, which keeps Ctrl+V for its own text.
+  auto* paste = new QShortcut(QKeySequence::Paste, this, this, &EquipmentPage::btnPasteCodeClick);
+  paste->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
 void EquipmentPage::PrepareForceButtons() {
   view_.DisableForceButtons();
   for (int k = 1; k <= kForceButtonCount; ++k) {
@@ -289,6 +315,7 @@ void EquipmentPage::ShowControls() {
   btnHprev->setEnabled(view_.History.CanGoBack());
   btnHnext->setEnabled(view_.History.CanGoForward());
   progHist->setValue(view_.History.Progress());
+  btnCopyCode->setEnabled(view_.HasItem(view_.ViewedItem));
 }
 
 void EquipmentPage::Paint(const DrawList& ops) {
@@ -478,6 +505,38 @@ void EquipmentPage::ShowComparison() {
   if (frmCompare->isVisible()) return;
   frmCompare->PlaceBeside(window());
   frmCompare->show();
+}
+
+void EquipmentPage::btnCopyCodeClick() {
+  if (!view_.HasItem(view_.ViewedItem)) return;
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(ItemCode({view_.ViewedItem, view_.Upgrade})));
+}
+
+void EquipmentPage::CopyCard() {
+  if (!view_.HasItem(view_.ViewedItem)) return;
+  std::string text = ItemCode({view_.ViewedItem, view_.Upgrade});
+  const ItemCard card =
+      LayoutItemCard(db_, view_.ViewedItem, view_.Upgrade, currentCharacter_(), cardMetrics_);
+  for (const std::string& line : CardTextLines(card.Ops)) text.append("\n").append(line);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void EquipmentPage::btnPasteCodeClick() {
+  const auto shared = ReadItemCode(QGuiApplication::clipboard()->text().toStdString(), db_);
+  if (!shared) {
+    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(shared.error().Message));
+    return;
+  }
+  ShowUpgradedItem(shared->Item, shared->State);
+}
+
+bool EquipmentPage::ShowUpgradedItem(std::uint16_t item, const UpgradeState& state) {
+  if (!view_.ShowUpgradedItem(item, state)) return false;
+  FillCraftCombo();
+  HighlightViewedNode();
+  DrawItemCard(view_.ViewedItem, false, true);
+  return true;
 }
 
 }  // namespace velmora

@@ -74,6 +74,8 @@ class EquipmentPage : public QWidget {
   // window is made when first needed.
   QPushButton* btnCompare;
   ItemCompareWidget* frmCompare = nullptr;
+  QPushButton* btnCopyCode;
+  QPushButton* btnPasteCode;
 
   const EquipmentView& View() const { return view_; }
   // For callers that set up a state before drawing a card (benchmarks).
@@ -109,10 +111,20 @@ class EquipmentPage : public QWidget {
   void btnFUClick(int button);  // 1..27
   void btnCompareClick();
 
+  // Share codes through the clipboard. Copying takes the viewed item with its upgrades; pasting
+  // shows the item of a code with its upgrades as a new history entry.
+  void btnCopyCodeClick();
+  void btnPasteCodeClick();
+  // Ctrl+C on the card: the code, and below it the card's text lines.
+  void CopyCard();
+  // Shows an item with an upgrade state, with a history entry; false for a row without a card.
+  bool ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
+
  private:
   void CreateControls();
   void CreateUpgradeControls();
   void CreateForceControls();
+  void CreateShareControls();
   // Brings the buttons and the history bar in line with the view.
   void ShowControls();
   void FillCraftCombo();

@@ -60,6 +60,18 @@ EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
   return place ? ClickNode(place->Top, place->Child) : NodeClick::kNothing;
 }
 
+bool EquipmentView::ShowUpgradedItem(std::uint16_t item, const UpgradeState& state) {
+  if (!HasItem(item)) return false;
+  CurrentKind = db_.Equipment[item].Kind;
+  ViewedItem = item;
+  Upgrade = state;
+  ShowCraftsOf(CurrentKind);
+  EnableItemControls(item);
+  for (int k = 1; k <= kMaxSlots; ++k)
+    if (state.SlotExtended[k] != 0) ExtendersEnabled = false;
+  return true;
+}
+
 std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
   if (!HasItem(ViewedItem) || db_.Equipment[ViewedItem].Kind != TreeKind) return std::nullopt;
   return NodeOf(ViewedItem);

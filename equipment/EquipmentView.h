@@ -71,6 +71,12 @@ class EquipmentView {
   // would, and the item's node is clicked. kNothing for a row that no tree lists.
   NodeClick ChooseItem(std::uint16_t item);
 
+  // Shows an item with an upgrade state made elsewhere (a share code), as a new item: its craft
+  // bonuses and options are offered, and a state that used a slot extender leaves the extenders
+  // disabled, as using one does. The tree keeps its kind. False, changing nothing, for a row
+  // without a card.
+  bool ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
+
   // The node that stands for the viewed item, when the tree shows the item's kind.
   std::optional<NodePlace> ViewedNode() const;
   // The node that stands for an item of the tree's kind.

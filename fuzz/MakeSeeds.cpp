@@ -1,6 +1,6 @@
 // velmora_fuzz_seeds FOLDER: writes small hand-made edge files for each fuzz target into
-// FOLDER/characters, FOLDER/quests, FOLDER/spawn and FOLDER/pictures. The sample game data
-// adds the well-formed files (fuzz/run.sh copies them).
+// FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures and FOLDER/sharecode. The sample
+// game data adds the well-formed files (fuzz/run.sh copies them).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterCode.h"
 #include "character/CharacterRecord.h"
 #include "character/StatInput.h"
+#include "equipment/ItemCode.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/InitUnit.h"
 
@@ -196,6 +198,49 @@ std::vector<std::pair<std::string, Bytes>> PictureSeeds() {
   };
 }
 
+// Share codes written by our own writers, good and spoilt, and bare records for the part of
+// the target that makes codes of its input's first bytes.
+std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
+  using namespace velmora;
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  CharacterType player = DefaultCharacter();
+  ResetCharacter(Db(), player, 1);
+  CharacterType mage = DefaultCharacter();
+  mage.SetName("Волшебница Ёлка");
+  mage.Class = 6;
+  mage.SwordRank = 3;
+  mage.MagicRank = 10;
+  ResetCharacter(Db(), mage, 150);
+  mage.SkillNo[2][1] = 1;
+  mage.SkillLevel[2][1] = 20;
+  SharedItem crafted{12, {}};
+  UpgradeState& s = crafted.State;
+  s.Upgrade = 5;
+  s.SlotCount = 3;
+  s.SlotOption[1] = s.SlotOption[2] = 3;
+  s.SlotOption[3] = 18;
+  s.SlotExtended[1] = s.SlotExtended[3] = 1;
+  s.Craft = 1;
+  s.CraftLine = 2;
+  s.CraftLevel = 3;
+  const std::string item = ItemCode(crafted);
+  std::string changed = item;
+  changed[10] = changed[10] == '0' ? '1' : '0';
+  const CharacterBytes mageRecord = EncodeCharacter(mage);
+  const Bytes itemRecord = {12, 0, 5, 3, 3, 3, 18, 1, 0, 1, 1, 2, 3};
+  return {{"player.txt", text(CharacterCode(player))},
+          {"mage.txt", text(" " + CharacterCode(mage) + "\r\n")},
+          {"plain-item.txt", text(ItemCode({1, {}}))},
+          {"crafted-item.txt", text(item)},
+          {"last-item.txt", text(ItemCode({192, {}}))},
+          {"item-999.txt", text(ItemCode({999, {}}))},
+          {"changed.txt", text(changed)},
+          {"cut.txt", text(item.substr(0, item.size() - 4))},
+          {"version-2.txt", text("VM2" + item.substr(3))},
+          {"mage.record", Bytes(mageRecord.begin(), mageRecord.end())},
+          {"item.record", itemRecord}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,7 +254,8 @@ int main(int argc, char** argv) {
       {"characters", CharacterSeeds()},
       {"quests", QuestSeeds()},
       {"spawn", SpawnSeeds()},
-      {"pictures", PictureSeeds()}};
+      {"pictures", PictureSeeds()},
+      {"sharecode", ShareCodeSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;
     fs::create_directories(root / folder, ec);

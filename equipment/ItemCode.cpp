@@ -1,0 +1,116 @@
+#include "equipment/ItemCode.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gamedb/InitUnit.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kItemRecordSize = 13;
+constexpr std::uint8_t kMaxCraftLevel = 4;
+
+// Whether a state is one the upgrade controls can make.
+std::expected<void, ShareCodeError> CheckState(const UpgradeState& s, const GameDatabase& db) {
+  if (s.Upgrade > kMaxUpgrade)
+    return std::unexpected(OutOfRange("уровень заточки", s.Upgrade, 0, kMaxUpgrade));
+  if (s.SlotCount > kMaxSlots)
+    return std::unexpected(OutOfRange("число слотов", s.SlotCount, 0, kMaxSlots));
+  for (int k = 1; k <= kMaxSlots; ++k) {
+    const std::string slot = "слота " + std::to_string(k);
+    if (s.SlotOption[k] != 0 && !db.ForceUpgrades.Has(s.SlotOption[k]))
+      return std::unexpected(NoSuchRow("опция", s.SlotOption[k]));
+    if (s.SlotExtended[k] > 1)
+      return std::unexpected(OutOfRange("расширение " + slot + " равно", s.SlotExtended[k], 0, 1));
+    if (k > s.SlotCount && (s.SlotOption[k] != 0 || s.SlotExtended[k] != 0))
+      return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
+                                            "Код не подходит: занят слот " + std::to_string(k) +
+                                                ", а слотов у предмета " +
+                                                std::to_string(s.SlotCount) + "."});
+  }
+  if (s.Craft == 0) {
+    if (s.CraftLine != 0 || s.CraftLevel != 0)
+      return std::unexpected(ShareCodeError{
+          ShareCodeError::Kind::OutOfRange,
+          "Код не подходит: у предмета без бонуса крафта есть его строка или уровень."});
+    return {};
+  }
+  if (!db.CraftUpgrades.Has(s.Craft)) return std::unexpected(NoSuchRow("бонус крафта", s.Craft));
+  const unsigned lines = std::min<unsigned>(db.CraftUpgrades[s.Craft].Lines, 4);
+  if (s.CraftLine < 1 || s.CraftLine > lines)
+    return std::unexpected(OutOfRange("строка крафта", s.CraftLine, 1, lines));
+  if (s.CraftLevel < 1 || s.CraftLevel > kMaxCraftLevel)
+    return std::unexpected(OutOfRange("уровень крафта", s.CraftLevel, 1, kMaxCraftLevel));
+  if (s.Upgrade < BaselineLevel(s))
+    return std::unexpected(OutOfRange("уровень заточки", s.Upgrade, BaselineLevel(s), kMaxUpgrade));
+  return {};
+}
+
+}  // namespace
+
+std::string ItemCode(const SharedItem& item) {
+  const UpgradeState& s = item.State;
+  const std::array<std::uint8_t, kItemRecordSize> bytes{static_cast<std::uint8_t>(item.Item & 0xFF),
+                                                        static_cast<std::uint8_t>(item.Item >> 8),
+                                                        s.Upgrade,
+                                                        s.SlotCount,
+                                                        s.SlotOption[1],
+                                                        s.SlotOption[2],
+                                                        s.SlotOption[3],
+                                                        s.SlotExtended[1],
+                                                        s.SlotExtended[2],
+                                                        s.SlotExtended[3],
+                                                        s.Craft,
+                                                        s.CraftLine,
+                                                        s.CraftLevel};
+  return EncodeShareCode(ShareKind::Item, bytes);
+}
+
+std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
+                                                       const GameDatabase& db) {
+  const auto bytes = DecodeShareCode(text, ShareKind::Item, kItemRecordSize);
+  if (!bytes) return std::unexpected(bytes.error());
+  const std::vector<std::uint8_t>& b = *bytes;
+  SharedItem item;
+  item.Item = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  UpgradeState& s = item.State;
+  s.Upgrade = b[2];
+  s.SlotCount = b[3];
+  for (int k = 1; k <= 3; ++k) {
+    s.SlotOption[k] = b[3 + k];
+    s.SlotExtended[k] = b[6 + k];
+  }
+  s.Craft = b[10];
+  s.CraftLine = b[11];
+  s.CraftLevel = b[12];
+  if (!db.Equipment.Has(item.Item)) return std::unexpected(NoSuchRow("предмет", item.Item));
+  if (const auto checked = CheckState(s, db); !checked) return std::unexpected(checked.error());
+  return item;
+}
+
+std::vector<std::string> CardTextLines(const DrawList& ops) {
+  struct Piece {
+    int X, Y;
+    const std::string* Text;
+  };
+  std::vector<Piece> pieces;
+  for (const DrawOp& op : ops) {
+    if (const auto* text = std::get_if<DrawText>(&op))
+      pieces.push_back({text->X, text->Y, &text->Text});
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+  });
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i == 0 || pieces[i].Y != pieces[i - 1].Y) lines.emplace_back();
+    lines.back() += *pieces[i].Text;
+  }
+  // The gaps between pieces of a line are drawn as trailing blanks.
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  return lines;
+}
+
+}  // namespace velmora

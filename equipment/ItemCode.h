@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/DrawList.h"
+#include "equipment/UpgradeState.h"
+#include "gamedb/ShareCode.h"
+
+namespace velmora {
+
+struct GameDatabase;
+
+// An item with its upgrade state, as a share code carries it.
+struct SharedItem {
+  std::uint16_t Item = 0;  // equipment row
+  UpgradeState State;
+  friend bool operator==(const SharedItem&, const SharedItem&) = default;
+};
+
+// The share code of an item: its row (16 bits, little-endian) and the upgrade state's fields
+// in their order.
+std::string ItemCode(const SharedItem& item);
+
+// The item of a share code. A row, option or craft bonus the tables do not have, or an upgrade
+// state the upgrade controls could not have made, is refused like a damaged code.
+std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
+                                                       const GameDatabase& db);
+
+// The text lines of a card, top to bottom; pieces drawn on one line are joined left to right.
+std::vector<std::string> CardTextLines(const DrawList& ops);
+
+}  // namespace velmora

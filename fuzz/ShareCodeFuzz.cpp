@@ -1,0 +1,130 @@
+// Share codes: the input as pasted text through the character and the item reader, and its
+// first bytes as the record of a code made by our own writer. What a reader accepts is spelled
+// exactly as the code of what it read (blanks around it aside) and fits the tables; a code the
+// writer made is refused only for what its record holds, never as damaged or cut.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "character/CharacterCode.h"
+#include "draw/TextMetrics.h"
+#include "equipment/ItemCard.h"
+#include "equipment/ItemCode.h"
+#include "fuzz/FuzzCheck.h"
+#include "gamedb/InitUnit.h"
+
+namespace velmora::fuzz {
+namespace {
+
+constexpr std::size_t kItemRecordSize = 13;
+
+// Every byte one unit wide: the card's layout needs widths, not real ones.
+class ByteMetrics final : public TextMetrics {
+ public:
+  int Width(std::string_view text) const override { return static_cast<int>(text.size()) * 7; }
+  int Height(std::string_view) const override { return 14; }
+};
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool RefusedForTheRecord(const ShareCodeError& error) {
+  return error.What == ShareCodeError::Kind::NoSuchRow ||
+         error.What == ShareCodeError::Kind::OutOfRange;
+}
+
+void CheckCharacter(const CharacterType& c) {
+  FUZZ_REQUIRE(Db().CharacterClasses.Has(c.Class));
+  FUZZ_REQUIRE(c.Level >= 1 && c.Level <= kMaxLevel);
+  FUZZ_REQUIRE(c.SwordRank >= 1 && c.SwordRank <= kMaxRank);
+  FUZZ_REQUIRE(c.MagicRank >= 1 && c.MagicRank <= kMaxRank);
+  FUZZ_REQUIRE(c.Name[0] <= kNameCapacity);
+  FUZZ_REQUIRE(IsUtf8(c.GetName()));
+}
+
+void CheckItem(const SharedItem& item) {
+  const UpgradeState& s = item.State;
+  FUZZ_REQUIRE(Db().Equipment.Has(item.Item));
+  FUZZ_REQUIRE(s.Upgrade <= kMaxUpgrade && s.Upgrade >= BaselineLevel(s));
+  FUZZ_REQUIRE(s.SlotCount <= kMaxSlots);
+  for (int k = 1; k <= kMaxSlots; ++k) {
+    FUZZ_REQUIRE(s.SlotOption[k] == 0 || Db().ForceUpgrades.Has(s.SlotOption[k]));
+    FUZZ_REQUIRE(k <= s.SlotCount || (s.SlotOption[k] == 0 && s.SlotExtended[k] == 0));
+  }
+  FUZZ_REQUIRE(s.Craft == 0 || Db().CraftUpgrades.Has(s.Craft));
+  // What the page then does with it: the card and its text.
+  const ItemCard card = LayoutItemCard(Db(), item.Item, s, DefaultCharacter(), ByteMetrics());
+  for (const std::string& line : CardTextLines(card.Ops)) FUZZ_REQUIRE(IsUtf8(line));
+}
+
+SharedItem ItemOf(const std::uint8_t* b) {
+  SharedItem item;
+  item.Item = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  UpgradeState& s = item.State;
+  s.Upgrade = b[2];
+  s.SlotCount = b[3];
+  for (int k = 1; k <= 3; ++k) {
+    s.SlotOption[k] = b[3 + k];
+    s.SlotExtended[k] = b[6 + k];
+  }
+  s.Craft = b[10];
+  s.CraftLine = b[11];
+  s.CraftLevel = b[12];
+  return item;
+}
+
+}  // namespace
+}  // namespace velmora::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  velmora::BuildAllTables(velmora::Db());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace velmora;
+  using namespace velmora::fuzz;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  if (const auto c = ReadCharacterCode(text, Db())) {
+    CheckCharacter(*c);
+    FUZZ_REQUIRE(CharacterCode(*c) == Trimmed(text));
+  } else {
+    FUZZ_REQUIRE(!c.error().Message.empty() && IsUtf8(c.error().Message));
+  }
+  if (const auto item = ReadItemCode(text, Db())) {
+    CheckItem(*item);
+    FUZZ_REQUIRE(ItemCode(*item) == Trimmed(text));
+  } else {
+    FUZZ_REQUIRE(!item.error().Message.empty() && IsUtf8(item.error().Message));
+  }
+
+  if (size >= kCharacterRecordSize) {
+    const CharacterType c =
+        DecodeCharacter(std::span<const std::uint8_t>(data, size).first<kCharacterRecordSize>());
+    const auto read = ReadCharacterCode(CharacterCode(c), Db());
+    if (read) {
+      CheckCharacter(*read);
+      FUZZ_REQUIRE(EncodeCharacter(*read) == EncodeCharacter(c));
+    } else {
+      FUZZ_REQUIRE(RefusedForTheRecord(read.error()));
+    }
+  }
+  if (size >= kItemRecordSize) {
+    const SharedItem item = ItemOf(data);
+    const auto read = ReadItemCode(ItemCode(item), Db());
+    if (read) {
+      CheckItem(*read);
+      FUZZ_REQUIRE(*read == item);
+    } else {
+      FUZZ_REQUIRE(RefusedForTheRecord(read.error()));
+    }
+  }
+  return 0;
+}

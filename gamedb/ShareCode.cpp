@@ -1,0 +1,181 @@
+#include "gamedb/ShareCode.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr char kAlphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr char kMagic[] = "VM";
+constexpr std::size_t kCrcSize = 4;
+// More digits than any version will have; a longer number is not a version.
+constexpr std::size_t kMaxVersionDigits = 3;
+
+using Kind = ShareCodeError::Kind;
+
+std::unexpected<ShareCodeError> Fail(Kind kind, std::string message) {
+  return std::unexpected(ShareCodeError{kind, std::move(message)});
+}
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+int DigitValue(char c) {
+  for (int v = 0; v < 32; ++v)
+    if (kAlphabet[v] == c) return v;
+  return -1;
+}
+
+std::uint32_t CrcUpdate(std::uint32_t c, std::span<const std::uint8_t> bytes) {
+  for (std::uint8_t b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c;
+}
+
+// CRC-32 as in zip and PNG; the checksum covers the version and the kind as well as the record.
+std::uint32_t CodeCrc(ShareKind kind, std::span<const std::uint8_t> record) {
+  const std::uint8_t header[] = {static_cast<std::uint8_t>(kShareCodeVersion),
+                                 static_cast<std::uint8_t>(kind)};
+  return CrcUpdate(CrcUpdate(0xFFFFFFFFu, header), record) ^ 0xFFFFFFFFu;
+}
+
+std::string Prefix(ShareKind kind) {
+  return std::string(kMagic) + std::to_string(kShareCodeVersion) + "-" + static_cast<char>(kind) +
+         "-";
+}
+
+std::size_t DigitsFor(std::size_t bytes) { return (bytes * 8 + 4) / 5; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+const char* KindName(ShareKind kind) {
+  return kind == ShareKind::Character ? "персонажа" : "предмета";
+}
+
+}  // namespace
+
+ShareCodeError NoSuchRow(std::string_view what, unsigned row) {
+  return {ShareCodeError::Kind::NoSuchRow, "Код не подходит: " + std::string(what) + " № " +
+                                               std::to_string(row) + " не существует."};
+}
+
+ShareCodeError OutOfRange(std::string_view what, unsigned value, unsigned low, unsigned high) {
+  return {ShareCodeError::Kind::OutOfRange,
+          "Код не подходит: " + std::string(what) + " " + std::to_string(value) + ", а бывает от " +
+              std::to_string(low) + " до " + std::to_string(high) + "."};
+}
+
+std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record) {
+  std::vector<std::uint8_t> bytes(record.begin(), record.end());
+  const std::uint32_t crc = CodeCrc(kind, record);
+  for (std::size_t i = 0; i < kCrcSize; ++i)
+    bytes.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+
+  std::string code = Prefix(kind);
+  std::uint32_t buffer = 0;
+  int bits = 0;
+  for (std::uint8_t b : bytes) {
+    buffer = (buffer << 8) | b;
+    bits += 8;
+    while (bits >= 5) {
+      bits -= 5;
+      code += kAlphabet[(buffer >> bits) & 31];
+    }
+  }
+  // The last digit is filled up with zero bits.
+  if (bits > 0) code += kAlphabet[(buffer << (5 - bits)) & 31];
+  return code;
+}
+
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::string_view text,
+                                                                         ShareKind kind,
+                                                                         std::size_t size) {
+  text = Trimmed(text);
+  if (text.empty()) return Fail(Kind::Empty, "Код пуст: скопируйте код целиком и вставьте снова.");
+  const std::string notACode =
+      std::string("Это не код ") + KindName(kind) + ": код начинается с «" + Prefix(kind) + "».";
+  if (!text.starts_with(kMagic)) return Fail(Kind::NotACode, notACode);
+  text.remove_prefix(2);
+
+  std::size_t digits = 0;
+  int version = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9' &&
+         digits < kMaxVersionDigits) {
+    version = version * 10 + (text[digits] - '0');
+    ++digits;
+  }
+  // "VM01" would be a second spelling of version 1.
+  if (digits == 0 || digits >= text.size() || text[digits] != '-' || (digits > 1 && text[0] == '0'))
+    return Fail(Kind::NotACode, notACode);
+  if (version != kShareCodeVersion)
+    return Fail(Kind::OtherVersion, "Код записан в формате " + std::to_string(version) +
+                                        ", а эта версия программы читает только формат " +
+                                        std::to_string(kShareCodeVersion) + ".");
+  text.remove_prefix(digits + 1);
+
+  if (text.size() < 2 || text[1] != '-' ||
+      (text[0] != static_cast<char>(ShareKind::Character) &&
+       text[0] != static_cast<char>(ShareKind::Item)))
+    return Fail(Kind::NotACode, notACode);
+  if (text[0] != static_cast<char>(kind)) {
+    const ShareKind other = static_cast<ShareKind>(text[0]);
+    return Fail(Kind::WrongKind, std::string("Это код ") + KindName(other) +
+                                     ", а здесь вставляется код " + KindName(kind) + ".");
+  }
+  text.remove_prefix(2);
+
+  const std::size_t expected = DigitsFor(size + kCrcSize);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (DigitValue(text[i]) < 0)
+      return Fail(Kind::Damaged, "Код повреждён: знак " + std::to_string(i + 1) + " после «" +
+                                     Prefix(kind) +
+                                     "» в коде не встречается. Скопируйте код снова.");
+  }
+  if (text.size() < expected)
+    return Fail(Kind::Cut, "Код обрезан: в нём " + std::to_string(text.size()) + " знаков из " +
+                               std::to_string(expected) + ". Скопируйте код целиком.");
+  if (text.size() > expected)
+    return Fail(Kind::Damaged, "Код повреждён: в нём " + std::to_string(text.size()) +
+                                   " знаков вместо " + std::to_string(expected) +
+                                   ". Скопируйте код снова.");
+
+  const std::string damaged = "Код повреждён: контрольная сумма не сходится. Скопируйте код снова.";
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(size + kCrcSize);
+  std::uint32_t buffer = 0;
+  int bits = 0;
+  for (char c : text) {
+    buffer = ((buffer << 5) | static_cast<std::uint32_t>(DigitValue(c))) & 0xFFFF;
+    bits += 5;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(static_cast<std::uint8_t>(buffer >> bits));
+    }
+  }
+  // Fill bits other than zero would give a second spelling of the same record.
+  if ((buffer & ((1u << bits) - 1)) != 0) return Fail(Kind::Damaged, damaged);
+
+  std::uint32_t crc = 0;
+  for (std::size_t i = 0; i < kCrcSize; ++i) crc |= std::uint32_t{bytes[size + i]} << (8 * i);
+  bytes.resize(size);
+  if (crc != CodeCrc(kind, bytes)) return Fail(Kind::Damaged, damaged);
+  return bytes;
+}
+
+}  // namespace velmora
