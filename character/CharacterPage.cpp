@@ -348,21 +348,7 @@ void CharacterPage::cmbCharSkill2Change(int index) {
 
 void CharacterPage::edCharStatChange(CharacterView::StatField field, int value) {
   if (rendering_) return;
-  using StatField = CharacterView::StatField;
-  switch (field) {
-    case StatField::Level:
-      shownFields_.Level = value;
-      break;
-    case StatField::STR:
-      shownFields_.STR = value;
-      break;
-    case StatField::INT:
-      shownFields_.INT = value;
-      break;
-    case StatField::DEX:
-      shownFields_.DEX = value;
-      break;
-  }
+  shownFields_.Stat(field) = value;
   view_.EnterStat(field, value);
   Render();
 }

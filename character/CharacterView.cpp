@@ -95,20 +95,7 @@ void CharacterView::ChooseMagicRank(int row) {
 }
 
 void CharacterView::EnterStat(StatField field, int value) {
-  switch (field) {
-    case StatField::Level:
-      fields_.Level = value;
-      break;
-    case StatField::STR:
-      fields_.STR = value;
-      break;
-    case StatField::INT:
-      fields_.INT = value;
-      break;
-    case StatField::DEX:
-      fields_.DEX = value;
-      break;
-  }
+  fields_.Stat(field) = value;
   CharacterType& c = chars_.Current();
   if (ApplyStatInput(db_, c, fields_.Level, fields_.STR, fields_.INT, fields_.DEX)) {
     fields_.STR = c.STR;

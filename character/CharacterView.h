@@ -30,6 +30,21 @@ class CharacterView {
     int SwordRow = -1;  // cmbCharSkill1
     int MagicRow = -1;  // cmbCharSkill2
     friend bool operator==(const Fields&, const Fields&) = default;
+
+    // The field of a level or stat input.
+    int& Stat(StatField field) {
+      switch (field) {
+        case StatField::STR:
+          return STR;
+        case StatField::INT:
+          return INT;
+        case StatField::DEX:
+          return DEX;
+        case StatField::Level:
+          break;
+      }
+      return Level;
+    }
   };
 
   // The value labels as the last ShowCharacter left them.
