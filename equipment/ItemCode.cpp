@@ -9,7 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t kItemRecordSize = 13;
 constexpr std::uint8_t kMaxCraftLevel = 4;
 
 // Whether a state is one the upgrade controls can make.
@@ -50,6 +49,22 @@ std::expected<void, ShareCodeError> CheckState(const UpgradeState& s, const Game
 
 }  // namespace
 
+SharedItem ItemOfRecord(std::span<const std::uint8_t, kItemRecordSize> b) {
+  SharedItem item;
+  item.Item = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  UpgradeState& s = item.State;
+  s.Upgrade = b[2];
+  s.SlotCount = b[3];
+  for (int k = 1; k <= 3; ++k) {
+    s.SlotOption[k] = b[3 + k];
+    s.SlotExtended[k] = b[6 + k];
+  }
+  s.Craft = b[10];
+  s.CraftLine = b[11];
+  s.CraftLevel = b[12];
+  return item;
+}
+
 std::string ItemCode(const SharedItem& item) {
   const UpgradeState& s = item.State;
   const std::array<std::uint8_t, kItemRecordSize> bytes{static_cast<std::uint8_t>(item.Item & 0xFF),
@@ -72,19 +87,9 @@ std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
                                                        const GameDatabase& db) {
   const auto bytes = DecodeShareCode(text, ShareKind::Item, kItemRecordSize);
   if (!bytes) return std::unexpected(bytes.error());
-  const std::vector<std::uint8_t>& b = *bytes;
-  SharedItem item;
-  item.Item = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-  UpgradeState& s = item.State;
-  s.Upgrade = b[2];
-  s.SlotCount = b[3];
-  for (int k = 1; k <= 3; ++k) {
-    s.SlotOption[k] = b[3 + k];
-    s.SlotExtended[k] = b[6 + k];
-  }
-  s.Craft = b[10];
-  s.CraftLine = b[11];
-  s.CraftLevel = b[12];
+  const SharedItem item =
+      ItemOfRecord(std::span<const std::uint8_t>(*bytes).first<kItemRecordSize>());
+  const UpgradeState& s = item.State;
   if (!db.Equipment.Has(item.Item)) return std::unexpected(NoSuchRow("предмет", item.Item));
   if (const auto checked = CheckState(s, db); !checked) return std::unexpected(checked.error());
   return item;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,14 @@ struct SharedItem {
   friend bool operator==(const SharedItem&, const SharedItem&) = default;
 };
 
-// The share code of an item: its row (16 bits, little-endian) and the upgrade state's fields
-// in their order.
+// The record a share code of an item carries: its row (16 bits, little-endian) and the upgrade
+// state's fields in their order.
+inline constexpr std::size_t kItemRecordSize = 13;
+
+// The item of a record as it stands, unchecked.
+SharedItem ItemOfRecord(std::span<const std::uint8_t, kItemRecordSize> record);
+
+// The share code of an item.
 std::string ItemCode(const SharedItem& item);
 
 // The item of a share code. A row, option or craft bonus the tables do not have, or an upgrade

@@ -18,7 +18,6 @@
 namespace velmora::fuzz {
 namespace {
 
-constexpr std::size_t kItemRecordSize = 13;
 
 // Every byte one unit wide: the card's layout needs widths, not real ones.
 class ByteMetrics final : public TextMetrics {
@@ -63,21 +62,6 @@ void CheckItem(const SharedItem& item) {
   for (const std::string& line : CardTextLines(card.Ops)) FUZZ_REQUIRE(IsUtf8(line));
 }
 
-SharedItem ItemOf(const std::uint8_t* b) {
-  SharedItem item;
-  item.Item = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-  UpgradeState& s = item.State;
-  s.Upgrade = b[2];
-  s.SlotCount = b[3];
-  for (int k = 1; k <= 3; ++k) {
-    s.SlotOption[k] = b[3 + k];
-    s.SlotExtended[k] = b[6 + k];
-  }
-  s.Craft = b[10];
-  s.CraftLine = b[11];
-  s.CraftLevel = b[12];
-  return item;
-}
 
 }  // namespace
 }  // namespace velmora::fuzz
@@ -117,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (size >= kItemRecordSize) {
-    const SharedItem item = ItemOf(data);
+    const SharedItem item =
+        ItemOfRecord(std::span<const std::uint8_t>(data, size).first<kItemRecordSize>());
     const auto read = ReadItemCode(ItemCode(item), Db());
     if (read) {
       CheckItem(*read);
