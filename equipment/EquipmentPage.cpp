@@ -307,7 +307,8 @@ void EquipmentPage::ShowControls() {
   for (int extender = 1; extender <= 3; ++extender)
     SlotExtButtons[extender]->setEnabled(view_.ExtenderEnabled(extender));
   for (QPushButton* button : SlotButtons) button->setEnabled(view_.UpgradesEnabled());
-  for (int level = 1; level <= 5; ++level) CraftButtons[level]->setEnabled(view_.UpgradesEnabled());
+  for (int level = 1; level <= 4; ++level) CraftButtons[level]->setEnabled(view_.CraftEnabled());
+  CraftButtons[5]->setEnabled(view_.UpgradesEnabled());
   for (int b = 1; b <= kForceButtonCount; ++b)
     FUButtons[b]->setEnabled(view_.ForceButtonEnabled(b));
   btnCompare->setEnabled(view_.PinEnabled());

@@ -140,7 +140,12 @@ bool EquipmentView::ApplySlotExtender(int extender) {
   return true;
 }
 
+bool EquipmentView::CraftEnabled() const {
+  return UpgradesEnabled() && CraftKind == db_.Equipment[ViewedItem].Kind;
+}
+
 bool EquipmentView::ApplyCraft(int craftLevel) {
+  if (!CraftEnabled()) return false;
   return velmora::ApplyCraft(db_, Upgrade, db_.Equipment[ViewedItem].Kind, craftLevel,
                              CraftSelected, Random);
 }

@@ -90,6 +90,9 @@ class EquipmentView {
 
   // Whether a control can act on the viewed item; with none viewed (a set overview) none can.
   bool UpgradesEnabled() const { return HasItem(ViewedItem); }  // slot counts and crafts
+  // A craft level button acts only while the bonus list is the viewed item's kind's: a kind
+  // button lists another kind's bonuses without changing the item.
+  bool CraftEnabled() const;
   bool CoreEnabled(int core) const;                             // 0..4
   bool ExtenderEnabled(int extender) const;                     // 1..3
   bool ForceButtonEnabled(int button) const;                    // 1..27

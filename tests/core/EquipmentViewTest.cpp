@@ -125,6 +125,24 @@ TEST_F(EquipmentViewTest, BackShowsTheRestoredItemWithItsCraftBonuses) {
   EXPECT_EQ(view.Upgrade.Craft, 14);
 }
 
+// A kind button lists another kind's bonuses while the item stays: no craft can then apply
+// a bonus other than the one the list names.
+TEST_F(EquipmentViewTest, CraftsWaitWhileTheListIsAnotherKindsBonuses) {
+  view.ChooseKind(1);
+  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Great Sword"
+  EXPECT_TRUE(view.CraftEnabled());
+  ASSERT_TRUE(view.ChooseKind(7));
+  EXPECT_EQ(view.ViewedItem, 1);
+  EXPECT_EQ(view.CraftList.size(), 9u);  // the armour bonuses
+  EXPECT_FALSE(view.CraftEnabled());
+  view.SelectCraft(0);
+  EXPECT_FALSE(view.ApplyCraft(1));
+  EXPECT_EQ(view.Upgrade, UpgradeState{});
+  ASSERT_TRUE(view.ChooseKind(1));
+  EXPECT_TRUE(view.CraftEnabled());
+  EXPECT_TRUE(view.ApplyCraft(1));
+}
+
 TEST_F(EquipmentViewTest, ViewedNodeOfAWeaponAndOfAnArmourPiece) {
   view.ChooseKind(7);
   ASSERT_EQ(view.ClickNode(7, 0), EquipmentView::NodeClick::kItem);  // "Shineguard Gauntlet (WA)"
