@@ -41,9 +41,11 @@ class SettingsSource final : public KeyValueSource {
 }  // namespace
 
 QString PlatformSettingsFile() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
-                   QStringLiteral("velmora"))
-      .fileName();
+  // The folder is the platform's for an organization's INI files; the name is the one Linux
+  // gives its native settings files, which are in this same format.
+  const QSettings platform(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
+                           QStringLiteral("velmora"));
+  return QDir(QFileInfo(platform.fileName()).absolutePath()).filePath("velmora.conf");
 }
 
 SessionState ReadSessionFile(const QString& file, const GameDatabase& db,
