@@ -181,8 +181,8 @@ void MonsterPage::ShowMonsters(std::uint8_t mapNo, const std::vector<std::uint16
   }
   if (selection.isEmpty()) return;
   // One change of the selection: the monsters are drawn once, all together.
-  listMob->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                   QItemSelectionModel::Rows);
+  listMob->selectionModel()->select(
+      selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   listMob->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   listMob->scrollTo(first);
 }

@@ -32,8 +32,8 @@ std::optional<long long> Number(std::string_view text, long long low, long long 
   return value;
 }
 
-std::optional<long long> NumberAt(const KeyValueSource& source, std::string_view key,
-                                  long long low, long long high) {
+std::optional<long long> NumberAt(const KeyValueSource& source, std::string_view key, long long low,
+                                  long long high) {
   const std::optional<std::string> text = source.Value(key);
   return text ? Number(*text, low, high) : std::nullopt;
 }
@@ -47,8 +47,8 @@ std::vector<std::uint16_t> ReadMonsters(std::string_view text, const GameDatabas
   while (start < text.size()) {
     std::size_t end = text.find_first_of(", \t", start);
     if (end == std::string_view::npos) end = text.size();
-    if (const auto row = Number(text.substr(start, end - start), 1,
-                                std::numeric_limits<std::uint16_t>::max())) {
+    if (const auto row =
+            Number(text.substr(start, end - start), 1, std::numeric_limits<std::uint16_t>::max())) {
       const auto found = std::find(listed.begin(), listed.end(), *row);
       if (found != listed.end()) chosen[found - listed.begin()] = true;
     }
@@ -80,8 +80,8 @@ SessionState SessionState::Read(const KeyValueSource& source, const GameDatabase
   const auto y = NumberAt(source, kWindowYKey, -kWindowReach, kWindowReach);
   if (x && y) state.Window = WindowPlace{static_cast<int>(*x), static_cast<int>(*y)};
   if (limits.SavedCharacters > 0)
-    if (const auto row = NumberAt(source, kCharacterKey, 0,
-                                  static_cast<long long>(limits.SavedCharacters) - 1))
+    if (const auto row =
+            NumberAt(source, kCharacterKey, 0, static_cast<long long>(limits.SavedCharacters) - 1))
       state.Character = static_cast<std::size_t>(*row);
 
   if (const auto kind = NumberAt(source, kTreeKindKey, 1, kEquipmentKinds))

@@ -36,8 +36,8 @@ inline constexpr char kQuestPointKey[] = "Quests/Point";
 
 // What a read value is checked against besides the game tables.
 struct SessionLimits {
-  int Pages = 0;                      // tabs of the main window
-  std::size_t SavedCharacters = 0;    // rows of the roster list
+  int Pages = 0;                    // tabs of the main window
+  std::size_t SavedCharacters = 0;  // rows of the roster list
 };
 
 // A window's top-left corner on the desktop.

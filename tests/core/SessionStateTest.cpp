@@ -104,7 +104,7 @@ TEST_F(SessionStateTest, TheFileKeepsReadableKeysAndNumbers) {
 // One value that does not fit takes out only itself (and what depends on it); the rest of the
 // file is read.
 TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
-  std::array<std::uint8_t, 13> badUpgrade{12, 0, 9};  // item 12 at upgrade 9
+  std::array<std::uint8_t, 13> badUpgrade{12, 0, 9};    // item 12 at upgrade 9
   std::array<std::uint8_t, 13> noSuchItem{0xE7, 0x03};  // item 999
   using Clear = std::function<void(SessionState&)>;
   const Clear noPage = [](SessionState& s) { s.Page.reset(); };
@@ -166,8 +166,8 @@ TEST_F(SessionStateTest, OnlyTheMapsOwnListedMonstersAreSelectedEachOnceInListOr
   const std::string first = std::to_string(mapMonsters[0]);
   const std::string third = std::to_string(mapMonsters[2]);
   std::map<std::string, std::string> values = FullValues();
-  values["Monsters/Selected"] = third + ", x," + std::to_string(otherMapMonster) + ",," + first +
-                                " 0 65536 -3 " + third;
+  values["Monsters/Selected"] =
+      third + ", x," + std::to_string(otherMapMonster) + ",," + first + " 0 65536 -3 " + third;
   EXPECT_EQ(Read(values).Monsters, (std::vector<std::uint16_t>{mapMonsters[0], mapMonsters[2]}));
   values["Monsters/Selected"] = "\x01\xFF garbage";
   EXPECT_TRUE(Read(values).Monsters.empty());

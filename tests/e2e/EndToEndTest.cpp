@@ -100,8 +100,7 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
   EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
   EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
-  const int again =
-      RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
+  const int again = RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
   ASSERT_TRUE(WIFEXITED(again)) << "status " << again << "\n" << FileText(root / "report.log");
   EXPECT_EQ(WEXITSTATUS(again), 0) << FileText(root / "report.log");
   EXPECT_EQ(LineAfter(FileText(root / "report.out"), "shown: "), left);

@@ -125,8 +125,8 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_EQ(questPage.View().ShownPoint(), point);
   EXPECT_EQ(questPage.cmbPoint->currentIndex(), 1);
   ASSERT_NE(questPage.listQ->currentItem(), nullptr);
-  EXPECT_EQ(questPage.View().ListedQuest(questPage.listQ->indexOfTopLevelItem(
-                questPage.listQ->currentItem())),
+  EXPECT_EQ(questPage.View().ListedQuest(
+                questPage.listQ->indexOfTopLevelItem(questPage.listQ->currentItem())),
             quest);
   EXPECT_EQ(questPage.pbQ->Canvas(), questMap);
 }
