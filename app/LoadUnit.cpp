@@ -290,6 +290,7 @@ void TfrmLoad::timStartTimer() {
   // the window itself stays, as the application's main window.
   Image1->clear();
   destroy();
+  main_.RestoreSession();
   main_.show();
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <filesystem>
+#include <utility>
 
 #include "character/CharacterPage.h"
 #include "character/CharactersFile.h"
@@ -30,11 +31,12 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(MessageBoxes& messages)
+TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      messages_(messages) {
+      messages_(messages),
+      settingsFile_(std::move(settingsFile)) {
   std::error_code error;
   DataFolder = std::filesystem::current_path(error);
   if (error) DataFolder = ".";
@@ -116,6 +118,7 @@ void TfrmMain::FormClose() {
   // A second close (a signal after the window's own) has nothing left to store.
   if (closed_) return;
   closed_ = true;
+  SaveSession();
   if (auto saved = charactersFile_->Write(Chars); !saved) {
     saveFailed_ = true;
     messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
@@ -128,6 +131,58 @@ void TfrmMain::LoadRoster() {
   if (auto loaded = charactersFile_->Read(Chars); !loaded)
     messages_.Error(this, GeneralErrorCaption(),
                      QString::fromStdString(loaded.error().Message));
+}
+
+void TfrmMain::RestoreSession() {
+  BuildPages();
+  sessionRestored_ = true;
+  if (settingsFile_.isEmpty()) return;
+  const SessionLimits limits{pg->count(), Chars.SavedCount()};
+  const SessionState state = ReadSessionFile(settingsFile_, Db(), limits);
+  if (state.Window) {
+    // Only where the title bar can still be reached: the screens may have changed since.
+    const QPoint place(state.Window->X, state.Window->Y);
+    if (QGuiApplication::screenAt(place + QPoint(width() / 2, 8))) move(place);
+  }
+  if (state.Character) {
+    characterPage_->listCharSelect(static_cast<int>(*state.Character));
+    characterPage_->listCharClick();
+  }
+  if (state.TreeKind) equipmentPage_->FillTree(*state.TreeKind);
+  if (state.Item) equipmentPage_->ShowUpgradedItem(state.Item->Item, state.Item->State);
+  if (state.MobMap) monsterPage_->ShowMonsters(*state.MobMap, state.Monsters);
+  if (state.Quest) questPage_->ShowQuestAt(*state.Quest, state.QuestPoint.value_or(0));
+  if (state.Page) pg->setCurrentIndex(*state.Page);
+}
+
+SessionState TfrmMain::CurrentSession() const {
+  SessionState state;
+  state.Page = pg->currentIndex();
+  state.Window = WindowPlace{pos().x(), pos().y()};
+  if (!pagesBuilt_) return state;
+  state.Character = characterPage_->View().SelectedRow();
+  const EquipmentView& equipment = equipmentPage_->View();
+  if (equipment.TreeKind != 0) state.TreeKind = equipment.TreeKind;
+  if (equipment.HasItem(equipment.ViewedItem))
+    state.Item = SharedItem{equipment.ViewedItem, equipment.Upgrade};
+  const MonsterView& monsters = monsterPage_->View();
+  if (monsters.CurrentMobMap() != 0) {
+    state.MobMap = monsters.CurrentMobMap();
+    for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
+      if (monsters.Selected(i)) state.Monsters.push_back(monsters.Rows()[i]);
+  }
+  const QuestView& quests = questPage_->View();
+  if (quests.Quest() != 0) {
+    state.Quest = quests.Quest();
+    if (quests.ShownPoint() != 0) state.QuestPoint = quests.ShownPoint();
+  }
+  return state;
+}
+
+void TfrmMain::SaveSession() {
+  // A settings file that cannot be written costs only the session: nothing is said.
+  if (sessionRestored_ && !settingsFile_.isEmpty())
+    WriteSessionFile(settingsFile_, CurrentSession());
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/SessionFile.h"
 #include "character/CurrentCharacter.h"
 #include "character/Roster.h"
 #include "ui/PaintBox.h"
@@ -29,7 +30,9 @@ class MonsterPage;
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TfrmMain(MessageBoxes& messages = DesktopMessages());
+  // `settingsFile` keeps where the player was between runs; empty, nothing is remembered.
+  explicit TfrmMain(MessageBoxes& messages = DesktopMessages(),
+                    QString settingsFile = PlatformSettingsFile());
   ~TfrmMain() override;
 
   // Picture lists, with their built-in entries.
@@ -67,6 +70,13 @@ class TfrmMain : public QMainWindow {
   // asks for it after its first paint, once the tables are built.
   void BuildPages();
 
+  // Brings back where the player was when the program last closed, as far as it fits the
+  // tables; the loading window asks for it once loading has finished, before showing this
+  // window. From then on the close remembers the session.
+  void RestoreSession();
+  // Where the player is now.
+  SessionState CurrentSession() const;
+
  signals:
   // The window was closed and the roster stored: the program ends.
   void Closed();
@@ -79,8 +89,12 @@ class TfrmMain : public QMainWindow {
   void FormClose();
   void CreateShell();
   void LoadRoster();
+  void SaveSession();
 
   MessageBoxes& messages_;
+  QString settingsFile_;
+  // Set once the session has been restored: a close during loading keeps the last one.
+  bool sessionRestored_ = false;
   // Opened at start: the roster is saved into the folder it came from, wherever that folder
   // is by then.
   std::unique_ptr<CharactersFile> charactersFile_;

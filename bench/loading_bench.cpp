@@ -25,7 +25,7 @@ using velmora::TfrmMain;
 struct Windows {
   Windows() {
     velmora::ReleaseTables(velmora::Db());
-    frmMain = std::make_unique<TfrmMain>();
+    frmMain = std::make_unique<TfrmMain>(velmora::DesktopMessages(), QString());
     frmLoad = std::make_unique<TfrmLoad>(*frmMain);
     frmLoad->timStart->stop();
     frmMain->Chars = velmora::Roster();

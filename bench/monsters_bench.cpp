@@ -48,7 +48,7 @@ BENCHMARK(BM_ReadAndDecodeSpawn)->Unit(benchmark::kMicrosecond);
 
 void BM_ListMobClickWholeMap1(benchmark::State& state) {
   velmora::ReleaseTables(velmora::Db());
-  auto frmMain = std::make_unique<velmora::TfrmMain>();
+  auto frmMain = std::make_unique<velmora::TfrmMain>(velmora::DesktopMessages(), QString());
   auto frmLoad = std::make_unique<velmora::TfrmLoad>(*frmMain);
   frmMain->Chars = velmora::Roster();
   frmLoad->timStartTimer();

@@ -39,7 +39,7 @@ class QuestPageBench {
  public:
   QuestPageBench() {
     velmora::ReleaseTables(velmora::Db());
-    frmMain_ = std::make_unique<velmora::TfrmMain>();
+    frmMain_ = std::make_unique<velmora::TfrmMain>(velmora::DesktopMessages(), QString());
     frmLoad_ = std::make_unique<velmora::TfrmLoad>(*frmMain_);
     frmMain_->Chars = velmora::Roster();
     frmLoad_->timStartTimer();

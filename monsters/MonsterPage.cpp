@@ -167,6 +167,26 @@ void MonsterPage::ShowFoundMonster(std::uint16_t row) {
   if (draws_ == drawsBefore) listMobClick();
 }
 
+void MonsterPage::ShowMonsters(std::uint8_t mapNo, const std::vector<std::uint16_t>& rows) {
+  if (mapNo < 1 || mapNo > kMobMapCount) return;
+  SelectMobMap(mapNo);
+  QItemSelection selection;
+  QModelIndex first;
+  for (const std::uint16_t row : rows) {
+    const std::optional<std::size_t> index = view_.IndexOf(row);
+    if (!index) continue;
+    const QModelIndex entry = listMob->model()->index(static_cast<int>(*index), 0);
+    selection.select(entry, entry);
+    if (!first.isValid()) first = entry;
+  }
+  if (selection.isEmpty()) return;
+  // One change of the selection: the monsters are drawn once, all together.
+  listMob->selectionModel()->select(
+      selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  listMob->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  listMob->scrollTo(first);
+}
+
 void MonsterPage::DrawMap(int mapNo) {
   if (mapNo != shownMapNo_) {
     // The new map goes over the previous one, whose picture stays visible where the new one

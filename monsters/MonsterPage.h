@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <vector>
 
 #include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
@@ -54,6 +55,9 @@ class MonsterPage : public QWidget {
   // A monster chosen among the results: its map made current, the monster alone selected in
   // the list and drawn.
   void ShowFoundMonster(std::uint16_t row);
+  // Makes mapNo the current map with exactly the given monsters of it selected, and draws them
+  // as one selection would; rows the map does not list are passed over.
+  void ShowMonsters(std::uint8_t mapNo, const std::vector<std::uint16_t>& rows);
   // Draws the spawn points of the selected monsters on the current map and the panel of the
   // topmost one. Runs on every change of the list's selection and on every click on an entry.
   void listMobClick();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "gamedb/InitUnit.h"
 #include "quests/MarkerGeometry.h"
@@ -231,6 +232,24 @@ void QuestPage::RenderShow() {
 
 void QuestPage::ShowQuestPoint(std::uint8_t point, std::uint16_t quest) {
   view_.ShowQuestPoint(point, quest);
+  Render();
+}
+
+void QuestPage::ShowQuestAt(std::uint16_t quest, std::uint8_t point) {
+  QTreeWidgetItem* item = listQ->topLevelItem(view_.ListIndexOf(quest));
+  if (quest == 0 || !item) return;
+  {
+    const QSignalBlocker blocker(listQ);
+    listQ->setCurrentItem(item);
+    listQ->scrollToItem(item);
+  }
+  view_.ChooseQuest(quest);
+  const std::vector<std::uint8_t>& entries = view_.Points().Entries;
+  const auto entry = std::find(entries.begin(), entries.end(), point);
+  if (entry != entries.end() && entry != entries.begin()) {
+    view_.ChooseEntry(static_cast<int>(entry - entries.begin()));
+    view_.ShowChosenPoint();
+  }
   Render();
 }
 

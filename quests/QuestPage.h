@@ -56,6 +56,11 @@ class QuestPage : public QWidget {
   // the empty record.
   void ShowQuestPoint(std::uint8_t point, std::uint16_t quest);
 
+  // Chooses a listed quest in the list and shows its point `point` (its first point for a point
+  // it does not have), as choosing the quest and then that point does. A quest the list does not
+  // show changes nothing.
+  void ShowQuestAt(std::uint16_t quest, std::uint8_t point);
+
   void listQClick();
   void btnPointClick();
   void btnQnextClick();

@@ -1,15 +1,23 @@
 #include <QString>
+#include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 #include "PageTour.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
+#include "equipment/EquipmentPage.h"
+#include "equipment/ItemCode.h"
+#include "monsters/MonsterPage.h"
+#include "quests/QuestPage.h"
 #include "ui/Platform.h"
 
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
 // played on the main window once it is shown: every page used with clicks, then the window
-// closed. Exit status: the program's, or 3 when a click missed its effect, a message box came
-// up or the main window never appeared.
+// closed; on its output a line "left: ..." with the page, item, monsters and quest point it
+// closed on. With --report it only prints "shown: ..." with the same of the window as it first
+// appears, and closes it. Exit status: the program's, or 3 when a click missed its effect, a
+// message box came up or the main window never appeared.
 
 namespace velmora {
 namespace {
@@ -31,16 +39,46 @@ class FailingMessages final : public MessageBoxes {
   }
 };
 
+// The page, the item card with its upgrades, the monsters drawn and the quest point shown.
+QString Describe(TfrmMain& frmMain) {
+  const EquipmentView& equipment = frmMain.equipmentPage()->View();
+  const MonsterView& monsters = frmMain.monsterPage()->View();
+  const QuestView& quests = frmMain.questPage()->View();
+  QStringList drawn;
+  for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
+    if (monsters.Selected(i)) drawn << QString::number(monsters.Rows()[i]);
+  return QStringLiteral("page=%1 kind=%2 item=%3 %4 map=%5 monsters=%6 quest=%7 point=%8")
+      .arg(frmMain.pg->currentIndex())
+      .arg(equipment.TreeKind)
+      .arg(equipment.ViewedItem)
+      .arg(QString::fromStdString(ItemCode({equipment.ViewedItem, equipment.Upgrade})))
+      .arg(monsters.CurrentMobMap())
+      .arg(drawn.join(','))
+      .arg(quests.Quest())
+      .arg(quests.ShownPoint());
+}
+
+void Print(const QString& line) {
+  std::printf("%s\n", qPrintable(line));
+  std::fflush(stdout);
+}
+
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+  const bool report = argc > 1 && std::strcmp(argv[1], "--report") == 0;
   velmora::FailingMessages messages;
   bool shown = false;
   QStringList faults;
   const int status = velmora::RunProgram(argc, argv, [&](velmora::TfrmMain& frmMain) {
     shown = true;
-    faults = velmora::TourEveryPage(frmMain);
+    if (report) {
+      velmora::Print("shown: " + velmora::Describe(frmMain));
+    } else {
+      faults = velmora::TourEveryPage(frmMain);
+      velmora::Print("left: " + velmora::Describe(frmMain));
+    }
     frmMain.close();
   }, messages);
   for (const QString& fault : faults) velmora::Say(fault);

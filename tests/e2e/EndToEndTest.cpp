@@ -29,16 +29,19 @@ std::string FileText(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Starts the driver in `folder` on the offscreen platform, its error output into `log`, and
-// waits for it to end; a driver still running after a generous deadline is killed.
-int RunDriver(const fs::path& folder, const fs::path& log) {
+// Starts the driver in `folder` on the offscreen platform with `config` as the user's
+// configuration folder, its output into `out` and its error output into `log`, and waits for it
+// to end; a driver still running after a generous deadline is killed.
+int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& out,
+              const fs::path& log, const char* mode = nullptr) {
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(120);
-    if (!freopen(log.c_str(), "w", stderr)) _exit(121);
+    if (!freopen(log.c_str(), "w", stderr) || !freopen(out.c_str(), "w", stdout)) _exit(121);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, static_cast<char*>(nullptr));
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, mode, static_cast<char*>(nullptr));
     _exit(122);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
@@ -54,8 +57,17 @@ int RunDriver(const fs::path& folder, const fs::path& log) {
   return status;
 }
 
+// The text after `prefix` on the line of the driver's output that starts with it.
+std::string LineAfter(const std::string& output, const std::string& prefix) {
+  const auto start = output.find(prefix);
+  if (start == std::string::npos) return {};
+  const auto end = output.find('\n', start);
+  return output.substr(start + prefix.size(), end - start - prefix.size());
+}
+
 // The whole program on the full sample data: loading, every page used with clicks, a character
-// saved with "Добавить", the window closed; the roster is in the characters file afterwards.
+// saved with "Добавить", the window closed; the roster is in the characters file afterwards, and
+// a second start shows the item, monsters and quest point the first one closed on.
 TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   const fs::path root = fs::temp_directory_path() / ("velmora-e2e-" + std::to_string(getpid()));
   const fs::path folder = root / "data";
@@ -64,7 +76,8 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
   ASSERT_FALSE(fs::exists(folder / "VM-Chars.dat"));
 
-  const int status = RunDriver(folder, root / "driver.log");
+  const fs::path config = root / "config";
+  const int status = RunDriver(folder, config, root / "driver.out", root / "driver.log");
   ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
   EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
@@ -80,6 +93,17 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   // The save leaves no temporary file behind.
   for (const auto& entry : fs::directory_iterator(folder))
     EXPECT_NE(entry.path().filename().string().rfind("VM-Chars.dat.tmp", 0), 0u) << entry.path();
+
+  EXPECT_TRUE(fs::is_regular_file(config / "velmora" / "velmora.conf"));
+  const std::string left = LineAfter(FileText(root / "driver.out"), "left: ");
+  // The tour's item on the card, its four monsters of map 3, a quest point.
+  EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
+  EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
+  EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
+  const int again = RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
+  ASSERT_TRUE(WIFEXITED(again)) << "status " << again << "\n" << FileText(root / "report.log");
+  EXPECT_EQ(WEXITSTATUS(again), 0) << FileText(root / "report.log");
+  EXPECT_EQ(LineAfter(FileText(root / "report.out"), "shown: "), left);
   fs::remove_all(root);
 }
 

@@ -18,7 +18,7 @@ launcher=$work/usr/bin/velmora
 # Runs the launcher with a fresh home until the program catches SIGTERM, then ends it the
 # way the desktop does; the program must save and exit with status 0.
 run_once() {
-  HOME=$work/home XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen "$launcher" &
+  HOME=$work/home XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen "$launcher" &
   local pid=$! caught=0
   for _ in $(seq 600); do
     if [ -r /proc/$pid/status ]; then

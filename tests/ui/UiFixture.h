@@ -40,9 +40,12 @@ class UiTest : public ::testing::Test {
   // Copies the full sample data folder into the current directory.
   void UseSampleData();
 
+  // The settings file the windows remember the session in, inside the test's folder.
+  QString SettingsFile() const { return Path(QStringLiteral("config/velmora/velmora.conf")); }
+
   // Creates both windows (FormCreate runs) without starting the message loop.
   void CreateWindows() {
-    frmMain = std::make_unique<TfrmMain>(messages);
+    frmMain = std::make_unique<TfrmMain>(messages, SettingsFile());
     frmLoad = std::make_unique<TfrmLoad>(*frmMain, messages);
   }
   // Creates the windows and runs the loading sequence at once.

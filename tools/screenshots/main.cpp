@@ -72,7 +72,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
     }
   };
   {
-    TfrmMain frmMain(messages);
+    TfrmMain frmMain(messages, QString());  // the same pictures whatever the user last did
     TfrmLoad frmLoad(frmMain, messages);
     frmLoad.show();
     save(frmLoad, "loading.png");

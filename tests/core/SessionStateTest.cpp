@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "gamedb/InitUnit.h"
+#include "gamedb/ShareCode.h"
+#include "monsters/MonsterList.h"
+#include "session/SessionState.h"
+
+namespace velmora {
+namespace {
+
+class MapSource final : public KeyValueSource {
+ public:
+  explicit MapSource(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+  std::optional<std::string> Value(std::string_view key) const override {
+    const auto found = values_.find(std::string(key));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+constexpr SessionLimits kLimits{7, 3};
+constexpr std::uint8_t kMap = 3;
+
+class SessionStateTest : public ::testing::Test {
+ protected:
+  SessionStateTest() {
+    BuildAllTables(db);
+    // Quest 1 has points 1 and 3; quest 2 none.
+    db.Quests.SetSlots(3);
+    QuestType& quest = db.Quests.Row(1);
+    quest.PointMap[1] = 2;
+    quest.PointMap[3] = 5;
+    mapMonsters = MapMonsters(db.Monsters, kMap);
+    otherMapMonster = MapMonsters(db.Monsters, kMap + 1).front();
+  }
+
+  // A session with a value in every place.
+  SessionState Full() const {
+    SessionState state;
+    state.Page = 5;
+    state.Window = WindowPlace{-40, 1200};
+    state.Character = 2;
+    state.TreeKind = 4;
+    SharedItem item{12, {}};
+    item.State.Upgrade = 5;
+    item.State.SlotCount = 2;
+    item.State.SlotOption[1] = 3;
+    item.State.SlotExtended[1] = 1;
+    item.State.Craft = 1;
+    item.State.CraftLine = 2;
+    item.State.CraftLevel = 3;
+    state.Item = item;
+    state.MobMap = kMap;
+    state.Monsters = {mapMonsters[0], mapMonsters[2]};
+    state.Quest = 1;
+    state.QuestPoint = 3;
+    return state;
+  }
+
+  std::map<std::string, std::string> FullValues() const {
+    std::map<std::string, std::string> values;
+    for (const auto& [key, text] : Full().Values()) values[key] = text;
+    return values;
+  }
+
+  SessionState Read(const std::map<std::string, std::string>& values) const {
+    return SessionState::Read(MapSource(values), db, kLimits);
+  }
+
+  GameDatabase db;
+  std::vector<std::uint16_t> mapMonsters;
+  std::uint16_t otherMapMonster = 0;
+};
+
+TEST_F(SessionStateTest, EveryValueComesBackAsWritten) {
+  ASSERT_GE(mapMonsters.size(), 3u);
+  EXPECT_EQ(Read(FullValues()), Full());
+  // And a session with nothing chosen yet writes nothing and reads back empty.
+  EXPECT_TRUE(SessionState().Values().empty());
+  EXPECT_EQ(Read({}), SessionState());
+}
+
+TEST_F(SessionStateTest, TheFileKeepsReadableKeysAndNumbers) {
+  const std::map<std::string, std::string> values = FullValues();
+  EXPECT_EQ(values.at("Window/Page"), "5");
+  EXPECT_EQ(values.at("Window/X"), "-40");
+  EXPECT_EQ(values.at("Characters/Row"), "2");
+  EXPECT_EQ(values.at("Equipment/Kind"), "4");
+  EXPECT_EQ(values.at("Equipment/Item").rfind("VM1-I-", 0), 0u);
+  EXPECT_EQ(values.at("Monsters/Map"), "3");
+  EXPECT_EQ(values.at("Monsters/Selected"),
+            std::to_string(mapMonsters[0]) + "," + std::to_string(mapMonsters[2]));
+  EXPECT_EQ(values.at("Quests/Point"), "3");
+}
+
+// One value that does not fit takes out only itself (and what depends on it); the rest of the
+// file is read.
+TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
+  std::array<std::uint8_t, 13> badUpgrade{12, 0, 9};    // item 12 at upgrade 9
+  std::array<std::uint8_t, 13> noSuchItem{0xE7, 0x03};  // item 999
+  using Clear = std::function<void(SessionState&)>;
+  const Clear noPage = [](SessionState& s) { s.Page.reset(); };
+  const Clear noWindow = [](SessionState& s) { s.Window.reset(); };
+  const Clear noCharacter = [](SessionState& s) { s.Character.reset(); };
+  const Clear noKind = [](SessionState& s) { s.TreeKind.reset(); };
+  const Clear noItem = [](SessionState& s) { s.Item.reset(); };
+  const Clear noMap = [](SessionState& s) {
+    s.MobMap.reset();
+    s.Monsters.clear();
+  };
+  const Clear noQuest = [](SessionState& s) {
+    s.Quest.reset();
+    s.QuestPoint.reset();
+  };
+  const Clear noPoint = [](SessionState& s) { s.QuestPoint.reset(); };
+  const struct {
+    const char* key;
+    std::string text;
+    Clear clear;
+  } cases[] = {
+      {"Window/Page", "7", noPage},
+      {"Window/Page", "-1", noPage},
+      {"Window/Page", "two", noPage},
+      {"Window/Page", "1.5", noPage},
+      {"Window/Page", "", noPage},
+      {"Window/Page", "99999999999999999999999", noPage},
+      {"Window/X", "100001", noWindow},
+      {"Window/Y", "0x10", noWindow},
+      {"Characters/Row", "3", noCharacter},
+      {"Characters/Row", "-1", noCharacter},
+      {"Equipment/Kind", "0", noKind},
+      {"Equipment/Kind", "10", noKind},
+      {"Equipment/Kind", "5x", noKind},
+      {"Equipment/Item", EncodeShareCode(ShareKind::Item, badUpgrade), noItem},
+      {"Equipment/Item", EncodeShareCode(ShareKind::Item, noSuchItem), noItem},
+      {"Equipment/Item", "VM1-I-garbage", noItem},
+      {"Equipment/Item", "12", noItem},
+      {"Monsters/Map", "13", noMap},
+      {"Monsters/Map", "0", noMap},
+      {"Quests/Quest", "3", noQuest},
+      {"Quests/Quest", "0", noQuest},
+      {"Quests/Quest", "65537", noQuest},
+      {"Quests/Point", "2", noPoint},  // the quest has no point 2
+      {"Quests/Point", "6", noPoint},
+      {"Quests/Point", "0", noPoint},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    std::map<std::string, std::string> values = FullValues();
+    values[c.key] = c.text;
+    SessionState expected = Full();
+    c.clear(expected);
+    EXPECT_EQ(Read(values), expected);
+  }
+}
+
+TEST_F(SessionStateTest, OnlyTheMapsOwnListedMonstersAreSelectedEachOnceInListOrder) {
+  const std::string first = std::to_string(mapMonsters[0]);
+  const std::string third = std::to_string(mapMonsters[2]);
+  std::map<std::string, std::string> values = FullValues();
+  values["Monsters/Selected"] =
+      third + ", x," + std::to_string(otherMapMonster) + ",," + first + " 0 65536 -3 " + third;
+  EXPECT_EQ(Read(values).Monsters, (std::vector<std::uint16_t>{mapMonsters[0], mapMonsters[2]}));
+  values["Monsters/Selected"] = "\x01\xFF garbage";
+  EXPECT_TRUE(Read(values).Monsters.empty());
+  EXPECT_EQ(Read(values).MobMap, kMap);
+}
+
+TEST_F(SessionStateTest, UnknownKeysChangeNothingAndARosterWithoutRowsTakesNoRow) {
+  std::map<std::string, std::string> values = FullValues();
+  values["Window/Colour"] = "red";
+  values["General/Page"] = "1";
+  EXPECT_EQ(Read(values), Full());
+  SessionState state = SessionState::Read(MapSource(FullValues()), db, SessionLimits{7, 0});
+  EXPECT_FALSE(state.Character.has_value());
+}
+
+}  // namespace
+}  // namespace velmora
