@@ -1,6 +1,6 @@
 // velmora_fuzz_seeds FOLDER: writes small hand-made edge files for each fuzz target into
-// FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures and FOLDER/sharecode. The sample
-// game data adds the well-formed files (fuzz/run.sh copies them).
+// FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures, FOLDER/sharecode and
+// FOLDER/session. The sample game data adds the well-formed files (fuzz/run.sh copies them).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "equipment/ItemCode.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/InitUnit.h"
+#include "session/SessionState.h"
 
 namespace {
 
@@ -243,6 +244,22 @@ std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
 
 }  // namespace
 
+// Settings as "key=value" lines: a whole session, values out of range, junk.
+std::vector<std::pair<std::string, Bytes>> SessionSeeds() {
+  using namespace velmora;
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  SharedItem sword{1, {}};
+  sword.State.Upgrade = 3;
+  const std::string whole = std::string(kPageKey) + "=1\n" + kWindowXKey + "=120\n" + kWindowYKey +
+                            "=80\n" + kCharacterKey + "=0\n" + kTreeKindKey + "=1\n" + kItemKey +
+                            "=" + ItemCode(sword) + "\n" + kMobMapKey + "=1\n" + kMonstersKey +
+                            "=1, 2, 3\n" + kQuestKey + "=2\n" + kQuestPointKey + "=2\n";
+  const std::string wrong = std::string(kPageKey) + "=99\n" + kTreeKindKey + "=0\n" + kMobMapKey +
+                            "=13\n" + kMonstersKey + "=65535,-1,x\n" + kQuestKey + "=256\n" +
+                            kQuestPointKey + "=6\n" + kWindowXKey + "=99999999999999999999\n";
+  return {{"whole.txt", text(whole)}, {"wrong.txt", text(wrong)}, {"empty.txt", Bytes{}}};
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: velmora_fuzz_seeds FOLDER\n");
@@ -255,7 +272,8 @@ int main(int argc, char** argv) {
       {"quests", QuestSeeds()},
       {"spawn", SpawnSeeds()},
       {"pictures", PictureSeeds()},
-      {"sharecode", ShareCodeSeeds()}};
+      {"sharecode", ShareCodeSeeds()},
+      {"session", SessionSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;
     fs::create_directories(root / folder, ec);
