@@ -67,6 +67,9 @@ class TfrmMain : public QMainWindow {
   // asks for it after its first paint, once the tables are built.
   void BuildPages();
 
+  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+7), the keyboard's focus moved into it.
+  void ShowPage(int tab);
+
  signals:
   // The window was closed and the roster stored: the program ends.
   void Closed();
@@ -78,6 +81,7 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void FormClose();
   void CreateShell();
+  void CreatePageKeys();
   void LoadRoster();
 
   MessageBoxes& messages_;

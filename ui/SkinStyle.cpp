@@ -1,5 +1,6 @@
 #include "ui/SkinStyle.h"
 
+#include <QAbstractItemView>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +9,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QAbstractItemView>
 #include <algorithm>
 
 #include "ui/SkinColours.h"
@@ -438,9 +438,9 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
   }
   QProxyStyle::drawComplexControl(control, option, painter, widget);
-  const bool framed = control == CC_SpinBox ? HasFocus(*option)
+  const bool framed = control == CC_SpinBox    ? HasFocus(*option)
                       : control == CC_ComboBox ? KeyboardFocus(*option)
-                                                : false;
+                                               : false;
   if (framed) DrawEdges(painter, option->rect, kFocusFrame, kInputRadius);
 }
 

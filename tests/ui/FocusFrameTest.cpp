@@ -27,8 +27,7 @@ double Luminance(QRgb rgb) {
     const double c = value / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-         0.0722 * channel(qBlue(rgb));
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
 }
 
 double Contrast(QRgb a, QRgb b) {
@@ -147,7 +146,10 @@ const ControlCase kControls[] = {
        edit->setReadOnly(true);
        return Input(edit, {200, 21});
      }},
-    {"SpinBox", [](QWidget* parent) { return Input(new QSpinBox(parent), {65, 22}); }},
+    {"SpinBox",
+     [](QWidget* parent) {
+       return Input(new QSpinBox(parent), {65, 22});
+     }},
     {"Tree",
      [](QWidget* parent) {
        auto* tree = new QTreeWidget(parent);
