@@ -45,9 +45,9 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
   CreateControls();
   CreateShareControls();
   // Reading order: the roster strip, the character's fields, the ranks.
-  SetTabOrder({btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
-               edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT, edCharDEX,
-               cmbCharSkill1, cmbCharSkill2});
+  SetTabOrder(this, {btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
+                     edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT,
+                     edCharDEX, cmbCharSkill1, cmbCharSkill2});
 }
 
 void CharacterPage::CreateControls() {

@@ -309,7 +309,7 @@ void EquipmentPage::CreateTabOrder() {
   for (int k = 1; k <= kForceButtonCount; ++k) order << FUButtons[k];
   order << listCat << pbE << btnHprev << btnHnext << edSearch << btnCompare << btnCopyCode
         << btnPasteCode;
-  SetTabOrder(order);
+  SetTabOrder(this, order);
 }
 
 void EquipmentPage::PrepareForceButtons() {

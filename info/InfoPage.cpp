@@ -98,7 +98,7 @@ void InfoPage::CreateControls() {
   imgLogo->setPixmap(QPixmap::fromImage(logo));
   imgLogo->setGeometry(QRect(QPoint(858, 491), logo.size()));
   imgLogo->setAccessibleName(QStringLiteral("Логотип"));
-  SetTabOrder({btnSite, btnForum});
+  SetTabOrder(this, {btnSite, btnForum});
 }
 
 void InfoPage::OpenUrl(const std::string& address) {

@@ -45,7 +45,7 @@ MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
   // search under the panel, the map.
   QList<QWidget*> order(btnMapMob.begin() + 1, btnMapMob.end());
   order << listMob << edSearch << pbM;
-  SetTabOrder(order);
+  SetTabOrder(this, order);
 }
 
 void MonsterPage::CreateControls() {

@@ -139,7 +139,7 @@ void QuestPage::CreateControls() {
           [this](int entry) { view_.ChooseEntry(entry); });
   connect(listQ, &QTreeWidget::itemSelectionChanged, this, &QuestPage::listQSelectionChange);
   // Reading order: the search on the top line, the point's row, its texts, the list.
-  SetTabOrder({edSearch, cmbPoint, btnQprev, btnQnext, btnPoint, edQpoint, edQhint, listQ});
+  SetTabOrder(this, {edSearch, cmbPoint, btnQprev, btnQnext, btnPoint, edQpoint, edQhint, listQ});
 }
 
 void QuestPage::FillQuestList() {

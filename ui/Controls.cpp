@@ -25,7 +25,14 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
   return label;
 }
 
-void SetTabOrder(const QList<QWidget*>& controls) {
+void SetTabOrder(QWidget* page, const QList<QWidget*>& controls) {
+  if (controls.isEmpty()) return;
+  // Chaining the controls alone would leave them where the first was made, after controls made
+  // before it. Qt chains only widgets that take the focus, so the page takes it for a moment.
+  const Qt::FocusPolicy policy = page->focusPolicy();
+  page->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(page, controls.front());
+  page->setFocusPolicy(policy);
   for (qsizetype i = 1; i < controls.size(); ++i)
     QWidget::setTabOrder(controls[i - 1], controls[i]);
 }

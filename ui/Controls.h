@@ -27,9 +27,10 @@ Control* Place(Control* control, const char* name, QRect place) {
   return control;
 }
 
-// Chains the tab order of the controls as listed, each after the one before it: Tab reaches
-// them in this order (a disabled or hidden one is passed over).
-void SetTabOrder(const QList<QWidget*>& controls);
+// Chains the tab order of a page's controls as listed, the first right after the page itself:
+// Tab reaches them in this order, coming into the page at the first (a disabled or hidden one
+// is passed over).
+void SetTabOrder(QWidget* page, const QList<QWidget*>& controls);
 
 // Whether the event is a press of Enter (the main one or the keypad's).
 bool IsEnterPress(const QEvent* event);

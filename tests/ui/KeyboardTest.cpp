@@ -28,15 +28,17 @@ QWidget* FocusedControl() {
   return focus;
 }
 
-// Presses Tab on the focused widget, from `first` until the focus comes back to it, and names
-// the controls met on the way. A control that something else covers where it is seen is
-// marked.
-QStringList TabWalk(QWidget* page, QWidget* first) {
-  first->setFocus(Qt::TabFocusReason);
+// Presses Tab on the focused widget, from the page itself into its first control and on until
+// the focus comes back to that, and names the controls met on the way. A control that
+// something else covers where it is seen is marked.
+QStringList TabWalk(QWidget* page) {
+  page->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(page, Qt::Key_Tab);
+  QWidget* const first = FocusedControl();
   QStringList names;
   for (int step = 0; step < 200; ++step) {
     QWidget* control = FocusedControl();
-    if (!control) return names << "(no focus)";
+    if (!control || control == page) return names << "(no control focused)";
     if (step > 0 && control == first) return names;
     QString name = control->objectName();
     const QPoint centre = control->mapTo(page, control->rect().center());
@@ -71,7 +73,7 @@ TEST_F(KeyboardTest, TabWalksTheCharacterPageInReadingOrder) {
   CharacterPage page(chars, db, pictures.imgCharClas, messages);
   page.PrepareCharacterPage();
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  EXPECT_EQ(TabWalk(&page, page.btnCharAdd),
+  EXPECT_EQ(TabWalk(&page),
             QStringList({"btnCharAdd", "btnCharChange", "btnCharDel", "listChar", "btnCopyCode",
                          "btnPasteCode", "edCharName", "cmbCharClas", "edCharLevel", "btnCharReset",
                          "edCharSTR", "edCharINT", "edCharDEX", "cmbCharSkill1", "cmbCharSkill2"}));
@@ -84,27 +86,24 @@ TEST_F(KeyboardTest, TabWalksTheEquipmentPageInReadingOrder) {
   page.PrepareForceButtons();
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
   const QStringList kinds = Numbered("btnTyp", 1, 9);
-  EXPECT_EQ(TabWalk(&page, page.TypButtons[1]),
-            kinds + QStringList({"tree", "cmbCraft", "edCraft", "listCat", "pbE", "edSearch",
-                                 "btnPasteCode"}));
+  EXPECT_EQ(TabWalk(&page), kinds + QStringList({"tree", "cmbCraft", "edCraft", "listCat", "pbE",
+                                                 "edSearch", "btnPasteCode"}));
 
   EnableAll(&page);
-  EXPECT_EQ(TabWalk(&page, page.TypButtons[1]),
-            kinds + QStringList({"tree", "btnCore0"}) + Numbered("btnCore", 1, 4) +
-                Numbered("btnSlotExt", 1, 3) + Numbered("btnSlot", 0, 2) +
-                QStringList({"cmbCraft", "edCraft"}) + Numbered("btnCraft", 1, 5) +
-                Numbered("btnFU", 1, 27) +
-                QStringList({"listCat", "pbE", "btnHprev", "btnHnext", "edSearch", "btnCompare",
-                             "btnCopyCode", "btnPasteCode"}));
+  EXPECT_EQ(TabWalk(&page), kinds + QStringList({"tree", "btnCore0"}) + Numbered("btnCore", 1, 4) +
+                                Numbered("btnSlotExt", 1, 3) + Numbered("btnSlot", 0, 2) +
+                                QStringList({"cmbCraft", "edCraft"}) + Numbered("btnCraft", 1, 5) +
+                                Numbered("btnFU", 1, 27) +
+                                QStringList({"listCat", "pbE", "btnHprev", "btnHnext", "edSearch",
+                                             "btnCompare", "btnCopyCode", "btnPasteCode"}));
 }
 
 TEST_F(KeyboardTest, TabWalksTheQuestPageInReadingOrder) {
   QuestPage page(db, pictures);
   page.FillQuestList();
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  EXPECT_EQ(TabWalk(&page, page.edSearch),
-            QStringList({"edSearch", "cmbPoint", "btnQprev", "btnQnext", "btnPoint", "edQpoint",
-                         "edQhint", "listQ"}));
+  EXPECT_EQ(TabWalk(&page), QStringList({"edSearch", "cmbPoint", "btnQprev", "btnQnext", "btnPoint",
+                                         "edQpoint", "edQhint", "listQ"}));
 }
 
 // The drawing's progress bar, hidden, is never reached; the search lies on nothing.
@@ -112,14 +111,14 @@ TEST_F(KeyboardTest, TabWalksTheMonsterPageInReadingOrder) {
   MonsterPage page(db, pictures, Current(), DataFolder(), messages);
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
   page.SelectMobMap(1);
-  EXPECT_EQ(TabWalk(&page, page.btnMapMob[1]),
+  EXPECT_EQ(TabWalk(&page),
             Numbered("btnMapMob", 1, 12) + QStringList({"listMob", "edSearch", "pbM"}));
 }
 
 TEST_F(KeyboardTest, TabWalksTheInformationPage) {
   InfoPage page;
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  EXPECT_EQ(TabWalk(&page, page.btnSite), QStringList({"btnSite", "btnForum"}));
+  EXPECT_EQ(TabWalk(&page), QStringList({"btnSite", "btnForum"}));
 }
 
 // The history walks with Alt+Left and Alt+Right wherever the focus is on the page, as the
