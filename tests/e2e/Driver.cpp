@@ -1,15 +1,17 @@
 #include <QString>
 #include <cstdio>
+#include <string_view>
 
+#include "KeyboardTour.h"
 #include "PageTour.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
 #include "ui/Platform.h"
 
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
-// played on the main window once it is shown: every page used with clicks, then the window
-// closed. Exit status: the program's, or 3 when a click missed its effect, a message box came
-// up or the main window never appeared.
+// played on the main window once it is shown: every page used with clicks (with --keyboard, with
+// key presses alone), then the window closed. Exit status: the program's, or 3 when a click or
+// a key missed its effect, a message box came up or the main window never appeared.
 
 namespace velmora {
 namespace {
@@ -38,9 +40,10 @@ int main(int argc, char** argv) {
   velmora::FailingMessages messages;
   bool shown = false;
   QStringList faults;
+  const bool keyboard = argc > 1 && std::string_view(argv[1]) == "--keyboard";
   const int status = velmora::RunProgram(argc, argv, [&](velmora::TfrmMain& frmMain) {
     shown = true;
-    faults = velmora::TourEveryPage(frmMain);
+    faults = keyboard ? velmora::TourByKeyboard(frmMain) : velmora::TourEveryPage(frmMain);
     frmMain.close();
   }, messages);
   for (const QString& fault : faults) velmora::Say(fault);

@@ -29,16 +29,17 @@ std::string FileText(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Starts the driver in `folder` on the offscreen platform, its error output into `log`, and
-// waits for it to end; a driver still running after a generous deadline is killed.
-int RunDriver(const fs::path& folder, const fs::path& log) {
+// Starts the driver in `folder` on the offscreen platform (with `mode` as its argument, if any),
+// its error output into `log`, and waits for it to end; a driver still running after a
+// generous deadline is killed.
+int RunDriver(const fs::path& folder, const fs::path& log, const char* mode = nullptr) {
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(120);
     if (!freopen(log.c_str(), "w", stderr)) _exit(121);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, static_cast<char*>(nullptr));
+    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, mode, static_cast<char*>(nullptr));
     _exit(122);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
@@ -80,6 +81,31 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   // The save leaves no temporary file behind.
   for (const auto& entry : fs::directory_iterator(folder))
     EXPECT_NE(entry.path().filename().string().rfind("VM-Chars.dat.tmp", 0), 0u) << entry.path();
+  fs::remove_all(root);
+}
+
+// The same by keyboard alone: Ctrl+N, Tab, Space, Enter, arrows and typing make and save the
+// character, find and upgrade an item, draw a monster and show a quest point.
+TEST(EndToEnd, KeyboardOnlySessionSavesTheNewCharacter) {
+  const fs::path root =
+      fs::temp_directory_path() / ("velmora-e2e-keys-" + std::to_string(getpid()));
+  const fs::path folder = root / "data";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
+
+  const int status = RunDriver(folder, root / "driver.log", "--keyboard");
+  ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
+  EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
+
+  // "Странник", the third class, level 120, as typed and chosen.
+  const std::vector<std::uint8_t> bytes = FileBytes(folder / "VM-Chars.dat");
+  ASSERT_EQ(bytes.size(), 150u);
+  const std::array<std::uint8_t, 9> name = {8, 0xD1, 0xF2, 0xF0, 0xE0, 0xED, 0xED, 0xE8, 0xEA};
+  EXPECT_TRUE(std::equal(name.begin(), name.end(), bytes.begin()));
+  EXPECT_EQ(bytes[21], 3);
+  EXPECT_EQ(bytes[22], 120);
   fs::remove_all(root);
 }
 
