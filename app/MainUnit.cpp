@@ -1,11 +1,13 @@
 #include "app/MainUnit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <filesystem>
 #include <utility>
 
@@ -91,6 +93,7 @@ void TfrmMain::BuildPages() {
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
   pg->setCurrentIndex(0);
+  CreatePageKeys();
   // What is drawn from the current character follows it.
   connect(characterPage_, &CharacterPage::CurrentCharacterChanged, equipmentPage_,
           &EquipmentPage::CurrentCharacterChanged);
@@ -99,6 +102,34 @@ void TfrmMain::BuildPages() {
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();
+}
+
+void TfrmMain::CreatePageKeys() {
+  for (int tab = 0; tab < pg->count(); ++tab) {
+    const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_1 + tab));
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, tab] { ShowPage(tab); });
+    const QString tip = pg->tabToolTip(tab);
+    pg->setTabToolTip(tab, (tip.isEmpty() ? pg->tabText(tab) : tip) + " (" +
+                               keys.toString(QKeySequence::NativeText) + ")");
+  }
+}
+
+void TfrmMain::ShowPage(int tab) {
+  pg->setCurrentIndex(tab);
+  QWidget* page = pg->currentWidget();
+  const QWidget* focus = QApplication::focusWidget();
+  if (!page || (focus && page->isAncestorOf(focus))) return;
+  // The keys go on in the page: at its first control the keyboard can reach, which the tab
+  // order puts first in the page's chain.
+  for (QWidget* next = page->nextInFocusChain(); next != page && page->isAncestorOf(next);
+       next = next->nextInFocusChain()) {
+    if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(page) && next->isEnabled()) {
+      next->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+  }
+  page->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TfrmMain::FormCreate() {
@@ -129,8 +160,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
   if (auto loaded = charactersFile_->Read(Chars); !loaded)
-    messages_.Error(this, GeneralErrorCaption(),
-                     QString::fromStdString(loaded.error().Message));
+    messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(loaded.error().Message));
 }
 
 void TfrmMain::RestoreSession() {

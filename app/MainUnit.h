@@ -76,6 +76,8 @@ class TfrmMain : public QMainWindow {
   void RestoreSession();
   // Where the player is now.
   SessionState CurrentSession() const;
+  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+7), the keyboard's focus moved into it.
+  void ShowPage(int tab);
 
  signals:
   // The window was closed and the roster stored: the program ends.
@@ -88,6 +90,7 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void FormClose();
   void CreateShell();
+  void CreatePageKeys();
   void LoadRoster();
   void SaveSession();
 

@@ -44,6 +44,10 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
       reportedCharacter_(view_.Current()) {
   CreateControls();
   CreateShareControls();
+  // Reading order: the roster strip, the character's fields, the ranks.
+  SetTabOrder(this, {btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
+                     edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT,
+                     edCharDEX, cmbCharSkill1, cmbCharSkill2});
 }
 
 void CharacterPage::CreateControls() {
@@ -176,6 +180,7 @@ void CharacterPage::CreateControls() {
   connect(btnCharDel, &QPushButton::clicked, this, &CharacterPage::btnCharDelClick);
   connect(listChar, &QTreeWidget::itemClicked, this, &CharacterPage::listCharClick);
   connect(listChar, &QTreeWidget::itemActivated, this, &CharacterPage::listCharClick);
+  listChar->installEventFilter(this);
   // Single selection: what became selected is the selection; nothing selected, none.
   connect(listChar->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
@@ -379,6 +384,16 @@ void CharacterPage::btnCharDelClick() {
 void CharacterPage::listCharClick() {
   view_.ChooseSelected();
   Render();
+}
+
+bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != listChar || !IsEnterPress(event)) return QWidget::eventFilter(watched, event);
+  // Enter chooses the entry the keyboard is on, selected first as a click selects it.
+  if (QTreeWidgetItem* entry = listChar->currentItem()) {
+    listChar->setCurrentItem(entry);
+    listCharClick();
+  }
+  return true;
 }
 
 void CharacterPage::listCharSelect(int row) {

@@ -85,6 +85,9 @@ class CharacterPage : public QWidget {
   void btnCopyCodeClick();
   void btnPasteCodeClick();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // Anything of the current character changed (class, level, a stat, a name, another
   // character chosen): what other pages show of it is out of date.

@@ -14,10 +14,11 @@
 
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
-#include "equipment/ItemCompare.h"
 #include "equipment/ItemCode.h"
+#include "equipment/ItemCompare.h"
 #include "equipment/UpgradeRules.h"
 #include "gamedb/InitUnit.h"
+#include "ui/Controls.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
 
@@ -36,13 +37,6 @@ QFont CardFont() {
   QFont font("Arial");
   font.setPointSize(12);
   return font;
-}
-
-template <class Button>
-Button* Place(Button* button, const char* name, QRect place) {
-  button->setObjectName(name);
-  button->setGeometry(place);
-  return button;
 }
 
 // A button showing only a picture: its hint is also what a screen reader says.
@@ -72,6 +66,8 @@ class TreeKeys : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    // The node the keyboard is on, selected as a click selects it.
+    if (QTreeWidgetItem* node = page_->tree->currentItem()) page_->tree->setCurrentItem(node);
     page_->treeClick();
     return true;
   }
@@ -123,6 +119,7 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   CreateUpgradeControls();
   CreateForceControls();
   CreateShareControls();
+  CreateTabOrder();
   ShowControls();
   new PictureMenu(
       pbE,
@@ -180,6 +177,16 @@ void EquipmentPage::CreateControls() {
   progHist->setAccessibleName(QStringLiteral("Записей в истории"));
   connect(btnHprev, &QPushButton::clicked, this, &EquipmentPage::btnHprevClick);
   connect(btnHnext, &QPushButton::clicked, this, &EquipmentPage::btnHnextClick);
+  // Alt+Left and Alt+Right press the history buttons while the page is shown, wherever the
+  // focus is on it; a disabled button ignores them.
+  for (auto [button, key] :
+       {std::pair{btnHprev, Qt::Key_Left}, std::pair{btnHnext, Qt::Key_Right}}) {
+    const QKeySequence keys(Qt::ALT | key);
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    button->setToolTip(button->toolTip() + " (" + keys.toString(QKeySequence::NativeText) + ")");
+  }
 
   btnCompare =
       CaptionButton(this, "btnCompare", QRect(597, 506, 100, 24), QStringLiteral("Сравнить"));
@@ -287,6 +294,22 @@ void EquipmentPage::CreateShareControls() {
   // Anywhere on the page but in a text field, which keeps Ctrl+V for its own text.
   auto* paste = new QShortcut(QKeySequence::Paste, this, this, &EquipmentPage::btnPasteCodeClick);
   paste->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void EquipmentPage::CreateTabOrder() {
+  // Reading order: the kinds, the tree, the upgrade groups top down, then the card's column.
+  QList<QWidget*> order;
+  for (int kind = 1; kind <= 9; ++kind) order << TypButtons[kind];
+  order << tree << btnCore0;
+  for (int core = 1; core <= 4; ++core) order << CoreButtons[core];
+  for (int extender = 1; extender <= 3; ++extender) order << SlotExtButtons[extender];
+  for (QPushButton* button : SlotButtons) order << button;
+  order << cmbCraft << edCraft;
+  for (int level = 1; level <= 5; ++level) order << CraftButtons[level];
+  for (int k = 1; k <= kForceButtonCount; ++k) order << FUButtons[k];
+  order << listCat << pbE << btnHprev << btnHnext << edSearch << btnCompare << btnCopyCode
+        << btnPasteCode;
+  SetTabOrder(this, order);
 }
 
 void EquipmentPage::PrepareForceButtons() {

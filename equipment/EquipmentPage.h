@@ -125,6 +125,7 @@ class EquipmentPage : public QWidget {
   void CreateUpgradeControls();
   void CreateForceControls();
   void CreateShareControls();
+  void CreateTabOrder();
   // Brings the buttons and the history bar in line with the view.
   void ShowControls();
   void FillCraftCombo();

@@ -3,6 +3,7 @@
 #include <QGraphicsDropShadowEffect>
 
 #include "ui/Artwork.h"
+#include "ui/Controls.h"
 #include "ui/PictureList.h"
 #include "ui/Skin.h"
 
@@ -97,6 +98,7 @@ void InfoPage::CreateControls() {
   imgLogo->setPixmap(QPixmap::fromImage(logo));
   imgLogo->setGeometry(QRect(QPoint(858, 491), logo.size()));
   imgLogo->setAccessibleName(QStringLiteral("Логотип"));
+  SetTabOrder(this, {btnSite, btnForum});
 }
 
 void InfoPage::OpenUrl(const std::string& address) {

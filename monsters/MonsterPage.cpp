@@ -7,6 +7,7 @@
 
 #include "monsters/MonsterPanel.h"
 #include "ui/Artwork.h"
+#include "ui/Controls.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
 
@@ -40,6 +41,11 @@ MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
   new PictureMenu(
       pbM, [this] { return QString::fromStdString(MobMapName(view_.CurrentMobMap())); }, messages_,
       files);
+  // Reading order, once the map takes the focus: the maps, then the columns: the list, the
+  // search under the panel, the map.
+  QList<QWidget*> order(btnMapMob.begin() + 1, btnMapMob.end());
+  order << listMob << edSearch << pbM;
+  SetTabOrder(this, order);
 }
 
 void MonsterPage::CreateControls() {
@@ -85,6 +91,7 @@ void MonsterPage::CreateControls() {
   // A click that leaves the selection as it was (the only selected entry clicked again)
   // reports no change, yet draws anew: the character's level may have changed since.
   listMob->viewport()->installEventFilter(this);
+  listMob->installEventFilter(this);
   connect(listMob, &QAbstractItemView::clicked, this, [this] {
     if (draws_ == drawsAtPress_) listMobClick();
   });
@@ -207,6 +214,17 @@ void MonsterPage::DrawMap(int mapNo) {
 bool MonsterPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == listMob->viewport() && event->type() == QEvent::MouseButtonPress)
     drawsAtPress_ = draws_;
+  if (watched == listMob && IsEnterPress(event)) {
+    // Enter on the entry the keyboard is on: that entry alone selected and drawn, as a plain
+    // click gives; one already alone in the selection is drawn anew.
+    if (QTreeWidgetItem* entry = listMob->currentItem()) {
+      const int drawsBefore = draws_;
+      listMob->setCurrentItem(entry, 0,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      if (draws_ == drawsBefore) listMobClick();
+    }
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -140,6 +139,8 @@ void QuestPage::CreateControls() {
   connect(cmbPoint, &QComboBox::currentIndexChanged, this,
           [this](int entry) { view_.ChooseEntry(entry); });
   connect(listQ, &QTreeWidget::itemSelectionChanged, this, &QuestPage::listQSelectionChange);
+  // Reading order: the search on the top line, the point's row, its texts, the list.
+  SetTabOrder(this, {edSearch, cmbPoint, btnQprev, btnQnext, btnPoint, edQpoint, edQhint, listQ});
 }
 
 void QuestPage::FillQuestList() {
@@ -190,13 +191,14 @@ void QuestPage::listQLeftClick(int place) {
 }
 
 bool QuestPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == listQ && event->type() == QEvent::KeyPress) {
-    // Enter shows the selected quest again from its first point, as a click would.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      listQClick();
-      return true;
-    }
+  if (watched == listQ && IsEnterPress(event)) {
+    // Enter acts on the entry the keyboard is on as a click would: selected, and shown again
+    // from its first point unless the selection has just shown it.
+    const int shows = view_.Shows();
+    if (QTreeWidgetItem* entry = listQ->currentItem(); entry && !entry->isSelected())
+      listQ->setCurrentItem(entry);
+    if (view_.Shows() == shows) listQClick();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
@@ -22,6 +23,24 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
     label->adjustSize();
   }
   return label;
+}
+
+void SetTabOrder(QWidget* page, const QList<QWidget*>& controls) {
+  if (controls.isEmpty()) return;
+  // Chaining the controls alone would leave them where the first was made, after controls made
+  // before it. Qt chains only widgets that take the focus, so the page takes it for a moment.
+  const Qt::FocusPolicy policy = page->focusPolicy();
+  page->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(page, controls.front());
+  page->setFocusPolicy(policy);
+  for (qsizetype i = 1; i < controls.size(); ++i)
+    QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+bool IsEnterPress(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 DeferredPictureLabel::DeferredPictureLabel(std::function<QImage()> draw, QWidget* parent)

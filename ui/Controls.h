@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <functional>
 
+class QEvent;
 class QShowEvent;
 class QWidget;
 
@@ -24,6 +26,14 @@ Control* Place(Control* control, const char* name, QRect place) {
   control->setGeometry(place);
   return control;
 }
+
+// Chains the tab order of a page's controls as listed, the first right after the page itself:
+// Tab reaches them in this order, coming into the page at the first (a disabled or hidden one
+// is passed over).
+void SetTabOrder(QWidget* page, const QList<QWidget*>& controls);
+
+// Whether the event is a press of Enter (the main one or the keypad's).
+bool IsEnterPress(const QEvent* event);
 
 // A label showing a picture that is drawn only when the label is first shown, so that a
 // window can be built before its costlier pictures are needed on the screen.

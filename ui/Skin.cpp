@@ -23,7 +23,9 @@ namespace {
 
 using namespace skin;
 
-QPalette DarkPalette() {
+}  // namespace
+
+QPalette DarkSkinPalette() {
   QPalette palette;
   palette.setColor(QPalette::Window, kWindow);
   palette.setColor(QPalette::WindowText, kSilver);
@@ -54,6 +56,8 @@ QPalette DarkPalette() {
   return palette;
 }
 
+namespace {
+
 constexpr int kGlyphMargin = 2;
 
 }  // namespace
@@ -65,7 +69,7 @@ void ApplyDarkSkin(QApplication& app) {
   QFont::insertSubstitution("Tahoma", "DejaVu Sans");
   QFont::insertSubstitution("Arial", "Liberation Sans");
   app.setStyle(new SkinStyle);
-  const QPalette palette = DarkPalette();
+  const QPalette palette = DarkSkinPalette();
   app.setPalette(palette);
   QToolTip::setPalette(palette);
   QFont font = app.font();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -13,6 +14,8 @@ namespace velmora {
 // header sections and tooltips (SkinStyle), a blue-grey palette with silver text, black edit
 // and list grounds.
 void ApplyDarkSkin(QApplication& app);
+// The theme's palette, which ApplyDarkSkin gives the application.
+QPalette DarkSkinPalette();
 
 // Text of a label (or any control) in the given colour; a label keeps its transparent ground.
 void SetTextColour(QWidget* widget, const QColor& colour);

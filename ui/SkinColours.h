@@ -15,5 +15,8 @@ inline const QColor kMidlight(0x3D, 0x47, 0x56);
 inline const QColor kMid(0x26, 0x2D, 0x38);
 inline const QColor kDark(0x1B, 0x20, 0x29);
 inline const QColor kTipGround(0x1F, 0x25, 0x30);
+// The focus frame: bright enough to stand out 3:1 from the grounds, the buttons and the
+// highlighted rows it is drawn on.
+inline const QColor kFocus(0x8C, 0xB8, 0xF0);
 
 }  // namespace velmora::skin

@@ -1,5 +1,6 @@
 #include "ui/SkinStyle.h"
 
+#include <QAbstractItemView>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,8 @@ const QColor& kSectionGround = skin::kButton;
 const QColor& kSectionText = skin::kSilver;
 const QColor& kTipGround = skin::kTipGround;
 const QColor& kTipEdge = skin::kLight;
+const QColor& kFocusFrame = skin::kFocus;
+constexpr int kInputRadius = 2;
 
 struct TabLook {
   QColor ground;
@@ -179,6 +182,14 @@ void DrawProgressBar(const QStyle& style, const QStyleOptionProgressBar& bar, QP
   }
 }
 
+bool HasFocus(const QStyleOption& option) { return option.state & QStyle::State_HasFocus; }
+
+// Buttons and lists show the focus once the keyboard has moved it, as Fusion does; a field to
+// type in shows it whenever it has it.
+bool KeyboardFocus(const QStyleOption& option) {
+  return HasFocus(option) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
 }  // namespace
 
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -300,6 +311,19 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
       painter->fillRect(option->rect, kTipGround);
       DrawEdges(painter, option->rect, kTipEdge, 0);
       return;
+    case PE_FrameFocusRect:
+      // Fusion's own is a faint tint of the highlight, lost on the dark grounds.
+      if (KeyboardFocus(*option)) DrawEdges(painter, option->rect, kFocusFrame, 0);
+      return;
+    case PE_FrameLineEdit:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      if (HasFocus(*option)) DrawEdges(painter, option->rect, kFocusFrame, kInputRadius);
+      return;
+    case PE_Frame:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      if (HasFocus(*option) && qobject_cast<const QAbstractItemView*>(widget))
+        DrawEdges(painter, option->rect, kFocusFrame, 0);
+      return;
     default:
       break;
   }
@@ -338,6 +362,12 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
         return;
       }
       break;
+    case CE_PushButton:
+      QProxyStyle::drawControl(element, option, painter, widget);
+      // Over Fusion's outline, whose focus tint the dark ground swallows.
+      if (KeyboardFocus(*option))
+        DrawEdges(painter, option->rect.adjusted(0, 1, -1, 0), kFocusFrame, kInputRadius);
+      return;
     case CE_ProgressBar:
       if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
         DrawProgressBar(*proxy(), *bar, painter);
@@ -408,6 +438,10 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
   }
   QProxyStyle::drawComplexControl(control, option, painter, widget);
+  const bool framed = control == CC_SpinBox    ? HasFocus(*option)
+                      : control == CC_ComboBox ? KeyboardFocus(*option)
+                                               : false;
+  if (framed) DrawEdges(painter, option->rect, kFocusFrame, kInputRadius);
 }
 
 }  // namespace velmora

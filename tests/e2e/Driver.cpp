@@ -1,8 +1,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
+#include "KeyboardTour.h"
 #include "PageTour.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
@@ -13,11 +14,11 @@
 #include "ui/Platform.h"
 
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
-// played on the main window once it is shown: every page used with clicks, then the window
-// closed; on its output a line "left: ..." with the page, item, monsters and quest point it
-// closed on. With --report it only prints "shown: ..." with the same of the window as it first
-// appears, and closes it. Exit status: the program's, or 3 when a click missed its effect, a
-// message box came up or the main window never appeared.
+// played on the main window once it is shown: every page used with clicks (with --keyboard, with
+// key presses alone), then the window closed; on its output a line "left: ..." with the page,
+// item, monsters and quest point it closed on. With --report it only prints "shown: ..." with the
+// same of the window as it first appears, and closes it. Exit status: the program's, or 3 when a
+// click or a key missed its effect, a message box came up or the main window never appeared.
 
 namespace velmora {
 namespace {
@@ -67,7 +68,9 @@ void Print(const QString& line) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-  const bool report = argc > 1 && std::strcmp(argv[1], "--report") == 0;
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  const bool report = mode == "--report";
+  const bool keyboard = mode == "--keyboard";
   velmora::FailingMessages messages;
   bool shown = false;
   QStringList faults;
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     if (report) {
       velmora::Print("shown: " + velmora::Describe(frmMain));
     } else {
-      faults = velmora::TourEveryPage(frmMain);
+      faults = keyboard ? velmora::TourByKeyboard(frmMain) : velmora::TourEveryPage(frmMain);
       velmora::Print("left: " + velmora::Describe(frmMain));
     }
     frmMain.close();
