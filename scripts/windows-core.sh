@@ -24,6 +24,9 @@ mkdir -p "$WINEPREFIX"
 cd "$build"
 status=0
 ctest --output-on-failure -j"$jobs" --timeout 900 || status=$?
+# Each test that cannot apply on Windows, with its one-line reason.
+awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline reason; print "Skipped " test ": " reason }' \
+  Testing/Temporary/LastTest.log
 end=$(date +%s)
 echo "Windows core: build $((built - start)) s, tests under wine $((end - built)) s," \
   "in all $((end - start)) s."
