@@ -4,7 +4,9 @@
 #include <cerrno>
 
 #ifdef _WIN32
-#include <fstream>
+#include <windows.h>
+
+#include "gamedb/Win32Error.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,30 +17,74 @@ namespace velmora {
 
 namespace {
 
-std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
-
 #ifdef _WIN32
 
+// Closes the handle on every path out.
+struct Handle {
+  HANDLE h = INVALID_HANDLE_VALUE;
+  ~Handle() {
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+  }
+};
+
+// Reads into `bytes` (grown as needed, never shrunk) and returns how many bytes were read.
 std::expected<std::size_t, std::error_code> ReadAtMost(const std::filesystem::path& file,
                                                        std::size_t maxBytes, bool refuseLonger,
                                                        std::vector<std::uint8_t>& bytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error))
-    return std::unexpected(error ? error : std::make_error_code(std::errc::invalid_argument));
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::unexpected(error);
+  // A wide name, so that letters outside the ANSI code page reach the file. Sharing everything
+  // keeps a reader from stopping a save that replaces the file meanwhile. Folders open too
+  // (backup semantics), so that one in a file's place is named as such.
+  Handle in{::CreateFileW(file.c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+  if (in.h == INVALID_HANDLE_VALUE) return std::unexpected(LastWin32Error());
+  // Pipes and character devices (a console, a serial port) would wait for input.
+  if (::GetFileType(in.h) != FILE_TYPE_DISK)
+    return std::unexpected(std::make_error_code(std::errc::invalid_argument));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(in.h, &info)) return std::unexpected(LastWin32Error());
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    return std::unexpected(std::make_error_code(std::errc::is_a_directory));
+
+  const std::size_t limit = maxBytes + (refuseLonger ? 1 : 0);
+  const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
   if (refuseLonger && size > maxBytes)
     return std::unexpected(std::make_error_code(std::errc::file_too_large));
-  const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::unexpected(std::make_error_code(std::errc::io_error));
-  if (bytes.size() < wanted) bytes.resize(wanted);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted));
-  if (in.bad()) return std::unexpected(std::make_error_code(std::errc::io_error));
-  return static_cast<std::size_t>(in.gcount());
+  const auto expected = static_cast<std::size_t>(size < limit ? size : limit);
+  if (bytes.size() < expected) bytes.resize(expected);
+  const auto readSome = [&](std::uint8_t* into,
+                            std::size_t wanted) -> std::expected<std::size_t, std::error_code> {
+    DWORD got = 0;
+    const auto ask = static_cast<DWORD>(std::min<std::size_t>(wanted, 1u << 30));
+    if (!::ReadFile(in.h, into, ask, &got, nullptr)) return std::unexpected(LastWin32Error());
+    return got;
+  };
+  std::size_t done = 0;
+  // The file may grow or shrink while it is read: read until its end or the limit.
+  while (done < limit) {
+    if (done == bytes.size()) {
+      // At the expected size a one-byte probe finds the end (see the other branch).
+      std::uint8_t probe = 0;
+      const auto more = readSome(&probe, 1);
+      if (!more) return std::unexpected(more.error());
+      if (*more == 0) break;
+      bytes.resize(std::min(limit, done + 65536));
+      bytes[done++] = probe;
+      continue;
+    }
+    const auto got = readSome(bytes.data() + done, bytes.size() - done);
+    if (!got) return std::unexpected(got.error());
+    if (*got == 0) break;
+    done += *got;
+  }
+  if (refuseLonger && done > maxBytes)
+    return std::unexpected(std::make_error_code(std::errc::file_too_large));
+  return done;
 }
 
 #else
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
 // Closes the descriptor on every path out.
 struct Descriptor {

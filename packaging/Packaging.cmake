@@ -20,6 +20,25 @@ add_custom_command(
 add_custom_target(velmora_package_files ALL
                   DEPENDS ${PACKAGE_STAGE}/velmora.png ${PACKAGE_STAGE}/data.stamp)
 
+if(WIN32)
+  # A Windows build (README): the program without a console window, the Qt libraries and
+  # plugins beside it (windeployqt, run by Qt's deploy script), and the sample data in the
+  # same folder, which the program reads by relative names when started there.
+  set_target_properties(velmora PROPERTIES WIN32_EXECUTABLE ON)
+  install(TARGETS velmora RUNTIME DESTINATION .)
+  install(DIRECTORY ${PACKAGE_STAGE}/data/ DESTINATION .)
+  install(FILES ${PACKAGE_STAGE}/velmora.png DESTINATION .)
+  if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
+    qt_generate_deploy_app_script(TARGET velmora OUTPUT_SCRIPT deploy_script
+                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+  else()
+    qt_generate_deploy_app_script(TARGET velmora FILENAME_VARIABLE deploy_script
+                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+  endif()
+  install(SCRIPT ${deploy_script})
+  return()
+endif()
+
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
 install(PROGRAMS packaging/velmora.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME velmora)
 install(FILES packaging/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -14,7 +14,14 @@
 #include <algorithm>
 #include <string>
 #else
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "gamedb/FileRead.h"
+#include "gamedb/Win32Error.h"
 #endif
 
 namespace velmora {
@@ -23,11 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 std::error_code LastError() {
   return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
 }
 
-#ifndef _WIN32
 // A descriptor closed on every path out.
 class Descriptor {
  public:
@@ -248,17 +255,94 @@ std::expected<fs::file_status, std::error_code> StatusOrMissing(const fs::file_s
   return status;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+// A handle closed on every path out.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (Valid()) ::CloseHandle(h_);
+  }
+  HANDLE Get() const { return h_; }
+  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE Release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
+  // Closes now, reporting what closing says.
+  std::error_code Close() {
+    const HANDLE h = std::exchange(h_, INVALID_HANDLE_VALUE);
+    return ::CloseHandle(h) ? std::error_code() : LastWin32Error();
+  }
 
-// By names only; a folder from OpenFolder is reached by its name (see FileSystem).
+ private:
+  HANDLE h_;
+};
+
+class FolderLock final : public FileSystem::Lock {
+ public:
+  explicit FolderLock(HANDLE file) : file_(file) {}
+  ~FolderLock() override {
+    OVERLAPPED whole{};
+    ::UnlockFileEx(file_.Get(), 0, MAXDWORD, MAXDWORD, &whole);
+  }
+
+ private:
+  Handle file_;
+};
+
+// A folder of the file system, held open without delete sharing: Windows then refuses to
+// rename, move or remove it while this lives, so its name keeps reaching the same folder.
+class HeldFolder final : public FileSystem {
+ public:
+  HeldFolder(std::unique_ptr<FileSystem> named, HANDLE folder)
+      : named_(std::move(named)), folder_(folder) {}
+
+  std::expected<std::vector<std::uint8_t>, std::error_code> Read(const fs::path& file,
+                                                                 std::size_t maxBytes) override {
+    return named_->Read(file, maxBytes);
+  }
+  std::expected<fs::file_status, std::error_code> LinkStatus(const fs::path& file) override {
+    return named_->LinkStatus(file);
+  }
+  std::expected<fs::file_status, std::error_code> Status(const fs::path& file) override {
+    return named_->Status(file);
+  }
+  std::expected<fs::path, std::error_code> ReadLink(const fs::path& link) override {
+    return named_->ReadLink(link);
+  }
+  std::expected<std::vector<fs::path>, std::error_code> List(const fs::path& folder) override {
+    return named_->List(folder);
+  }
+  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const fs::path& folder) override {
+    return named_->LockFolder(folder);
+  }
+  std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
+                           std::optional<fs::perms> permissions) override {
+    return named_->WriteNew(file, bytes, permissions);
+  }
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    return named_->Rename(from, to);
+  }
+  std::error_code SyncFolder(const fs::path& folder) override { return named_->SyncFolder(folder); }
+  std::error_code Remove(const fs::path& file) override { return named_->Remove(file); }
+
+  bool FolderRemoved() override {
+    FILE_STANDARD_INFO info{};
+    return ::GetFileInformationByHandleEx(folder_.Get(), FileStandardInfo, &info, sizeof info) &&
+           info.DeletePending;
+  }
+
+ private:
+  std::unique_ptr<FileSystem> named_;
+  Handle folder_;
+};
+
+// By names, always wide ones: a narrow name would lose letters outside the ANSI code page.
 class SystemFiles final : public FileSystem {
  public:
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const fs::path& file,
                                                                  std::size_t maxBytes) override {
-    // Regular files only: a FIFO in the file's place is reported instead of waited for.
+    // Regular files only: a pipe or a device in the file's place is reported, not waited for.
     return ReadDataFilePrefix(file, maxBytes);
   }
 
@@ -290,33 +374,63 @@ class SystemFiles final : public FileSystem {
     return entries;
   }
 
-  // No folder lock or folder flush here; the exclusive creation still holds.
-  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(const fs::path&) override {
-    return std::make_unique<Lock>();
+  // A byte-range lock on a lock file in the folder; it stays between saves, since a removed
+  // lock file would let a waiting writer and a new one lock two different files.
+  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
+      const fs::path& folder) override {
+    const fs::path name = folder / kFolderLockName;
+    Handle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (!file.Valid()) return std::unexpected(LastWin32Error());
+    OVERLAPPED whole{};
+    // Waits while another process holds it.
+    if (!::LockFileEx(file.Get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+      return std::unexpected(LastWin32Error());
+    return std::make_unique<FolderLock>(file.Release());
   }
 
   std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
-                           std::optional<fs::perms> permissions) override {
-    errno = 0;
-    // Wide names: a narrow one would lose characters outside the ANSI code page.
-    std::FILE* raw = ::_wfopen(file.c_str(), L"wbx");
-    if (raw == nullptr) return LastError();
-    FileHandle f(raw);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), raw) != bytes.size()) return LastError();
-    if (std::fflush(raw) != 0) return LastError();
-    if (std::fclose(f.release()) != 0) return LastError();
-    std::error_code ec;
-    if (permissions) fs::permissions(file, *permissions, ec);
-    return ec;
+                           std::optional<fs::perms>) override {
+    // CREATE_NEW refuses any existing name, a link included. The file takes the access list
+    // the folder hands down; the old file's read-only mark is not copied, as it would stop
+    // the next save from replacing the file.
+    Handle out(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out.Valid()) return LastWin32Error();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const auto ask = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+      DWORD written = 0;
+      if (!::WriteFile(out.Get(), bytes.data() + done, ask, &written, nullptr))
+        return LastWin32Error();
+      done += written;
+    }
+    if (!::FlushFileBuffers(out.Get())) return LastWin32Error();
+    return out.Close();
+  }
+
+  // Atomic on one volume, whether or not `to` exists; the write-through flag returns only
+  // once the new name is on the disk, so there is no folder to flush afterwards.
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    constexpr int kTries = 40;
+    for (int attempt = 1;; ++attempt) {
+      if (::MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+      const DWORD error = ::GetLastError();
+      std::error_code ec;
+      if (fs::is_directory(to, ec)) return std::make_error_code(std::errc::is_a_directory);
+      // Another program (a virus scanner, a reader without delete sharing) may hold the old
+      // file open for a moment.
+      const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+                        error == ERROR_LOCK_VIOLATION;
+      if (!busy || attempt == kTries) return Win32Error(error);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
 
   std::error_code SyncFolder(const fs::path&) override { return {}; }
-
-  std::error_code Rename(const fs::path& from, const fs::path& to) override {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return ec;
-  }
 
   std::error_code Remove(const fs::path& file) override {
     std::error_code ec;
@@ -327,6 +441,18 @@ class SystemFiles final : public FileSystem {
       return std::make_error_code(std::errc::is_a_directory);
     fs::remove(file, ec);
     return ec;
+  }
+
+  std::expected<std::unique_ptr<FileSystem>, std::error_code> OpenFolder(
+      const fs::path& folder) override {
+    // Sharing reads and writes but not deletion: that is what keeps the folder in its place.
+    const fs::path name = folder.empty() ? fs::path(".") : folder;
+    Handle held(::CreateFileW(name.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!held.Valid()) return std::unexpected(LastWin32Error());
+    auto named = FileSystem::OpenFolder(folder);
+    if (!named) return std::unexpected(named.error());
+    return std::make_unique<HeldFolder>(std::move(*named), held.Release());
   }
 };
 

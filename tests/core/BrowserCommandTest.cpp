@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -116,6 +115,9 @@ TEST(BrowserCommandTest, OpenUrlStartsNothingWithoutACommand) {
 class DesktopCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Linux desktop's browser command; Windows has it in its registry";
+#endif
     root_ =
         fs::temp_directory_path() /
         ("velmora-browser-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

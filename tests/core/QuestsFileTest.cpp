@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 #include <vector>
@@ -108,13 +110,20 @@ TEST_F(QuestsFileTest, AnUnreadableFileIsReportedAndLeavesNoRows) {
 }
 
 TEST_F(QuestsFileTest, AFifoIsReportedInsteadOfWaitedFor) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFO that can take a file's name (FileRead tests a pipe)";
+#else
   ASSERT_EQ(::mkfifo((dir_ / "VM-quests.dat").c_str(), 0600), 0);
   const auto result = LoadQuestsFile(dir_, quests_);
   ASSERT_FALSE(result);
   EXPECT_EQ(quests_.HighSlot(), 0u);
+#endif
 }
 
 TEST_F(QuestsFileTest, OnlyTheRecordsThatCountAreRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes a file sparse only when asked, so a terabyte tail is real";
+#endif
   std::vector<std::uint8_t> data;
   for (std::size_t i = 0; i < kMaxQuests; ++i) {
     const auto r = Record("Q", static_cast<std::uint8_t>(i), 1);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <chrono>
+#include <cstdlib>
+#else
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -83,7 +90,11 @@ class FaultyFiles final : public FileSystem {
       return std::make_error_code(*writeFails);
     }
     const std::error_code ec = SystemFileSystem().WriteNew(file, bytes, permissions);
+#ifdef _WIN32
+    if (killAfterWrite) ::TerminateProcess(::GetCurrentProcess(), 9);
+#else
     if (killAfterWrite) ::raise(SIGKILL);
+#endif
     return ec;
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
@@ -131,14 +142,130 @@ std::optional<Mark> ReadMark(const fs::path& file) {
   return mark;
 }
 
+// Saves `count` characters named `own` again and again, each time with the next mark, and
+// looks at the file after every save: 0 if every save landed whole and in order.
+int SaveRepeatedly(const fs::path& folder, const char* own, int count) {
+  constexpr int kSaves = 100;
+  Roster roster = Marked(own, count, 0);
+  int lastOther = -1;
+  for (int i = 0; i < kSaves; ++i) {
+    roster.Current().STR = static_cast<std::uint16_t>(i);
+    for (int row = 0; row < count; ++row) roster.SaveOver(static_cast<std::size_t>(row));
+    const auto saved = CharactersFile(folder).Write(roster);
+    if (!saved || *saved != SaveOutcome::Written) return 1;
+    const auto mark = ReadMark(folder / kCharactersFileName);
+    if (!mark) return 2;
+    if (mark->name == own) {
+      if (mark->value != i || mark->count != static_cast<std::size_t>(count)) return 3;
+    } else {
+      if (mark->value < lastOther) return 4;
+      lastOther = mark->value;
+    }
+  }
+  return 0;
+}
+
+#ifdef _WIN32
+// Windows has no fork: a second process is this program again, told its job by the variable
+// ("role|folder"), which does the job and ends before any test runs.
+constexpr wchar_t kChildVariable[] = L"VELMORA_ROSTER_CHILD";
+
+int RunChildJob(const std::wstring& job) {
+  const std::size_t bar = job.find(L'|');
+  const std::wstring role = job.substr(0, bar);
+  const fs::path folder = job.substr(bar + 1);
+  if (role == L"race") return SaveRepeatedly(folder, "Child", 3);
+  if (role == L"save") return CharactersFile(folder).Write(Marked("Child", 1, 5)) ? 0 : 1;
+  if (role == L"kill") {
+    FaultyFiles files;
+    files.killAfterWrite = true;
+    CharactersFile(folder, files).Write(Marked("New", 3, 2));
+  }
+  return 100;  // not reached by a known role
+}
+
+const bool kChildJobDone = [] {
+  const wchar_t* job = ::_wgetenv(kChildVariable);
+  if (job == nullptr) return false;
+  std::exit(RunChildJob(job));
+}();
+
+class ChildProcess {
+ public:
+  ChildProcess(const wchar_t* role, const fs::path& folder) {
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring job = std::wstring(role) + L"|" + folder.wstring();
+    std::wstring command = L"\"" + std::wstring(self) + L"\"";
+    ::SetEnvironmentVariableW(kChildVariable, job.c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &info)) {
+      ::CloseHandle(info.hThread);
+      process_ = info.hProcess;
+    }
+    ::SetEnvironmentVariableW(kChildVariable, nullptr);
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess() {
+    if (process_ == nullptr) return;
+    ::WaitForSingleObject(process_, INFINITE);
+    ::CloseHandle(process_);
+  }
+
+  bool Started() const { return process_ != nullptr; }
+  bool EndsWithin(std::chrono::milliseconds time) const {
+    return ::WaitForSingleObject(process_, static_cast<DWORD>(time.count())) == WAIT_OBJECT_0;
+  }
+  DWORD ExitCode() const {
+    ::WaitForSingleObject(process_, INFINITE);
+    DWORD code = 0;
+    ::GetExitCodeProcess(process_, &code);
+    return code;
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+};
+#endif
+
+// An empty folder of its own under the temporary folder.
+fs::path NewTemporaryFolder() {
+#ifdef _WIN32
+  std::random_device random;
+  for (;;) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("velmora-roster-" + std::to_string(random()));
+    if (fs::create_directory(folder)) return folder;
+  }
+#else
+  std::string pattern = (fs::temp_directory_path() / "velmora-roster-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+#endif
+}
+
+// Symbolic links on Windows need a privilege (or developer mode) that a run may lack.
+bool CanMakeLinks(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_symlink("nowhere", folder / "probe-link", ec);
+  if (ec) return false;
+  fs::remove(folder / "probe-link");
+  return true;
+}
+#define SKIP_WITHOUT_LINKS() \
+  if (!CanMakeLinks(folder_)) GTEST_SKIP() << "this system lets this run make no symbolic links"
+
 class RosterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BuildCharacterClassTable(db);
     BuildSkillTable(db);
-    std::string pattern = (fs::temp_directory_path() / "velmora-roster-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = NewTemporaryFolder();
+    ASSERT_FALSE(folder_.empty());
     file_ = folder_ / kCharactersFileName;
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -162,8 +289,12 @@ class RosterTest : public ::testing::Test {
   // The names in the folder, sorted.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+#ifdef _WIN32
+      if (entry.path().filename() == kFolderLockName) continue;  // stays between saves
+#endif
       names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -333,6 +464,9 @@ TEST_F(RosterTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
 
 // A FIFO in the file's place once kept the program from ever showing a window.
 TEST_F(RosterTest, AFifoInTheFilesPlaceIsReportedInsteadOfWaitedFor) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFO that can take a file's name (FileRead tests a pipe)";
+#else
   ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
   Roster roster;
   const auto loaded = Load(roster);
@@ -340,6 +474,7 @@ TEST_F(RosterTest, AFifoInTheFilesPlaceIsReportedInsteadOfWaitedFor) {
   EXPECT_EQ(loaded.error().What, RosterError::Kind::Read);
   EXPECT_TRUE(roster.ReadFailed());
   EXPECT_EQ(fs::status(file_).type(), fs::file_type::fifo);
+#endif
 }
 
 TEST_F(RosterTest, AReadErrorKeepsAnExistingFileWhateverTheRosterHolds) {
@@ -427,6 +562,7 @@ TEST_F(RosterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
 }
 
 TEST_F(RosterTest, AFailureBeforeTheWriteLeavesALinkedFileAndItsTargetWhole) {
+  SKIP_WITHOUT_LINKS();
   const fs::path real = folder_ / "real.dat";
   std::ofstream(real) << "old";
   fs::create_symlink("real.dat", file_);
@@ -463,6 +599,7 @@ TEST_F(RosterTest, AFolderThatCannotBeListedStillSavesAndRemoves) {
 }
 
 TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+  SKIP_WITHOUT_LINKS();
   const fs::path victim = folder_ / "victim";
   std::ofstream(victim) << "keep";
   FaultyFiles files;
@@ -487,6 +624,7 @@ TEST_F(RosterTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
 }
 
 TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
+  SKIP_WITHOUT_LINKS();
   const fs::path elsewhere = folder_ / "elsewhere";
   fs::create_directory(elsewhere);
   const fs::path real = elsewhere / "characters.dat";
@@ -510,6 +648,7 @@ TEST_F(RosterTest, ALinkedCharactersFileIsWrittenThroughTheLink) {
 // The kernel resolves "sub/.." through the folder link: the file beside the link's target
 // folder, not the one a shortened "real.dat" names.
 TEST_F(RosterTest, ALinkThroughAFolderLinkAndDotDotWritesWhatTheSystemOpens) {
+  SKIP_WITHOUT_LINKS();
   fs::create_directories(folder_ / "a" / "b");
   fs::create_directory_symlink(fs::path("a") / "b", folder_ / "sub");
   const fs::path real = folder_ / "a" / "real.dat";
@@ -540,6 +679,7 @@ TEST_F(RosterTest, ALinkThroughAFolderLinkAndDotDotWritesWhatTheSystemOpens) {
 // With no characters left a linked file keeps its link: the target goes, and the next save
 // writes through the link again.
 TEST_F(RosterTest, RemovingALinkedFileRemovesItsTargetAndKeepsTheLink) {
+  SKIP_WITHOUT_LINKS();
   const fs::path real = folder_ / "kept" / "characters.dat";
   fs::create_directory(real.parent_path());
   fs::create_symlink(fs::path("kept") / "characters.dat", file_);
@@ -564,6 +704,9 @@ TEST_F(RosterTest, RemovingALinkedFileRemovesItsTargetAndKeepsTheLink) {
 // The folder is held from the start: renamed while the program runs, the roster is saved
 // into it, never into a new folder that took the old name.
 TEST_F(RosterTest, TheSaveFollowsTheFolderItWasReadFromAfterARename) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows refuses to move a folder held open (see TheHeldFolderStaysInPlace)";
+#endif
   const fs::path data = folder_ / "data";
   const fs::path moved = folder_ / "moved";
   fs::create_directory(data);
@@ -595,6 +738,9 @@ TEST_F(RosterTest, TheSaveFollowsTheFolderItWasReadFromAfterARename) {
 
 // A removed folder is said to be removed; with nothing saved there is nothing left to remove.
 TEST_F(RosterTest, ASaveIntoARemovedFolderSaysTheFolderIsGone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows refuses to remove a folder held open (see TheHeldFolderStaysInPlace)";
+#endif
   const fs::path data = folder_ / "data";
   fs::create_directory(data);
   CharactersFile characters(data);
@@ -610,6 +756,9 @@ TEST_F(RosterTest, ASaveIntoARemovedFolderSaysTheFolderIsGone) {
 }
 
 TEST_F(RosterTest, TheNewFileKeepsThePermissionsOfTheOld) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no permission bits; a new file takes its folder's access";
+#else
   for (const fs::perms bits : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
     SCOPED_TRACE(static_cast<int>(bits));
     WriteRecords({Named("A", 1)});
@@ -624,6 +773,7 @@ TEST_F(RosterTest, TheNewFileKeepsThePermissionsOfTheOld) {
   ::umask(previous);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
+#endif
 }
 
 TEST_F(RosterTest, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNext) {
@@ -639,6 +789,77 @@ TEST_F(RosterTest, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNext) {
   }
 }
 
+#ifdef _WIN32
+// The characters file holds its folder open: Windows then refuses to rename or remove it, so
+// the roster is saved where it was read from.
+TEST_F(RosterTest, TheHeldFolderStaysInPlace) {
+  const fs::path data = folder_ / "data";
+  fs::create_directory(data);
+  std::ofstream(data / kCharactersFileName) << std::string(150, '\x01');
+  {
+    CharactersFile characters(data);
+    Roster roster;
+    ASSERT_TRUE(characters.Read(roster).has_value());
+    std::error_code renamed, removed;
+    fs::rename(data, folder_ / "moved", renamed);
+    fs::remove_all(data, removed);
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(removed);
+    ASSERT_TRUE(characters.Write(Marked("A", 2, 5)).has_value());
+    const auto mark = ReadMark(data / kCharactersFileName);
+    ASSERT_TRUE(mark.has_value());
+    EXPECT_EQ(mark->count, 2u);
+  }
+  fs::rename(data, folder_ / "moved");  // let go with the characters file
+  EXPECT_TRUE(fs::exists(folder_ / "moved" / kCharactersFileName));
+}
+
+TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
+  ASSERT_TRUE(Save(Marked("Old", 2, 1)).has_value());
+  const std::vector<std::uint8_t> before = FileBytes();
+  ChildProcess child(L"kill", folder_);
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.ExitCode(), 9u);
+  EXPECT_EQ(FileBytes(), before);
+  const std::vector<std::string> left = Entries();
+  ASSERT_EQ(left.size(), 2u);
+  const auto half = ReadMark(folder_ / left[1]);  // the new roster, written whole
+  ASSERT_TRUE(half.has_value());
+  EXPECT_EQ(half->name, "New");
+
+  ASSERT_TRUE(Save(Marked("Next", 1, 3)).has_value());
+  EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
+}
+
+// Two copies of the program closing in the same folder: every save reports success, and the
+// file is always one whole roster, the one just saved or a later one of the other copy.
+TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
+  ChildProcess child(L"race", folder_);
+  ASSERT_TRUE(child.Started());
+  const int parentResult = SaveRepeatedly(folder_, "Parent", 2);
+  EXPECT_EQ(child.ExitCode(), 0u);
+  EXPECT_EQ(parentResult, 0);
+  EXPECT_TRUE(ReadMark(file_).has_value());
+  EXPECT_EQ(Entries().size(), 1u);
+}
+
+// The lock is held across the write and the replace: another copy's save waits for it.
+TEST_F(RosterTest, ASaveWaitsWhileAnotherCopyHoldsTheFolderLock) {
+  ASSERT_TRUE(Save(Marked("Old", 1, 1)).has_value());
+  auto lock = SystemFileSystem().LockFolder(folder_);
+  ASSERT_TRUE(lock.has_value());
+  ChildProcess child(L"save", folder_);
+  ASSERT_TRUE(child.Started());
+  EXPECT_FALSE(child.EndsWithin(std::chrono::milliseconds(1500)));
+  EXPECT_EQ(ReadMark(file_).value().name, "Old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
+  lock->reset();
+  EXPECT_EQ(child.ExitCode(), 0u);
+  const auto mark = ReadMark(file_);
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(mark->name, "Child");
+}
+#else
 TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
   ASSERT_TRUE(Save(Marked("Old", 2, 1)).has_value());
   const std::vector<std::uint8_t> before = FileBytes();
@@ -667,30 +888,10 @@ TEST_F(RosterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
 // Two copies of the program closing in the same folder: every save reports success, and the
 // file is always one whole roster, the one just saved or a later one of the other copy.
 TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
-  constexpr int kSaves = 100;
-  const auto run = [this](const char* own, int count) {
-    Roster roster = Marked(own, count, 0);
-    int lastOther = -1;
-    for (int i = 0; i < kSaves; ++i) {
-      roster.Current().STR = static_cast<std::uint16_t>(i);
-      for (int row = 0; row < count; ++row) roster.SaveOver(static_cast<std::size_t>(row));
-      const auto saved = Save(roster);
-      if (!saved || *saved != SaveOutcome::Written) return 1;
-      const auto mark = ReadMark(file_);
-      if (!mark) return 2;
-      if (mark->name == own) {
-        if (mark->value != i || mark->count != static_cast<std::size_t>(count)) return 3;
-      } else {
-        if (mark->value < lastOther) return 4;
-        lastOther = mark->value;
-      }
-    }
-    return 0;
-  };
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(run("Child", 3));
-  const int parentResult = run("Parent", 2);
+  if (child == 0) ::_exit(SaveRepeatedly(folder_, "Child", 3));
+  const int parentResult = SaveRepeatedly(folder_, "Parent", 2);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
@@ -699,6 +900,8 @@ TEST_F(RosterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
   EXPECT_TRUE(ReadMark(file_).has_value());
   EXPECT_EQ(Entries().size(), 1u);
 }
+
+#endif
 
 TEST_F(RosterTest, FailuresToWriteOrDeleteAtCloseAreReported) {
   fs::create_directories(file_ / "inside");  // a folder where the file should go

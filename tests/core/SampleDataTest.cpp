@@ -44,8 +44,11 @@ std::string ReadText(const fs::path& file) {
 
 // Runs the generator; returns the exit status as std::system reports it.
 int RunGenerator(const fs::path& folder, const fs::path& errors) {
-  const std::string command = std::string("\"") + VELMORA_SAMPLEDATA_TOOL + "\" \"" +
-                              folder.string() + "\" 2>\"" + errors.string() + "\"";
+  std::string command = std::string("\"") + VELMORA_SAMPLEDATA_TOOL + "\" \"" + folder.string() +
+                        "\" 2>\"" + errors.string() + "\"";
+#ifdef _WIN32
+  command = "\"" + command + "\"";  // cmd takes off the first and the last quote
+#endif
   return std::system(command.c_str());
 }
 

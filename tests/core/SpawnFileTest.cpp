@@ -178,17 +178,19 @@ TEST_F(SpawnFileReading, FolderInPlaceOfTheFileIsAnErrorWithTheSystemText) {
   EXPECT_EQ(read.error().Message, std::generic_category().message(EISDIR));
 }
 
-#ifndef _WIN32
 // Opening a FIFO for reading waits for a writer: one in a spawn file's place once froze the
 // monster page. It is reported instead, as a file that cannot be read.
 TEST_F(SpawnFileReading, FifoInPlaceOfTheFileIsAnErrorNotAWait) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFO that can take a file's name (FileRead tests a pipe)";
+#else
   const std::filesystem::path fifo = folder_ / "Mob.dat";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto read = ReadSpawnFile(fifo);
   ASSERT_FALSE(read.has_value());
   EXPECT_FALSE(read.error().Message.empty());
-}
 #endif
+}
 
 }  // namespace
 }  // namespace velmora
