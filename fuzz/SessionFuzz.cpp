@@ -19,19 +19,6 @@ namespace {
 
 constexpr SessionLimits kLimits{7, 3};
 
-class Lines final : public KeyValueSource {
- public:
-  explicit Lines(std::map<std::string, std::string> values) : values_(std::move(values)) {}
-  std::optional<std::string> Value(std::string_view key) const override {
-    const auto found = values_.find(std::string(key));
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-  }
-
- private:
-  std::map<std::string, std::string> values_;
-};
-
 std::map<std::string, std::string> Parse(std::string_view text) {
   std::map<std::string, std::string> values;
   while (!text.empty()) {
@@ -83,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velmora;
   using namespace velmora::fuzz;
   const GameDatabase& db = Db();
-  const Lines source(Parse(std::string_view(reinterpret_cast<const char*>(data), size)));
+  const KeyValueMap source(Parse(std::string_view(reinterpret_cast<const char*>(data), size)));
   const SessionState read = SessionState::Read(source, db, kLimits);
   CheckFits(read, db);
   std::map<std::string, std::string> written;
   for (const auto& [key, value] : read.Values()) written[key] = value;
-  FUZZ_REQUIRE(SessionState::Read(Lines(written), db, kLimits) == read);
+  FUZZ_REQUIRE(SessionState::Read(KeyValueMap(written), db, kLimits) == read);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,20 @@ class KeyValueSource {
   virtual ~KeyValueSource() = default;
   // The text under a key; none when the key is missing or holds something other than text.
   virtual std::optional<std::string> Value(std::string_view key) const = 0;
+};
+
+// Values held in memory, for a source made in the program's own code.
+class KeyValueMap final : public KeyValueSource {
+ public:
+  explicit KeyValueMap(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+  std::optional<std::string> Value(std::string_view key) const override {
+    const auto found = values_.find(std::string(key));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
 };
 
 // The keys of the settings file.

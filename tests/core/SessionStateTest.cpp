@@ -13,19 +13,6 @@
 namespace velmora {
 namespace {
 
-class MapSource final : public KeyValueSource {
- public:
-  explicit MapSource(std::map<std::string, std::string> values) : values_(std::move(values)) {}
-  std::optional<std::string> Value(std::string_view key) const override {
-    const auto found = values_.find(std::string(key));
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-  }
-
- private:
-  std::map<std::string, std::string> values_;
-};
-
 constexpr SessionLimits kLimits{7, 3};
 constexpr std::uint8_t kMap = 3;
 
@@ -72,7 +59,7 @@ class SessionStateTest : public ::testing::Test {
   }
 
   SessionState Read(const std::map<std::string, std::string>& values) const {
-    return SessionState::Read(MapSource(values), db, kLimits);
+    return SessionState::Read(KeyValueMap(values), db, kLimits);
   }
 
   GameDatabase db;
@@ -179,7 +166,7 @@ TEST_F(SessionStateTest, UnknownKeysChangeNothingAndARosterWithoutRowsTakesNoRow
   values["Window/Colour"] = "red";
   values["General/Page"] = "1";
   EXPECT_EQ(Read(values), Full());
-  SessionState state = SessionState::Read(MapSource(FullValues()), db, SessionLimits{7, 0});
+  SessionState state = SessionState::Read(KeyValueMap(FullValues()), db, SessionLimits{7, 0});
   EXPECT_FALSE(state.Character.has_value());
 }
 

@@ -65,11 +65,13 @@ std::string LineAfter(const std::string& output, const std::string& prefix) {
   return output.substr(start + prefix.size(), end - start - prefix.size());
 }
 
-// The whole program on the full sample data: loading, every page used with clicks, a character
-// saved with "Добавить", the window closed; the roster is in the characters file afterwards, and
-// a second start shows the item, monsters and quest point the first one closed on.
-TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
-  const fs::path root = fs::temp_directory_path() / ("velmora-e2e-" + std::to_string(getpid()));
+// Plays a session on a copy of the sample data with the driver (clicks, or with `mode` its other
+// way), then starts the program again on the same settings. The session makes and saves one
+// character, "Странник" of the third class at level 120, and leaves an item on the card, map 3
+// with monsters drawn and a quest point shown; the second start shows exactly that.
+void PlayAndStartAgain(const std::string& tag, const char* mode) {
+  const fs::path root =
+      fs::temp_directory_path() / ("velmora-e2e-" + tag + "-" + std::to_string(getpid()));
   const fs::path folder = root / "data";
   fs::remove_all(root);
   fs::create_directories(root);
@@ -77,7 +79,7 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   ASSERT_FALSE(fs::exists(folder / "VM-Chars.dat"));
 
   const fs::path config = root / "config";
-  const int status = RunDriver(folder, config, root / "driver.out", root / "driver.log");
+  const int status = RunDriver(folder, config, root / "driver.out", root / "driver.log", mode);
   ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
   EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
@@ -96,7 +98,6 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
 
   EXPECT_TRUE(fs::is_regular_file(config / "velmora" / "velmora.conf"));
   const std::string left = LineAfter(FileText(root / "driver.out"), "left: ");
-  // The tour's item on the card, its four monsters of map 3, a quest point.
   EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
   EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
   EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
@@ -107,42 +108,15 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) {
   fs::remove_all(root);
 }
 
+// The whole program on the full sample data: loading, every page used with clicks, a character
+// saved with "Добавить", the window closed; the roster is in the characters file afterwards, and
+// a second start shows the item, monsters and quest point the first one closed on.
+TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) { PlayAndStartAgain("clicks", nullptr); }
+
 // The same by keyboard alone: Ctrl+N, Tab, Space, Enter, arrows and typing make and save the
-// character, find and upgrade an item, draw a monster and show a quest point; a second start
-// shows the item, map and quest point the keyboard left.
+// character, find and upgrade an item, draw a monster and show a quest point.
 TEST(EndToEnd, KeyboardOnlySessionSavesTheNewCharacter) {
-  const fs::path root =
-      fs::temp_directory_path() / ("velmora-e2e-keys-" + std::to_string(getpid()));
-  const fs::path folder = root / "data";
-  fs::remove_all(root);
-  fs::create_directories(root);
-  fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
-
-  const fs::path config = root / "config";
-  const int status =
-      RunDriver(folder, config, root / "driver.out", root / "driver.log", "--keyboard");
-  ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
-  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
-  EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
-
-  // "Странник", the third class, level 120, as typed and chosen.
-  const std::vector<std::uint8_t> bytes = FileBytes(folder / "VM-Chars.dat");
-  ASSERT_EQ(bytes.size(), 150u);
-  const std::array<std::uint8_t, 9> name = {8, 0xD1, 0xF2, 0xF0, 0xE0, 0xED, 0xED, 0xE8, 0xEA};
-  EXPECT_TRUE(std::equal(name.begin(), name.end(), bytes.begin()));
-  EXPECT_EQ(bytes[21], 3);
-  EXPECT_EQ(bytes[22], 120);
-
-  // A second start shows the item, map and quest the keyboard left.
-  const std::string left = LineAfter(FileText(root / "driver.out"), "left: ");
-  EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
-  EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
-  EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
-  const int again = RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
-  ASSERT_TRUE(WIFEXITED(again)) << "status " << again << "\n" << FileText(root / "report.log");
-  EXPECT_EQ(WEXITSTATUS(again), 0) << FileText(root / "report.log");
-  EXPECT_EQ(LineAfter(FileText(root / "report.out"), "shown: "), left);
-  fs::remove_all(root);
+  PlayAndStartAgain("keys", "--keyboard");
 }
 
 }  // namespace
