@@ -53,7 +53,9 @@ TfrmLoad::TfrmLoad(TfrmMain& main, MessageBoxes& messages)
       main_(main),
       messages_(messages) {
   setObjectName("frmLoad");
-  setWindowTitle(ApplicationTitle());
+  // Made after the main window, which has put the version into the application title by then;
+  // the splash keeps the plain name, as it had when it came first.
+  setWindowTitle(ProgramName());
   setFixedSize(250, 280);
   setAutoFillBackground(true);
   QPalette palette = this->palette();

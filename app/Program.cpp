@@ -82,7 +82,7 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   bool signalled = false;
   QPointer<TfrmMain> window;
   QApplication app(argc, argv);
-  SetApplicationTitle(QStringLiteral("Velmora"));
+  SetApplicationTitle(ProgramName());
   ApplyDarkSkin(app);
   UnattendedMessages boxes(messages, signalled);
   OnTerminationSignals(&app, [&signalled, &window] {

@@ -24,6 +24,8 @@ QString gTitle = QStringLiteral("Velmora");
 MessageBoxes& DesktopMessages() { return gRealMessages; }
 
 
+QString ProgramName() { return QStringLiteral("Velmora"); }
+
 QString ApplicationTitle() { return gTitle; }
 void SetApplicationTitle(const QString& title) { gTitle = title; }
 

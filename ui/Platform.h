@@ -19,6 +19,10 @@ class MessageBoxes {
 MessageBoxes& DesktopMessages();
 
 
+// The program's name, "Velmora": the application title before the version is added to it, and
+// the loading window's title.
+QString ProgramName();
+
 // The application title ("Velmora", later with the version suffix).
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);

@@ -168,6 +168,7 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
   StartProgram();
   EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Velmora v" VELMORA_VERSION));
   EXPECT_EQ(ApplicationTitle(), frmMain->windowTitle());
+  EXPECT_EQ(frmLoad->windowTitle(), QStringLiteral("Velmora"));
   EXPECT_EQ(frmMain->size(), QSize(1018, 595));
   EXPECT_EQ(frmMain->pg->geometry(), QRect(4, 4, 1005, 585));
   QStringList captions;
