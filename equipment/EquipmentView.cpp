@@ -62,13 +62,10 @@ EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
 
 bool EquipmentView::ShowUpgradedItem(std::uint16_t item, const UpgradeState& state) {
   if (!HasItem(item)) return false;
-  CurrentKind = db_.Equipment[item].Kind;
-  ViewedItem = item;
-  Upgrade = state;
-  ShowCraftsOf(CurrentKind);
-  EnableItemControls(item);
-  for (int k = 1; k <= kMaxSlots; ++k)
-    if (state.SlotExtended[k] != 0) ExtendersEnabled = false;
+  // As a history entry of that item would show it: an extended slot has used the extenders.
+  bool extended = false;
+  for (int k = 1; k <= kMaxSlots; ++k) extended = extended || state.SlotExtended[k] != 0;
+  Restore(HistoryEntry{db_.Equipment[item].Kind, item, !extended, state});
   return true;
 }
 
