@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/MainUnit.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
 #include "quests/QuestPage.h"
@@ -15,7 +15,8 @@
 #include "ui/Artwork.h"
 #include "ui/Bitmap.h"
 #include "ui/Controls.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "ui/PictureFiles.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 namespace velmora {
 

@@ -18,7 +18,8 @@
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "ui/Artwork.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramTitle.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "character/Roster.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureLists.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Skin.h"
 
 namespace velmora {

@@ -10,8 +10,9 @@
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
 #include "app/Signals.h"
-#include "gamedb/InitUnit.h"
-#include "ui/Platform.h"
+#include "gamedb/GameDatabase.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "character/CharactersFile.h"
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "character/CharacterRecord.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "ui/Artwork.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"

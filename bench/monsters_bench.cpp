@@ -11,7 +11,7 @@
 #include "SampleDataMain.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterPage.h"
 #include "monsters/SpawnFile.h"
 

@@ -12,7 +12,7 @@
 #include "SampleDataMain.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "quests/QuestNavigation.h"
 #include "quests/QuestPage.h"
 

@@ -8,7 +8,7 @@
 
 #include "SampleDataMain.h"
 #include "equipment/EquipmentSearch.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterSearch.h"
 #include "quests/QuestSearch.h"
 #include "quests/QuestsFile.h"

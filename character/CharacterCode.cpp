@@ -1,6 +1,6 @@
 #include "character/CharacterCode.h"
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

@@ -12,7 +12,8 @@
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/PictureList.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 
 namespace velmora {

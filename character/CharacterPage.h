@@ -14,7 +14,7 @@
 
 #include "character/CharacterView.h"
 #include "character/Roster.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 namespace velmora {
 

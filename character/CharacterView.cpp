@@ -4,7 +4,7 @@
 
 #include "character/StatInput.h"
 #include "gamedb/Cp1251.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

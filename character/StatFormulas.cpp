@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

@@ -17,10 +17,11 @@
 #include "equipment/ItemCode.h"
 #include "equipment/ItemCompare.h"
 #include "equipment/UpgradeRules.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "ui/Controls.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
+#include "ui/ProgramTitle.h"
 
 namespace velmora {
 

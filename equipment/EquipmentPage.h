@@ -20,7 +20,7 @@
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 #include "ui/SearchField.h"
 #include "ui/Skin.h"
 

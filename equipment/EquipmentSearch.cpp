@@ -1,6 +1,6 @@
 #include "equipment/EquipmentSearch.h"
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "gamedb/TextFold.h"
 
 namespace velmora {

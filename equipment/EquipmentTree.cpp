@@ -4,7 +4,7 @@
 
 #include "draw/CardWrap.h"
 #include "equipment/ItemCard.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include "draw/CardLine.h"
 #include "equipment/UpgradeRules.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

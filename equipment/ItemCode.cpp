@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

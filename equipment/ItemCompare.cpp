@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "equipment/CardContent.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

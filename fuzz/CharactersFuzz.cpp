@@ -11,7 +11,7 @@
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
 #include "fuzz/FuzzCheck.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora::fuzz {
 namespace {

@@ -13,7 +13,7 @@
 #include "character/StatInput.h"
 #include "equipment/ItemCode.h"
 #include "gamedb/Cp1251.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "session/SessionState.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterList.h"
 #include "session/SessionState.h"
 

@@ -13,7 +13,7 @@
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCode.h"
 #include "fuzz/FuzzCheck.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora::fuzz {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 

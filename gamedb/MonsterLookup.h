@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

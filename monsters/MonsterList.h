@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

@@ -12,14 +12,14 @@
 
 #include "character/CurrentCharacter.h"
 #include "draw/DrawList.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterList.h"
 #include "monsters/MonsterSearch.h"
 #include "monsters/MonsterView.h"
 #include "monsters/SpawnFile.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 #include "ui/SearchField.h"
 #include "ui/Skin.h"
 

@@ -6,7 +6,7 @@
 
 #include "draw/DrawList.h"
 #include "draw/TextMetrics.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

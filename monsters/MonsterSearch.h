@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

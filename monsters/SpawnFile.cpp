@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "gamedb/FileRead.h"
+#include "platform/FileRead.h"
 
 namespace velmora {
 

@@ -20,8 +20,8 @@
 #include <thread>
 #include <utility>
 
-#include "gamedb/FileRead.h"
-#include "gamedb/Win32Error.h"
+#include "platform/FileRead.h"
+#include "platform/Win32Error.h"
 #endif
 
 namespace velmora {

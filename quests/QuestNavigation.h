@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/DrawList.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

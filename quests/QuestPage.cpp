@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "quests/MarkerGeometry.h"
 #include "quests/QuestListWidget.h"
 #include "ui/Controls.h"

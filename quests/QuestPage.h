@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "quests/QuestView.h"
 #include "ui/PaintBox.h"
 #include "ui/SearchField.h"

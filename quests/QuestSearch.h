@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/DrawList.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 #include "quests/QuestNavigation.h"
 #include "quests/QuestSearch.h"
 

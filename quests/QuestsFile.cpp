@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamedb/FileRead.h"
+#include "platform/FileRead.h"
 
 namespace velmora {
 

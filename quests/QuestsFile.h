@@ -8,7 +8,7 @@
 #include <string>
 
 #include "gamedb/Cp1251.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterList.h"
 #include "quests/QuestNavigation.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "gamedb/FileRead.h"
+#include "platform/FileRead.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 #include "ui/SaveFileChooser.h"
 
 class QAction;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character/CharacterView.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

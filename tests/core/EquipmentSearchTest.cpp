@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "equipment/EquipmentSearch.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include "FixedMetrics.h"
 #include "draw/CardWrap.h"
 #include "equipment/EquipmentTree.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

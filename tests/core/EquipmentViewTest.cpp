@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "equipment/EquipmentView.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "gamedb/FileRead.h"
+#include "platform/FileRead.h"
 
 namespace velmora {
 namespace {

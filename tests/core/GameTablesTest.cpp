@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

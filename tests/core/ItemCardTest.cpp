@@ -7,7 +7,7 @@
 #include "FixedMetrics.h"
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "gamedb/MonsterLookup.h"
 #include "monsters/MonsterList.h"
 #include "monsters/MonsterPanel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterSearch.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "gamedb/MonsterLookup.h"
 
 namespace velmora {

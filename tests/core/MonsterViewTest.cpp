@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "monsters/MonsterList.h"
 #include "monsters/MonsterView.h"
 

@@ -24,7 +24,7 @@
 #include "character/Roster.h"
 #include "character/StatFormulas.h"
 #include "gamedb/Cp1251.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

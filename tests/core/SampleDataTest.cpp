@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "gamedb/ShareCode.h"
 #include "monsters/MonsterList.h"
 #include "session/SessionState.h"

@@ -8,7 +8,7 @@
 #include "character/CharacterCode.h"
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCode.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "gamedb/ShareCode.h"
 
 namespace velmora {

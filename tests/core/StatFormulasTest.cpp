@@ -3,7 +3,7 @@
 #include <array>
 
 #include "character/StatFormulas.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "character/StatFormulas.h"
 #include "character/StatInput.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "equipment/EquipmentTree.h"
 #include "equipment/UpgradeRules.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

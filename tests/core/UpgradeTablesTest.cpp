@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,7 @@
 #include "equipment/ItemCode.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
 // played on the main window once it is shown: every page used with clicks (with --keyboard, with

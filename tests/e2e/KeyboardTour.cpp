@@ -17,7 +17,7 @@
 #include "app/MainUnit.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
-#include "gamedb/InitUnit.h"
+#include "gamedb/Records.h"
 #include "info/InfoPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"

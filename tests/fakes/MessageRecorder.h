@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 namespace velmora::testing {
 

@@ -10,6 +10,7 @@
 #include "equipment/EquipmentPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
+#include "ui/ProgramTitle.h"
 
 namespace velmora::testing {
 namespace {

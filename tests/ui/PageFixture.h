@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "tests/fakes/MessageRecorder.h"
 #include "ui/PictureLists.h"
 

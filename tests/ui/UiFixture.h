@@ -10,8 +10,8 @@
 
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
-#include "ui/Platform.h"
-#include "gamedb/InitUnit.h"
+#include "ui/ProgramTitle.h"
+#include "gamedb/GameDatabase.h"
 #include "tests/fakes/MessageRecorder.h"
 
 namespace velmora::testing {

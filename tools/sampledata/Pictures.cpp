@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "tools/sampledata/Random.h"
 #include "tools/sampledata/SampleData.h"
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "gamedb/InitUnit.h"
+#include "gamedb/GameDatabase.h"
 #include "tools/sampledata/SampleData.h"
 
 // velmora_sampledata FOLDER: writes the sample game data (maps, pictures, spawn files and

@@ -14,8 +14,9 @@
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
 #include "equipment/EquipmentPage.h"
-#include "gamedb/InitUnit.h"
-#include "ui/Platform.h"
+#include "gamedb/GameDatabase.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 
 // velmora_screenshots FOLDER SAMPLE_DATA: starts the program off screen on a copy of the

@@ -1,5 +1,7 @@
 #pragma once
 
+// The record types of the game tables, one struct per table row.
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -127,40 +129,6 @@ struct CraftUpgradeType {
   std::string Kinds;                                 // one character per kind
   friend bool operator==(const CraftUpgradeType&, const CraftUpgradeType&) = default;
 };
-
-// The game database: built once during loading, read-only afterwards.
-struct GameDatabase {
-  Table<ClassType> Classes;
-  Table<CharacterClassType> CharacterClasses;
-  RankUpType RankUp;
-  Table<EquipmentType> Equipment;
-  Table<ItemType> Items;
-  Table<MonsterType> Monsters;
-  Table<QuestType> Quests;
-  Table<SkillType> Skills;
-  Table<ForceUpgradeType> ForceUpgrades;
-  Table<CraftUpgradeType> CraftUpgrades;
-};
-
-// The program's one database, filled by the loading sequence. Only the shell reaches for it;
-// everything else is handed the tables it reads.
-GameDatabase& Db();
-
-// Table builders, in the order the loading sequence runs them. The tables are constants of
-// the program: building them takes microseconds.
-void BuildClassTable(GameDatabase& db);
-void BuildCharacterClassTable(GameDatabase& db);  // also fills the rank record
-void BuildEquipmentTable(GameDatabase& db);
-void BuildItemTable(GameDatabase& db);
-void BuildMonsterTable(GameDatabase& db);
-void BuildSkillTable(GameDatabase& db);
-void BuildForceUpgradeTable(GameDatabase& db);
-void BuildCraftUpgradeTable(GameDatabase& db);
-
-// Runs every builder above (not the quests file reader).
-void BuildAllTables(GameDatabase& db);
-// Frees every table and the rank record.
-void ReleaseTables(GameDatabase& db);
 
 // Turns a list of small codes (part codes, kinds) into the text form the records use.
 std::string CodeText(std::initializer_list<int> codes);

@@ -1,4 +1,4 @@
-#include "gamedb/FileRead.h"
+#include "platform/FileRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "gamedb/Win32Error.h"
+#include "platform/Win32Error.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,8 @@
-#include "ui/Platform.h"
+#include "ui/MessageBoxes.h"
 
 #include <QMessageBox>
+
+#include "ui/ProgramTitle.h"
 
 namespace velmora {
 
@@ -17,19 +19,10 @@ class RealMessageBoxes final : public MessageBoxes {
 };
 
 RealMessageBoxes gRealMessages;
-QString gTitle = QStringLiteral("Velmora");
 
 }  // namespace
 
 MessageBoxes& DesktopMessages() { return gRealMessages; }
-
-
-QString ProgramName() { return QStringLiteral("Velmora"); }
-
-QString ApplicationTitle() { return gTitle; }
-void SetApplicationTitle(const QString& title) { gTitle = title; }
-
-QString FileVersion() { return QStringLiteral(VELMORA_VERSION); }
 
 QString GeneralErrorCaption() { return ApplicationTitle(); }
 

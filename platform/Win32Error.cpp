@@ -1,4 +1,4 @@
-#include "gamedb/Win32Error.h"
+#include "platform/Win32Error.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,0 +1,55 @@
+# Which source files make up which library, folder by folder.
+#
+# The rule: the core (VELMORA_CORE_SOURCES) never includes a Qt header, so it is built and
+# tested without Qt, and cross-built for Windows on its own. Each page folder keeps its models
+# and view model in the core and lists only its widgets under VELMORA_QT_SOURCES; a new file
+# goes into exactly one of the two lists. scripts/check-layers.sh, run by the tests, enforces
+# this and the other layer rules and names this file when one is broken.
+
+set(VELMORA_CORE_SOURCES
+  # gamedb/: record types, the tables and their builders, the 1251 codec, share code text
+  gamedb/CharacterClasses.cpp gamedb/ClassTable.cpp gamedb/Cp1251.cpp gamedb/Database.cpp
+  gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp gamedb/TextFold.cpp
+  gamedb/Upgrades.cpp
+  # draw/: draw lists and card text layout
+  draw/CardLine.cpp draw/CardWrap.cpp
+  # platform/: the operating system behind small interfaces (Linux and Windows branches)
+  platform/FileRead.cpp platform/FileSystem.cpp platform/FileWriter.cpp
+  platform/SystemFileSystem.cpp platform/Win32Error.cpp
+  # session/: what the program remembers between runs
+  session/SessionState.cpp
+  # character/
+  character/CharacterCode.cpp character/CharacterRecord.cpp character/CharacterView.cpp
+  character/CharactersFile.cpp character/Roster.cpp character/StatFormulas.cpp
+  character/StatInput.cpp
+  # equipment/
+  equipment/CardContent.cpp equipment/CraftRandom.cpp equipment/EquipmentSearch.cpp
+  equipment/EquipmentTree.cpp equipment/EquipmentView.cpp equipment/ItemCard.cpp
+  equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp
+  equipment/ViewHistory.cpp
+  # monsters/
+  monsters/MonsterList.cpp monsters/MonsterPanel.cpp monsters/MonsterSearch.cpp
+  monsters/MonsterView.cpp monsters/SpawnColours.cpp monsters/SpawnFile.cpp
+  # quests/
+  quests/MarkerGeometry.cpp quests/QuestNavigation.cpp quests/QuestSearch.cpp
+  quests/QuestView.cpp quests/QuestsFile.cpp
+  # info/
+  info/BrowserCommand.cpp
+)
+
+set(VELMORA_QT_SOURCES
+  # ui/: the kit every page may use; it includes no page folder
+  ui/Artwork.cpp ui/ArtworkCanvas.cpp ui/Bitmap.cpp ui/CellArena.cpp ui/Controls.cpp
+  ui/DrawListPainter.cpp ui/EmblemArtwork.cpp ui/EquipmentArtwork.cpp ui/Fonts.cpp
+  ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/PaintBox.cpp ui/PictureFiles.cpp
+  ui/PictureList.cpp ui/PictureLists.cpp ui/PictureMenu.cpp ui/ProcessLauncher.cpp
+  ui/ProgramTitle.cpp ui/SaveFileChooser.cpp ui/SearchField.cpp ui/Skin.cpp ui/SkinStyle.cpp
+  # the pages and their widgets
+  character/CharacterPage.cpp
+  equipment/EquipmentPage.cpp equipment/ItemCompareWidget.cpp
+  monsters/MonsterPage.cpp
+  quests/QuestListWidget.cpp quests/QuestPage.cpp
+  info/InfoPage.cpp
+  # app/: the shell (main.cpp is the program's own)
+  app/LoadUnit.cpp app/MainUnit.cpp app/Program.cpp app/SessionFile.cpp app/Signals.cpp
+)
