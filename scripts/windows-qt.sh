@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the static Qt for the Windows cross build once, from Debian's own qt6-base source (the
+# same Qt version as the Linux build), and prints its prefix. The result is cached outside the
+# checkout under a name made of the Qt version and a hash of the configure line, so a second run
+# reuses it; a half-finished build is never taken for a finished one (the prefix appears only
+# after the install succeeded). Nothing is installed into the system's Qt, and the machine's own
+# apt sources are left untouched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${VELMORA_JOBS:-$(nproc)}
+cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools xz-utils >&2
+
+debianVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${debianVersion%%+*}
+upstream=${upstream#*:}
+configureLine=(-release -static -static-runtime -xplatform win32-g++ -opensource -confirm-license
+  -nomake tests -nomake examples -no-opengl -no-dbus -no-icu
+  -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-tabletevent
+  -no-feature-concurrent -no-feature-xml -no-feature-direct2d -no-feature-vulkan
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
+hash=$(printf '%s\n' "$debianVersion" "${configureLine[@]}" "$(cat cmake/mingw-w64.cmake)" |
+  sha256sum | cut -c1-12)
+prefix=$cache/qt-$upstream-mingw-$hash
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/qt-$hash.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+start=$(date +%s)
+
+# The source package through a private apt configuration with a deb-src line.
+src=$cache/src-$upstream
+if [ ! -f "$src/.unpacked" ]; then
+  apt=$cache/apt
+  rm -rf "$apt" "$src"
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download" "$src"
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    awk '/^(URIs:|deb) +[a-z]+:\/\// && !/security/ { print $2; exit }' || true)
+  echo "deb-src ${mirror:-http://deb.debian.org/debian} $codename main" >"$apt/sources.list"
+  aptOptions=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
+  apt-get "${aptOptions[@]}" update -qq >&2
+  (cd "$apt/download" && apt-get "${aptOptions[@]}" source --download-only "qt6-base=$debianVersion" >&2)
+  tar -xf "$apt"/download/qt6-base_*.orig.tar.* -C "$src" --strip-components=1
+  touch "$src/.unpacked"
+  rm -rf "$apt"
+fi
+
+build=$cache/build-qt-$hash
+staging=$prefix.partial
+rm -rf "$build" "$staging"
+mkdir -p "$build"
+hostCmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 'Qt6HostInfo/Qt6HostInfoConfig.cmake$')")")
+(
+  cd "$build"
+  "$src/configure" -prefix "$prefix" "${configureLine[@]}" -qt-host-path /usr \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR="$hostCmake" >&2
+  cmake --build . --parallel "$jobs" >&2
+  DESTDIR="$staging" cmake --install . >&2
+)
+# Installed under a staging root first, and moved into place only once everything is there.
+rm -rf "$prefix"
+mv "$staging$prefix" "$prefix"
+rm -rf "$staging"
+touch "$prefix/.complete"
+rm -rf "$build"
+echo "Qt for Windows built in $(($(date +%s) - start)) s." >&2
+echo "$prefix"
