@@ -21,7 +21,6 @@ file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS core/*.cpp)
 add_executable(velmora_core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(velmora_core_tests PRIVATE velmora_core gtest_main)
 target_compile_definitions(velmora_core_tests PRIVATE
-  VELMORA_FIXTURES_DIR="${path_prefix}${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
   VELMORA_SAMPLE_DIR="${path_prefix}${SAMPLE_DIR}"
   VELMORA_SAMPLEDATA_TOOL="${path_prefix}$<TARGET_FILE:velmora_sampledata>")
 # One run of the whole program: a wine start per test would cost more than the tests.
