@@ -35,8 +35,9 @@ std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
   // One record more than the roster holds tells a file that is too long.
   using Bytes = std::expected<std::vector<std::uint8_t>, std::error_code>;
   const std::size_t limit = (kMaxSavedCharacters + 1) * kCharacterRecordSize;
-  Bytes bytes =
-      files_ ? (*files_)->Read(kCharactersFileName, limit) : Bytes(std::unexpect, files_.error());
+  // Read as the writer of another copy of the program replaces it, never half-way.
+  Bytes bytes = files_ ? FileWriter(**files_).Read(kCharactersFileName, limit)
+                       : Bytes(std::unexpect, files_.error());
   if (!bytes) {
     if (Missing(bytes.error())) return {};
     roster.readFailed_ = true;

@@ -110,4 +110,11 @@ std::error_code FileWriter::Remove(const fs::path& file) {
   return files_.Remove(*target);
 }
 
+std::expected<std::vector<std::uint8_t>, std::error_code> FileWriter::Read(const fs::path& file,
+                                                                       std::size_t maxBytes) {
+  std::expected<std::unique_ptr<FileSystem::Lock>, std::error_code> lock;
+  if (const auto target = LinkTarget(file)) lock = files_.LockFolder(target->parent_path());
+  return files_.Read(file, maxBytes);
+}
+
 }  // namespace velmora

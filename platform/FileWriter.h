@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -35,6 +36,12 @@ class FileWriter {
   // Removes the file; of a link, the file it leads to, keeping the link. A missing file is no
   // error.
   std::error_code Remove(const std::filesystem::path& file);
+  // Reads at most maxBytes of the file under the lock its writers hold, so that a Replace by
+  // another process is seen before or after, never in between (Windows may show the name
+  // missing for a moment, or refuse the replace while a reader has the file open). A folder
+  // that cannot be locked is read all the same.
+  std::expected<std::vector<std::uint8_t>, std::error_code> Read(
+      const std::filesystem::path& file, std::size_t maxBytes);
 
  private:
   std::expected<std::filesystem::path, std::error_code> LinkTarget(std::filesystem::path file);

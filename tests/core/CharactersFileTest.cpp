@@ -106,6 +106,24 @@ TEST_F(CharactersFileTest, AReadErrorKeepsAnExistingFileWhateverTheRosterHolds) 
   }
 }
 
+// Another copy of the program may be replacing the file as this one starts: read under the
+// lock its writers hold, the file is never seen half-way (on Windows, missing for a moment,
+// which would start an empty roster and save it at close). A folder that cannot be locked is
+// still read.
+TEST_F(CharactersFileTest, TheFileIsReadUnderTheWritersLock) {
+  WriteRecords({Named("A", 1), Named("B", 2)});
+  for (const bool lockFails : {false, true}) {
+    SCOPED_TRACE(lockFails);
+    FaultyFiles files;
+    if (lockFails) files.lockFails = std::errc::no_lock_available;
+    Roster roster;
+    ASSERT_TRUE(CharactersFile(folder_, files).Read(roster).has_value());
+    EXPECT_EQ(Names(roster), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(files.readsUnderLock, std::vector<bool>{!lockFails});
+    EXPECT_EQ(files.locksHeld, 0);
+  }
+}
+
 TEST_F(CharactersFileTest, AFileOfMoreThan255RecordsIsShownInPartAndKept) {
   std::vector<std::uint8_t> bytes(300 * 150 + 20, 1);
   WriteFile(bytes);

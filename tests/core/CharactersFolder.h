@@ -21,6 +21,7 @@
 #include "character/CharactersFile.h"
 #include "character/Roster.h"
 #include "gamedb/GameDatabase.h"
+#include "platform/FileWriter.h"
 
 namespace velmora::testing {
 
@@ -48,10 +49,14 @@ struct Mark {
   std::uint16_t value;
   std::size_t count;
 };
-inline std::optional<Mark> ReadMark(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+// It is read as the program reads it, under the lock of the folder's writers (another process
+// may be replacing it), unless the caller holds that lock itself.
+inline std::optional<Mark> ReadMark(const fs::path& file, bool takeLock = true) {
+  constexpr std::size_t kMaxBytes = 256 * kCharacterRecordSize;
+  const auto read = takeLock ? FileWriter().Read(file, kMaxBytes)
+                             : SystemFileSystem().Read(file, kMaxBytes);
+  if (!read) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = *read;
   if (bytes.empty() || bytes.size() % kCharacterRecordSize != 0) return std::nullopt;
   std::optional<Mark> mark;
   for (std::size_t at = 0; at < bytes.size(); at += kCharacterRecordSize) {

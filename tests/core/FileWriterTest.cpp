@@ -387,7 +387,7 @@ TEST_F(FileWriterTest, ASaveWaitsWhileAnotherCopyHoldsTheFolderLock) {
   ChildProcess child(L"save", folder_);
   ASSERT_TRUE(child.Started());
   EXPECT_FALSE(child.EndsWithin(std::chrono::milliseconds(1500)));
-  EXPECT_EQ(ReadMark(file_).value().name, "Old");
+  EXPECT_EQ(ReadMark(file_, /*takeLock=*/false).value().name, "Old");
   EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
   lock->reset();
   EXPECT_EQ(child.ExitCode(), 0u);

@@ -23,6 +23,19 @@ namespace fs = std::filesystem;
 
 // The real file system, with one operation made to fail on request.
 class FaultyFiles final : public FileSystem {
+  // The real lock, counted while it is held.
+  class CountedLock final : public Lock {
+   public:
+    CountedLock(std::unique_ptr<Lock> lock, int& held) : lock_(std::move(lock)), held_(held) {
+      ++held_;
+    }
+    ~CountedLock() override { --held_; }
+
+   private:
+    std::unique_ptr<Lock> lock_;
+    int& held_;
+  };
+
  public:
   std::optional<std::errc> readFails, linkStatusFails, readLinkFails, statusFails, listFails,
       lockFails, createFails, writeFails, renameFails, syncFails;
@@ -32,9 +45,13 @@ class FaultyFiles final : public FileSystem {
   bool killAfterWrite = false;
   int writes = 0, removes = 0;
   std::vector<fs::path> newFiles;
+  // Folder locks held now, and for each read whether one was held.
+  int locksHeld = 0;
+  std::vector<bool> readsUnderLock;
 
   std::expected<std::vector<std::uint8_t>, std::error_code> Read(const fs::path& file,
                                                                  std::size_t max) override {
+    readsUnderLock.push_back(locksHeld > 0);
     if (readFails) return std::unexpected(std::make_error_code(*readFails));
     return SystemFileSystem().Read(file, max);
   }
@@ -57,7 +74,9 @@ class FaultyFiles final : public FileSystem {
   std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
       const fs::path& folder) override {
     if (lockFails) return std::unexpected(std::make_error_code(*lockFails));
-    return SystemFileSystem().LockFolder(folder);
+    auto lock = SystemFileSystem().LockFolder(folder);
+    if (!lock) return lock;
+    return std::make_unique<CountedLock>(std::move(*lock), locksHeld);
   }
   std::error_code WriteNew(const fs::path& file, std::span<const std::uint8_t> bytes,
                            std::optional<fs::perms> permissions) override {
