@@ -3,17 +3,20 @@
 include(GNUInstallDirs)
 
 add_executable(velmora_icon tools/icon/main.cpp)
+velmora_qt_program(velmora_icon)
 target_link_libraries(velmora_icon PRIVATE velmora_ui)
 
+# The tools run by their target names, so that a cross build runs them through its emulator
+# (wine); sample data and icon paths are relative, which wine reads as well.
 set(PACKAGE_STAGE ${CMAKE_BINARY_DIR}/package-stage)
 add_custom_command(
   OUTPUT ${PACKAGE_STAGE}/velmora.png ${PACKAGE_STAGE}/data.stamp
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PACKAGE_STAGE}/data
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_STAGE}/data
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:velmora_icon> 128 ${PACKAGE_STAGE}/velmora.png
-  COMMAND $<TARGET_FILE:velmora_sampledata> ${PACKAGE_STAGE}/data
-  COMMAND ${CMAKE_COMMAND} -E touch ${PACKAGE_STAGE}/data.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf package-stage/data
+  COMMAND ${CMAKE_COMMAND} -E make_directory package-stage/data
+  COMMAND velmora_icon -platform offscreen 128 package-stage/velmora.png
+  COMMAND velmora_sampledata package-stage/data
+  COMMAND ${CMAKE_COMMAND} -E touch package-stage/data.stamp
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS velmora_icon velmora_sampledata
   COMMENT "Drawing the icon and writing the packaged sample data"
   VERBATIM)
@@ -21,13 +24,32 @@ add_custom_target(velmora_package_files ALL
                   DEPENDS ${PACKAGE_STAGE}/velmora.png ${PACKAGE_STAGE}/data.stamp)
 
 if(WIN32)
-  # A Windows build (README): the program without a console window, the Qt libraries and
-  # plugins beside it (windeployqt, run by Qt's deploy script), and the sample data in the
-  # same folder, which the program reads by relative names when started there.
+  enable_language(RC)
+  # The program's icon and version information, built into velmora.exe.
+  add_custom_command(
+    OUTPUT ${PACKAGE_STAGE}/velmora.ico
+    COMMAND velmora_icon -platform offscreen ico package-stage/velmora.ico
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS velmora_icon
+    COMMENT "Drawing the Windows icon"
+    VERBATIM)
+  set(VELMORA_ICO ${PACKAGE_STAGE}/velmora.ico)
+  configure_file(packaging/velmora.rc.in ${CMAKE_BINARY_DIR}/velmora.rc @ONLY)
+  target_sources(velmora PRIVATE ${CMAKE_BINARY_DIR}/velmora.rc)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/velmora.rc PROPERTIES
+                              OBJECT_DEPENDS ${PACKAGE_STAGE}/velmora.ico)
+
+  # A Windows build (README): the program without a console window and the sample data in
+  # the same folder, which the program reads by relative names when started there. With a
+  # shared Qt, its libraries and plugins go beside it (windeployqt, run by Qt's deploy
+  # script); the static build is the one file.
   set_target_properties(velmora PROPERTIES WIN32_EXECUTABLE ON)
   install(TARGETS velmora RUNTIME DESTINATION .)
   install(DIRECTORY ${PACKAGE_STAGE}/data/ DESTINATION .)
-  install(FILES ${PACKAGE_STAGE}/velmora.png DESTINATION .)
+  get_target_property(qtCoreType Qt6::Core TYPE)
+  if(qtCoreType STREQUAL "STATIC_LIBRARY")
+    return()
+  endif()
   if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
     qt_generate_deploy_app_script(TARGET velmora OUTPUT_SCRIPT deploy_script
                                   NO_UNSUPPORTED_PLATFORM_ERROR)
