@@ -28,8 +28,9 @@ set(VELMORA_CORE_SOURCES
   equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp
   equipment/ViewHistory.cpp
   # monsters/
-  monsters/MonsterList.cpp monsters/MonsterPanel.cpp monsters/MonsterSearch.cpp
-  monsters/MonsterView.cpp monsters/SpawnColours.cpp monsters/SpawnFile.cpp
+  monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
+  monsters/MonsterSearch.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp
+  monsters/SpawnFile.cpp
   # quests/
   quests/MarkerGeometry.cpp quests/QuestNavigation.cpp quests/QuestSearch.cpp
   quests/QuestView.cpp quests/QuestsFile.cpp

@@ -1,9 +1,9 @@
 // The characters file: load, show every saved character as the page does, save, load again.
 // A file that loads is written back byte for byte (whole records only); one that does not
 // load is never touched.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "character/CharactersFile.h"
@@ -12,71 +12,10 @@
 #include "character/StatInput.h"
 #include "fuzz/FuzzCheck.h"
 #include "gamedb/GameDatabase.h"
+#include "tests/fakes/MemoryFiles.h"
 
 namespace velmora::fuzz {
 namespace {
-
-// The roster's files held in memory, so every run starts from the same state and costs no disk.
-class MemoryFiles final : public FileSystem {
- public:
-  std::map<std::filesystem::path, std::vector<std::uint8_t>> Files;
-
-  std::expected<std::vector<std::uint8_t>, std::error_code> Read(const std::filesystem::path& file,
-                                                                 std::size_t maxBytes) override {
-    const auto it = Files.find(file);
-    if (it == Files.end())
-      return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
-    const std::size_t n = std::min(maxBytes, it->second.size());
-    return std::vector<std::uint8_t>(it->second.begin(), it->second.begin() + n);
-  }
-  // Plain files only: no links.
-  std::expected<std::filesystem::file_status, std::error_code> LinkStatus(
-      const std::filesystem::path& file) override {
-    return Status(file);
-  }
-  std::expected<std::filesystem::file_status, std::error_code> Status(
-      const std::filesystem::path& file) override {
-    if (!Files.contains(file))
-      return std::filesystem::file_status(std::filesystem::file_type::not_found);
-    return std::filesystem::file_status(
-        std::filesystem::file_type::regular,
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  }
-  std::expected<std::filesystem::path, std::error_code> ReadLink(
-      const std::filesystem::path&) override {
-    return std::unexpected(std::make_error_code(std::errc::invalid_argument));
-  }
-  std::expected<std::vector<std::filesystem::path>, std::error_code> List(
-      const std::filesystem::path& folder) override {
-    std::vector<std::filesystem::path> entries;
-    for (const auto& [file, bytes] : Files) {
-      if (file.parent_path() == folder) entries.push_back(file);
-    }
-    return entries;
-  }
-  std::expected<std::unique_ptr<Lock>, std::error_code> LockFolder(
-      const std::filesystem::path&) override {
-    return std::make_unique<Lock>();
-  }
-  std::error_code WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                           std::optional<std::filesystem::perms>) override {
-    if (Files.contains(file)) return std::make_error_code(std::errc::file_exists);
-    Files[file].assign(bytes.begin(), bytes.end());
-    return {};
-  }
-  std::error_code Rename(const std::filesystem::path& from,
-                         const std::filesystem::path& to) override {
-    auto node = Files.extract(from);
-    if (node.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
-    Files[to] = std::move(node.mapped());
-    return {};
-  }
-  std::error_code SyncFolder(const std::filesystem::path&) override { return {}; }
-  std::error_code Remove(const std::filesystem::path& file) override {
-    Files.erase(file);
-    return {};
-  }
-};
 
 void CheckShown(const CharacterType& c) {
   FUZZ_REQUIRE(IsUtf8(c.GetName()));
@@ -124,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path file = folder / kCharactersFileName;
 
-  MemoryFiles files;
+  testing::MemoryFiles files;
   const std::vector<std::uint8_t> input(data, data + size);
   files.Files[file] = input;
 

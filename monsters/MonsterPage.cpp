@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPainter>
 
+#include "monsters/MobSpawns.h"
 #include "monsters/MonsterPanel.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
@@ -28,13 +29,15 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
                          CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
-                         MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+                         MessageBoxes& messages, SaveFileChooser& files, FileSystem& fileSystem,
+                         QWidget* parent)
     : QWidget(parent),
       db_(db),
       pictures_(pictures),
       currentCharacter_(std::move(currentCharacter)),
       dataFolder_(std::move(dataFolder)),
       messages_(messages),
+      fileSystem_(fileSystem),
       view_(db.Monsters),
       search_(db.Monsters) {
   CreateControls();
@@ -255,52 +258,40 @@ void MonsterPage::listMobClick() {
   DrawMap(view_.CurrentMobMap());
 
   const std::uint16_t panelRow = view_.PanelRow();
-  std::expected<void, SpawnFileError> drawn;
-  std::uint16_t failedRow = 0;
   int done = 0;
-  for (const MobSpawn& spawn : spawns) {
-    drawn = DrawMobSpawn(spawn.Row, spawn.PointColour);
-    if (!drawn) {
-      failedRow = spawn.Row;
-      break;
-    }
-    if (spawn.Row == panelRow) DrawMonsterPanel(spawn.Row);
-    progDrawMob->setValue(++done);
-  }
+  const std::expected<void, MobSpawnFailure> drawn =
+      ReadMobSpawns(fileSystem_, dataFolder_, db_.Monsters, spawns,
+                    [&](const MobSpawn& spawn, std::span<const SpawnPoint> points) {
+                      DrawMobSpawn(points, spawn.PointColour);
+                      if (spawn.Row == panelRow) DrawMonsterPanel(spawn.Row);
+                      progDrawMob->setValue(++done);
+                    });
 
   pbM->update();
   pbMob->update();
   progDrawMob->hide();
   if (!drawn) {
     const QString file = QDir::toNativeSeparators(
-        QString::fromStdString(SpawnFileName(db_.Monsters[failedRow].Picture).string()));
+        QString::fromStdString(SpawnFileName(db_.Monsters[drawn.error().Row].Picture).string()));
     messages_.Error(this, GeneralErrorCaption(),
                     QStringLiteral("Не удалось прочитать файл ") + file + ": " +
-                        QString::fromStdString(drawn.error().Message));
+                        QString::fromStdString(drawn.error().Error.Message));
   }
 }
 
-std::expected<void, SpawnFileError> MonsterPage::DrawMobSpawn(std::uint16_t row, Colour colour) {
-  const MonsterType& mob = db_.Monsters[row];
-  if (mob.Picture.empty()) return {};
-  const auto file = ReadSpawnFile(dataFolder_ / SpawnFileName(mob.Picture));
-  if (!file) return std::unexpected(file.error());
-  if (!file->has_value()) return {};
-  // A file shorter than its header holds no points.
-  const auto points = DecodeSpawn(**file);
-  if (!points) return {};
-
+void MonsterPage::DrawMobSpawn(std::span<const SpawnPoint> points, Colour colour) {
+  // Writing pixels detaches the canvas from the composed map; no points, no copy.
+  if (points.empty()) return;
   QImage& canvas = pbM->Canvas();
   const QRgb rgb = qRgb(colour.R, colour.G, colour.B);
   uchar* const bits = canvas.bits();
   const qsizetype stride = canvas.bytesPerLine();
   const int width = canvas.width();
   const int height = canvas.height();
-  for (const SpawnPoint point : *points) {
+  for (const SpawnPoint point : points) {
     if (point.X >= width || point.Y >= height) continue;
     reinterpret_cast<QRgb*>(bits + point.Y * stride)[point.X] = rgb;
   }
-  return {};
 }
 
 void MonsterPage::CurrentCharacterChanged() {

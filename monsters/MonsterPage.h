@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <expected>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "character/CurrentCharacter.h"
@@ -17,6 +17,7 @@
 #include "monsters/MonsterSearch.h"
 #include "monsters/MonsterView.h"
 #include "monsters/SpawnFile.h"
+#include "platform/FileSystem.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
 #include "ui/MessageBoxes.h"
@@ -29,14 +30,16 @@ struct PictureLists;
 
 // The monster atlas: twelve map buttons, the list of the chosen map's monsters, the map with
 // the spawn points of the selected monsters and the panel of the topmost selected one. Spawn
-// files are read from the data folder; the current character colours a monster's level.
+// files are read from the data folder through fileSystem; the current character colours a
+// monster's level.
 class MonsterPage : public QWidget {
   Q_OBJECT
  public:
   MonsterPage(const GameDatabase& db, const PictureLists& pictures,
               CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
               MessageBoxes& messages = DesktopMessages(),
-              SaveFileChooser& files = DesktopFileChooser(), QWidget* parent = nullptr);
+              SaveFileChooser& files = DesktopFileChooser(),
+              FileSystem& fileSystem = SystemFileSystem(), QWidget* parent = nullptr);
 
   // btnMapMob1..btnMapMob12 by map number; entry 0 is unused.
   std::array<GlyphButton*, kMobMapCount + 1> btnMapMob{};
@@ -63,8 +66,8 @@ class MonsterPage : public QWidget {
   void listMobClick();
   // Redraws the shown monster panel, whose level colour follows the current character.
   void CurrentCharacterChanged();
-  // Sets the points of monster row's spawn file on the map view, without repainting it.
-  std::expected<void, SpawnFileError> DrawMobSpawn(std::uint16_t row, Colour colour);
+  // Sets one monster's spawn points on the map view in its colour, without repainting it.
+  void DrawMobSpawn(std::span<const SpawnPoint> points, Colour colour);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,7 @@ class MonsterPage : public QWidget {
   CurrentCharacter currentCharacter_;
   std::filesystem::path dataFolder_;
   MessageBoxes& messages_;
+  FileSystem& fileSystem_;
   MonsterView view_;
   MonsterSearch search_;
   // The current map as the view shows it without points, composed once per choice of map.

@@ -4,8 +4,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/FileRead.h"
-
 namespace velmora {
 
 namespace {
@@ -65,16 +63,16 @@ std::filesystem::path SpawnFileName(const std::string& picture) {
 }
 
 std::expected<std::optional<std::vector<std::uint8_t>>, SpawnFileError> ReadSpawnFile(
-    const std::filesystem::path& file) {
+    const std::filesystem::path& file, FileSystem& files) {
   // Regular files only: a FIFO or a device in a spawn file's place is reported, never waited
   // for. The header bounds what is worth reading, so a huge file is never loaded whole.
-  auto header = ReadDataFilePrefix(file, kSpawnHeaderSize);
+  auto header = files.Read(file, kSpawnHeaderSize);
   if (!header && header.error() == std::errc::no_such_file_or_directory) return std::nullopt;
   if (!header) return std::unexpected(SpawnFileError{header.error().message()});
   if (header->size() < kSpawnHeaderSize) return std::move(*header);
   const std::size_t wanted =
       SpawnBytesThatCount(ReadSpawnHeader(std::span(*header).first<kSpawnHeaderSize>()));
-  auto bytes = ReadDataFilePrefix(file, wanted);
+  auto bytes = files.Read(file, wanted);
   if (!bytes) return std::unexpected(SpawnFileError{bytes.error().message()});
   return std::move(*bytes);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace velmora {
 
 // Spawn points are pixels of the 512x512 map picture.
@@ -56,6 +58,6 @@ std::filesystem::path SpawnFileName(const std::string& picture);
 // Reads a spawn file into memory: the whole file, or of a longer file only the bytes that
 // can reach the map. No value (nullopt) when the file does not exist.
 std::expected<std::optional<std::vector<std::uint8_t>>, SpawnFileError> ReadSpawnFile(
-    const std::filesystem::path& file);
+    const std::filesystem::path& file, FileSystem& files = SystemFileSystem());
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "character/CharacterRecord.h"
 #include "gamedb/MonsterLookup.h"
 #include "monsters/MonsterPage.h"
+#include "tests/fakes/MemoryFiles.h"
+#include "tests/fakes/SaveFileStub.h"
 #include "ui/Bitmap.h"
 
 namespace velmora::testing {
@@ -25,18 +29,15 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreyStart = qRgb(128, 128, 127);
 
 // The points of a spawn file, read byte by byte as the format describes it, kept to the map.
-Pixels SpawnPixels(const QString& file) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = in.readAll();
+Pixels SpawnPixels(const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() < 6) return {};
-  const auto at = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
+  const auto at = [&](std::size_t i) { return bytes[i]; };
   const int right = at(0) << 8 | at(1);
   const int left = at(2) << 8 | at(3);
   int x = left;
   int y = at(4) << 8 | at(5);
   Pixels pixels;
-  for (int i = 6; i < bytes.size(); ++i) {
+  for (std::size_t i = 6; i < bytes.size(); ++i) {
     if (at(i) == 0) {
       x += 8;
     } else {
@@ -113,15 +114,19 @@ const char* const kMapPictures[] = {"BloodyIce",    "DesertScream", "GreenDespai
                                     "ForgottenRuin", "Lakeside"};
 
 // The page on the sample data: its maps and monster pictures in the picture lists, as loading
-// puts them there, and its spawn files in the data folder.
+// puts them there, and its spawn files in the data folder, held in memory.
 class MonsterPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
     ASSERT_TRUE(QFile::exists(SampleFile("VM-quests.dat")))
         << "sample data missing in " VELMORA_SAMPLE_DIR;
-    std::filesystem::copy(std::filesystem::path(VELMORA_SAMPLE_DIR) / "MobData",
-                          DataFolder() / "MobData");
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(VELMORA_SAMPLE_DIR) / "MobData")) {
+      auto bytes = SystemFileSystem().Read(entry.path(), entry.file_size());
+      ASSERT_TRUE(bytes.has_value()) << entry.path();
+      files.Files[DataFolder() / "MobData" / entry.path().filename()] = std::move(*bytes);
+    }
     for (std::size_t row = 1; row <= db.Monsters.HighSlot(); ++row) {
       MonsterType& mob = db.Monsters.Row(row);
       const QImage picture =
@@ -143,7 +148,7 @@ class MonsterPageTest : public PageTest {
     }
     page = std::make_unique<MonsterPage>(
         db, pictures, [this]() -> const CharacterType& { return character; }, DataFolder(),
-        messages);
+        messages, saveFiles, files);
     page->resize(1010, 560);
     page->show();
     QCoreApplication::processEvents();
@@ -167,8 +172,13 @@ class MonsterPageTest : public PageTest {
   QString EntryText(int index, int column) const {
     return page->listMob->topLevelItem(index)->text(column);
   }
+  // The name of a spawn file in the data folder.
+  std::filesystem::path SpawnFile(const char* picture) const {
+    return DataFolder() / "MobData" / (std::string(picture) + ".dat");
+  }
   Pixels Spawn(const char* picture) const {
-    return SpawnPixels(DataFile(QStringLiteral("MobData/%1.dat").arg(picture)));
+    const auto file = files.Files.find(SpawnFile(picture));
+    return file == files.Files.end() ? Pixels() : SpawnPixels(file->second);
   }
   const QImage& Map() const { return page->pbM->Canvas(); }
   const QImage& Panel() const { return page->pbMob->Canvas(); }
@@ -183,6 +193,8 @@ class MonsterPageTest : public PageTest {
     return expected;
   }
 
+  MemoryFiles files;
+  SaveFileStub saveFiles;
   CharacterType character = DefaultCharacter();
   std::unique_ptr<MonsterPage> page;
 };
@@ -404,12 +416,9 @@ TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
   PressMap(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(DataFile("MobData/NipperLug.dat"));
-    if (!c.bytes.isEmpty()) {
-      QFile out(DataFile("MobData/NipperLug.dat"));
-      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-      out.write(c.bytes);
-    }
+    files.Files.erase(SpawnFile("NipperLug"));
+    if (!c.bytes.isEmpty())
+      files.Files[SpawnFile("NipperLug")].assign(c.bytes.begin(), c.bytes.end());
     page->listMob->clearSelection();
     SelectEntries(0, 1);
     EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"),
@@ -422,8 +431,9 @@ TEST_F(MonsterPageTest, MissingOrShortSpawnFileDrawsNothingButKeepsItsColour) {
 TEST_F(MonsterPageTest, UnreadableSpawnFileIsReportedAndEndsTheClick) {
   Start();
   PressMap(1);
-  ASSERT_TRUE(QFile::remove(DataFile("MobData/Rabithorn.dat")));
-  ASSERT_TRUE(QDir().mkpath(DataFile("MobData/Rabithorn.dat")));
+  // A folder in the file's place.
+  ASSERT_TRUE(files.Files.contains(SpawnFile("Rabithorn")));
+  files.ReadErrors[SpawnFile("Rabithorn")] = std::make_error_code(std::errc::is_a_directory);
   SelectEntries(0, 7);
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_EQ(messages.boxes[0].caption, GeneralErrorCaption());
