@@ -282,7 +282,7 @@ void TfrmLoad::timStartTimer() {
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));
   main_.equipmentPage()->PrepareForceButtons();
-  main_.equipmentPage()->DrawItemCard(0, false, false);
+  main_.equipmentPage()->DrawItemCard(0);
   SetMessage(QStringLiteral("Загрузка завершена"));
   main_.characterPage()->PrepareCharacterPage();
   files_.Clear();

@@ -352,35 +352,45 @@ void EquipmentPage::Paint(const DrawList& ops) {
   pbE->update();
 }
 
-void EquipmentPage::DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory) {
+void EquipmentPage::DrawItemCard(std::uint16_t item) {
   if (!view_.HasItem(item)) {
     pbE->Clear();
     return;
   }
-  if (newItem) view_.EnableItemControls(item);
   const ItemCard card = LayoutItemCard(db_, item, view_.Upgrade, currentCharacter_(), cardMetrics_);
   Paint(card.Ops);
   listCat->clear();
   for (const std::string& name : card.Catalysts) listCat->addItem(QString::fromStdString(name));
-  view_.ItemShown(item);
-  ShowComparison();
-  if (addToHistory) AddToHistory();
+}
+
+void EquipmentPage::ShowChange(const EquipmentView::Change& change) {
+  if (!change) return;
+  if (change.Tree) ShowTree();
+  if (change.Crafts) FillCraftCombo();
+  if (change.SelectNode) HighlightViewedNode();
+  QTreeWidgetItem* shownNode = change.ScrollToNode ? tree->currentItem() : nullptr;
+  if (shownNode) tree->scrollToItem(shownNode);
+  if (change.Overview) {
+    Paint(
+        LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[*change.Overview].Text, cardMetrics_));
+    // No item is viewed: nothing of the last one is offered.
+    listCat->clear();
+  } else if (change.Card) {
+    DrawItemCard(view_.ViewedItem);
+  }
+  if (change.CompareWindow) ShowComparison();
   ShowControls();
 }
 
-void EquipmentPage::FillTree(int kind) {
-  if (view_.ChooseKind(kind)) ShowTree();
-}
+void EquipmentPage::FillTree(int kind) { ShowChange(view_.ChooseKind(kind)); }
 
 void EquipmentPage::ShowTree() {
   tree->clear();
   for (const TreeNode& node : view_.Tree) {
     auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
-    for (const std::string& child : node.Children)
-      new QTreeWidgetItem(top, {QString::fromStdString(child)});
+    for (const TreeItem& child : node.Children)
+      new QTreeWidgetItem(top, {QString::fromStdString(child.Text)});
   }
-  FillCraftCombo();
-  ShowControls();
 }
 
 void EquipmentPage::FillCraftCombo() {
@@ -397,25 +407,7 @@ void EquipmentPage::treeClick() {
   QTreeWidgetItem* parent = node->parent();
   const int top = tree->indexOfTopLevelItem(parent ? parent : node);
   const int child = parent ? parent->indexOfChild(node) : -1;
-  switch (view_.ClickNode(top, child)) {
-    case EquipmentView::NodeClick::kItem:
-      ShowClickedItem();
-      break;
-    case EquipmentView::NodeClick::kGroup:
-      Paint(LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[top].Text, cardMetrics_));
-      // No item is viewed: nothing of the last one is offered.
-      listCat->clear();
-      FillCraftCombo();
-      ShowControls();
-      break;
-    case EquipmentView::NodeClick::kNothing:
-      break;
-  }
-}
-
-void EquipmentPage::ShowClickedItem() {
-  FillCraftCombo();
-  DrawItemCard(view_.ViewedItem, true, true);
+  ShowChange(view_.TreeClick(top, child));
 }
 
 void EquipmentPage::edSearchChange(const QString& text) {
@@ -425,34 +417,9 @@ void EquipmentPage::edSearchChange(const QString& text) {
   edSearch->ShowResults(results);
 }
 
-void EquipmentPage::ShowFoundItem(std::uint16_t item) {
-  const std::uint8_t treeKind = view_.TreeKind;
-  const EquipmentView::NodeClick click = view_.ChooseItem(item);
-  if (view_.TreeKind != treeKind) ShowTree();
-  if (click != EquipmentView::NodeClick::kItem) return;
-  HighlightViewedNode();
-  if (QTreeWidgetItem* node = tree->currentItem()) tree->scrollToItem(node);
-  ShowClickedItem();
-}
+void EquipmentPage::ShowFoundItem(std::uint16_t item) { ShowChange(view_.ShowFoundItem(item)); }
 
-void EquipmentPage::AddToHistory() {
-  view_.AddToHistory();
-  ShowControls();
-}
-
-void EquipmentPage::CurrentCharacterChanged() {
-  if (view_.HasItem(view_.ViewedItem))
-    DrawItemCard(view_.ViewedItem, false, false);
-  else
-    ShowComparison();  // the compared cards read the character too
-}
-
-void EquipmentPage::ShowRestored() {
-  FillCraftCombo();
-  HighlightViewedNode();
-  DrawItemCard(view_.ViewedItem, false, false);
-  ShowControls();
-}
+void EquipmentPage::CurrentCharacterChanged() { ShowChange(view_.CharacterChanged()); }
 
 void EquipmentPage::HighlightViewedNode() {
   // Showing the node may open its group; that opening is the page's, not the user's.
@@ -469,48 +436,25 @@ void EquipmentPage::HighlightViewedNode() {
   tree->setCurrentItem(node);
 }
 
-void EquipmentPage::btnHprevClick() {
-  if (view_.Back()) ShowRestored();
-}
+void EquipmentPage::btnHprevClick() { ShowChange(view_.Back()); }
 
-void EquipmentPage::btnHnextClick() {
-  if (view_.Forward()) ShowRestored();
-}
+void EquipmentPage::btnHnextClick() { ShowChange(view_.Forward()); }
 
-void EquipmentPage::btnCoreClick(int core) {
-  if (view_.ApplyCore(core)) Redraw();
-}
+void EquipmentPage::btnCoreClick(int core) { ShowChange(view_.CoreClick(core)); }
 
-void EquipmentPage::btnSlotClick(int count) {
-  if (view_.ChooseSlotCount(count)) Redraw();
-}
+void EquipmentPage::btnSlotClick(int count) { ShowChange(view_.SlotClick(count)); }
 
-void EquipmentPage::btnSlotExtClick(int extender) {
-  if (view_.ApplySlotExtender(extender)) Redraw();
-}
+void EquipmentPage::btnSlotExtClick(int extender) { ShowChange(view_.SlotExtClick(extender)); }
 
-void EquipmentPage::btnCraftClick(int craftLevel) {
-  if (view_.ApplyCraft(craftLevel)) Redraw();
-}
+void EquipmentPage::btnCraftClick(int craftLevel) { ShowChange(view_.CraftClick(craftLevel)); }
 
-void EquipmentPage::btnCraft5Click() {
-  if (view_.RemoveCraft()) Redraw();
-}
+void EquipmentPage::btnCraft5Click() { ShowChange(view_.RemoveCraftClick()); }
 
-void EquipmentPage::btnFUClick(int button) {
-  if (view_.AddForceOption(button)) Redraw();
-}
+void EquipmentPage::btnFUClick(int button) { ShowChange(view_.ForceButtonClick(button)); }
 
-void EquipmentPage::btnCompareClick() {
-  view_.TogglePin();
-  ShowComparison();
-  ShowControls();
-}
+void EquipmentPage::btnCompareClick() { ShowChange(view_.TogglePin()); }
 
-void EquipmentPage::frmCompareClose() {
-  view_.Unpin();
-  ShowControls();
-}
+void EquipmentPage::frmCompareClose() { ShowChange(view_.Unpin()); }
 
 void EquipmentPage::ShowComparison() {
   if (!view_.Compare) {
@@ -557,11 +501,9 @@ void EquipmentPage::btnPasteCodeClick() {
 }
 
 bool EquipmentPage::ShowUpgradedItem(std::uint16_t item, const UpgradeState& state) {
-  if (!view_.ShowUpgradedItem(item, state)) return false;
-  FillCraftCombo();
-  HighlightViewedNode();
-  DrawItemCard(view_.ViewedItem, false, true);
-  return true;
+  const EquipmentView::Change change = view_.ShowUpgradedItem(item, state);
+  ShowChange(change);
+  return static_cast<bool>(change);
 }
 
 }  // namespace velmora

@@ -83,9 +83,10 @@ class EquipmentPage : public QWidget {
 
   // Gives the force-upgrade buttons their icons and hints, all disabled.
   void PrepareForceButtons();
-  // Draws the card of an item (0 = none) on pbE and fills listCat; a new item also sets which
-  // extenders and force-upgrade buttons are enabled.
-  void DrawItemCard(std::uint16_t item, bool newItem, bool addToHistory);
+  // Draws the card of an item with the view's upgrade state on pbE and lists its catalysts in
+  // listCat; a black card for 0 or a row without a card. It only draws: what the view shows is
+  // decided by its operations.
+  void DrawItemCard(std::uint16_t item);
 
   // The current character changed: the card shown is drawn again for it, with no history
   // entry. A set overview and the black card do not read the character and stay.
@@ -93,7 +94,6 @@ class EquipmentPage : public QWidget {
 
   void FillTree(int kind);
   void treeClick();
-  void AddToHistory();
   void btnHprevClick();
   void btnHnextClick();
 
@@ -126,15 +126,13 @@ class EquipmentPage : public QWidget {
   void CreateForceControls();
   void CreateShareControls();
   void CreateTabOrder();
+  // Shows what an operation of the view changed, then the controls.
+  void ShowChange(const EquipmentView::Change& change);
   // Brings the buttons and the history bar in line with the view.
   void ShowControls();
   void FillCraftCombo();
   // Puts the view's tree into the tree control.
   void ShowTree();
-  // The card of the item a click on the tree has just made the viewed item.
-  void ShowClickedItem();
-  void Redraw() { DrawItemCard(view_.ViewedItem, false, true); }
-  void ShowRestored();
   // Highlights the viewed item's node when the tree shows its kind, and no node otherwise.
   void HighlightViewedNode();
   void Paint(const DrawList& ops);

@@ -24,12 +24,14 @@ std::vector<TreeNode> TreeRows(const GameDatabase& db, int kind) {
   for (std::size_t row = 1; row <= items.HighSlot(); ++row) {
     const EquipmentType& item = items[row];
     if (item.Kind != kind) continue;
+    const auto itemRow = static_cast<std::uint16_t>(row);
     if (!armour) {
-      nodes.push_back({item.Name, {}});
+      nodes.push_back({item.Name, itemRow, {}});
       continue;
     }
     if (item.Grade > lastGrade || nodes.empty()) {
-      nodes.push_back({item.Grade == 1 ? std::string("-") : std::string(FirstWord(item.Name)), {}});
+      nodes.push_back(
+          {item.Grade == 1 ? std::string("-") : std::string(FirstWord(item.Name)), 0, {}});
       lastGrade = item.Grade;
     }
     std::string text = item.Name;
@@ -37,7 +39,7 @@ std::vector<TreeNode> TreeRows(const GameDatabase& db, int kind) {
       const std::size_t blank = text.find(' ');
       text.erase(0, blank == std::string::npos ? text.size() : blank + 1);
     }
-    nodes.back().Children.push_back(std::move(text));
+    nodes.back().Children.push_back({std::move(text), itemRow});
   }
   return nodes;
 }

@@ -12,11 +12,19 @@ namespace velmora {
 
 struct GameDatabase;
 
+// An item in the tree: the text it is listed under and its equipment row.
+struct TreeItem {
+  std::string Text;
+  std::uint16_t Row = 0;
+  friend bool operator==(const TreeItem&, const TreeItem&) = default;
+};
+
 // A top-level node of the item tree: an item (weapon kinds) or an armour set of one grade
-// with its items as children.
+// (Row 0) with its items as children.
 struct TreeNode {
   std::string Text;
-  std::vector<std::string> Children;
+  std::uint16_t Row = 0;
+  std::vector<TreeItem> Children;
   friend bool operator==(const TreeNode&, const TreeNode&) = default;
 };
 

@@ -6,16 +6,17 @@
 
 namespace velmora {
 
-bool EquipmentView::ChooseKind(int kind) {
+EquipmentView::Change EquipmentView::ChooseKind(int kind) {
   // The tree's own kind decides: going back in the history may have changed CurrentKind.
-  if (kind == TreeKind) return false;
+  if (kind == TreeKind) return {};
   CurrentKind = static_cast<std::uint8_t>(kind);
   TreeKind = CurrentKind;
   Tree = TreeRows(db_, kind);
   CraftKind = CurrentKind;
   CraftList = CraftNames(db_, kind);
   CraftSelected = CraftList.empty() ? -1 : 0;
-  return true;
+  ++craftListings_;
+  return {.Tree = true, .Crafts = true};
 }
 
 void EquipmentView::ShowCraftsOf(int kind) {
@@ -25,6 +26,7 @@ void EquipmentView::ShowCraftsOf(int kind) {
   if (names == CraftList) return;
   CraftList = std::move(names);
   CraftSelected = CraftList.empty() ? -1 : 0;
+  ++craftListings_;
 }
 
 EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
@@ -38,9 +40,9 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   }
   std::uint16_t row = 0;
   if (child < 0) {
-    row = FindItem(db_, ItemNameFromNode(node.Text, nullptr));
+    row = node.Row;
   } else if (child < static_cast<int>(node.Children.size())) {
-    row = FindItem(db_, ItemNameFromNode(node.Children[child], &node.Text));
+    row = node.Children[child].Row;
   }
   if (row == 0) return NodeClick::kNothing;
   // What the tree shows belongs to its own kind, whatever the history restored.
@@ -49,6 +51,23 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   Upgrade = {};
   ShowCraftsOf(db_.Equipment[row].Kind);
   return NodeClick::kItem;
+}
+
+EquipmentView::Change EquipmentView::TreeClick(int top, int child) {
+  const unsigned listings = craftListings_;
+  Change change;
+  switch (ClickNode(top, child)) {
+    case NodeClick::kItem:
+      change = ShowItem(ViewedItem);
+      break;
+    case NodeClick::kGroup:
+      change.Overview = top;
+      break;
+    case NodeClick::kNothing:
+      return {};
+  }
+  change.Crafts = craftListings_ != listings;
+  return change;
 }
 
 EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
@@ -60,13 +79,51 @@ EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
   return place ? ClickNode(place->Top, place->Child) : NodeClick::kNothing;
 }
 
-bool EquipmentView::ShowUpgradedItem(std::uint16_t item, const UpgradeState& state) {
-  if (!HasItem(item)) return false;
+EquipmentView::Change EquipmentView::ShowFoundItem(std::uint16_t item) {
+  const std::uint8_t treeKind = TreeKind;
+  const unsigned listings = craftListings_;
+  Change change;
+  if (ChooseItem(item) == NodeClick::kItem) {
+    change = ShowItem(ViewedItem);
+    change.SelectNode = true;
+    change.ScrollToNode = true;
+  }
+  change.Tree = TreeKind != treeKind;
+  change.Crafts = craftListings_ != listings;
+  return change;
+}
+
+EquipmentView::Change EquipmentView::ShowItem(std::uint16_t item) {
+  if (!HasItem(item)) return {};
+  ViewedItem = item;
+  EnableItemControls(item);
+  return CardShown(true);
+}
+
+EquipmentView::Change EquipmentView::ShowUpgradedItem(std::uint16_t item,
+                                                      const UpgradeState& state) {
+  if (!HasItem(item)) return {};
+  const unsigned listings = craftListings_;
   // As a history entry of that item would show it: an extended slot has used the extenders.
   bool extended = false;
   for (int k = 1; k <= kMaxSlots; ++k) extended = extended || state.SlotExtended[k] != 0;
   Restore(HistoryEntry{db_.Equipment[item].Kind, item, !extended, state});
-  return true;
+  Change change = CardShown(true);
+  change.Crafts = craftListings_ != listings;
+  change.SelectNode = true;
+  return change;
+}
+
+EquipmentView::Change EquipmentView::CardShown(bool record) {
+  Change change{.Card = true};
+  if (!HasItem(ViewedItem)) return change;
+  ItemShown(ViewedItem);
+  change.CompareWindow = Compare.has_value();
+  if (record) {
+    AddToHistory();
+    change.History = true;
+  }
+  return change;
 }
 
 std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
@@ -76,16 +133,11 @@ std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
 
 std::optional<EquipmentView::NodePlace> EquipmentView::NodeOf(std::uint16_t item) const {
   if (item == 0) return std::nullopt;
-  // The node found the way a click finds its item, so the two never disagree.
   for (int top = 0; top < static_cast<int>(Tree.size()); ++top) {
     const TreeNode& node = Tree[top];
-    if (node.Children.empty()) {
-      if (FindItem(db_, ItemNameFromNode(node.Text, nullptr)) == item) return NodePlace{top, -1};
-      continue;
-    }
+    if (node.Row == item) return NodePlace{top, -1};
     for (int child = 0; child < static_cast<int>(node.Children.size()); ++child)
-      if (FindItem(db_, ItemNameFromNode(node.Children[child], &node.Text)) == item)
-        return NodePlace{top, child};
+      if (node.Children[child].Row == item) return NodePlace{top, child};
   }
   return std::nullopt;
 }
@@ -125,7 +177,7 @@ bool EquipmentView::ApplyCore(int core) {
 bool EquipmentView::ChooseSlotCount(int count) {
   if (ViewedItem == 0) return false;
   SetSlotCount(Upgrade, count);
-  // Enabled before the redraw, so the history entry records the extenders as they now are.
+  // Enabled before the history entry, so that it records the extenders as they now are.
   ExtendersEnabled = true;
   return true;
 }
@@ -156,35 +208,68 @@ bool EquipmentView::AddForceOption(int button) {
   return velmora::AddForceOption(db_, Upgrade, db_.Equipment[ViewedItem].Part, button);
 }
 
-bool EquipmentView::TogglePin() {
+EquipmentView::Change EquipmentView::CoreClick(int core) { return Upgraded(ApplyCore(core)); }
+
+EquipmentView::Change EquipmentView::SlotClick(int count) {
+  return Upgraded(ChooseSlotCount(count));
+}
+
+EquipmentView::Change EquipmentView::SlotExtClick(int extender) {
+  return Upgraded(ApplySlotExtender(extender));
+}
+
+EquipmentView::Change EquipmentView::CraftClick(int craftLevel) {
+  return Upgraded(ApplyCraft(craftLevel));
+}
+
+EquipmentView::Change EquipmentView::RemoveCraftClick() { return Upgraded(RemoveCraft()); }
+
+EquipmentView::Change EquipmentView::ForceButtonClick(int button) {
+  return Upgraded(AddForceOption(button));
+}
+
+EquipmentView::Change EquipmentView::TogglePin() {
   if (Compare) {
     Compare.reset();
-    return true;
+    return {.CompareWindow = true, .Pin = true};
   }
-  if (!HasItem(ViewedItem)) return false;
+  if (!HasItem(ViewedItem)) return {};
   const CardItem viewed{ViewedItem, Upgrade};
   Compare = Comparison{viewed, viewed};
-  return true;
+  return {.CompareWindow = true, .Pin = true};
+}
+
+EquipmentView::Change EquipmentView::Unpin() {
+  if (!Compare) return {};
+  Compare.reset();
+  return {.Pin = true};
 }
 
 void EquipmentView::ItemShown(std::uint16_t item) {
   if (Compare && HasItem(item)) Compare->Shown = CardItem{item, Upgrade};
 }
 
+EquipmentView::Change EquipmentView::CharacterChanged() const {
+  return {.Card = HasItem(ViewedItem), .CompareWindow = Compare.has_value()};
+}
+
 void EquipmentView::AddToHistory() {
   History.AddToHistory({CurrentKind, ViewedItem, ExtendersEnabled, Upgrade});
 }
 
-bool EquipmentView::Back() {
-  const HistoryEntry* entry = History.Back();
-  if (entry) Restore(*entry);
-  return entry != nullptr;
-}
+EquipmentView::Change EquipmentView::Back() { return ShowRestored(History.Back()); }
 
-bool EquipmentView::Forward() {
-  const HistoryEntry* entry = History.Forward();
-  if (entry) Restore(*entry);
-  return entry != nullptr;
+EquipmentView::Change EquipmentView::Forward() { return ShowRestored(History.Forward()); }
+
+EquipmentView::Change EquipmentView::ShowRestored(const HistoryEntry* entry) {
+  if (!entry) return {};
+  const unsigned listings = craftListings_;
+  Restore(*entry);
+  Change change = CardShown(false);
+  change.Crafts = craftListings_ != listings;
+  change.History = true;
+  change.SelectNode = true;
+  return change;
 }
 
 void EquipmentView::Restore(const HistoryEntry& entry) {

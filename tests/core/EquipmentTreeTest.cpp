@@ -25,6 +25,11 @@ class EquipmentTreeTest : public ::testing::Test {
       if (const auto* text = std::get_if<DrawText>(&op)) texts.push_back(text->Text);
     return texts;
   }
+  static std::vector<std::string> ChildTexts(const TreeNode& node) {
+    std::vector<std::string> texts;
+    for (const TreeItem& child : node.Children) texts.push_back(child.Text);
+    return texts;
+  }
   static std::vector<DrawPicture> Pictures(const DrawList& ops) {
     std::vector<DrawPicture> pictures;
     for (const DrawOp& op : ops)
@@ -39,20 +44,23 @@ TEST_F(EquipmentTreeTest, ArmourKindIsGroupedByGrade) {
   for (const TreeNode& node : nodes) groups.push_back(node.Text);
   EXPECT_EQ(groups, (std::vector<std::string>{"-", "Reinforced", "Iron", "Shadowsteel", "Bluestin",
                                               "Titanium", "Osmium", "Shineguard", "Mithril"}));
-  EXPECT_EQ(nodes[0].Children,
+  EXPECT_EQ(ChildTexts(nodes[0]),
             (std::vector<std::string>{"Armourgloves", "Armourboots", "Armourhelm", "Armoursuit"}));
-  EXPECT_EQ(nodes[1].Children,
+  EXPECT_EQ(ChildTexts(nodes[1]),
             (std::vector<std::string>{"Armourgloves", "Armourboots", "Armourhelm", "Armoursuit"}));
-  EXPECT_EQ(nodes[7].Children, (std::vector<std::string>{
-                                   "Gauntlet (WA)", "Greaves (WA)", "Visor (WA)", "Plate (WA)",
-                                   "Gauntlet (FS)", "Greaves (FS)", "Visor (FS)", "Plate (FS)"}));
+  EXPECT_EQ(
+      ChildTexts(nodes[7]),
+      (std::vector<std::string>{"Gauntlet (WA)", "Greaves (WA)", "Visor (WA)", "Plate (WA)",
+                                "Gauntlet (FS)", "Greaves (FS)", "Visor (FS)", "Plate (FS)"}));
 }
 
 TEST_F(EquipmentTreeTest, WeaponKindListsItsItems) {
   const std::vector<TreeNode> nodes = TreeRows(db, 5);
   ASSERT_EQ(nodes.size(), 10u);
-  EXPECT_EQ(nodes.front(), (TreeNode{"Crude Orb", {}}));
-  EXPECT_EQ(nodes.back(), (TreeNode{"Mithril Orb", {}}));
+  EXPECT_EQ(nodes.front().Text, "Crude Orb");
+  EXPECT_TRUE(nodes.front().Children.empty());
+  EXPECT_EQ(nodes.back().Text, "Mithril Orb");
+  EXPECT_TRUE(nodes.back().Children.empty());
   EXPECT_TRUE(TreeRows(db, 0).empty());
 }
 
@@ -76,6 +84,60 @@ TEST_F(EquipmentTreeTest, NodeTextsLeadBackToTheirRows) {
     EXPECT_EQ(FindItem(db, ItemNameFromNode(c.text, c.parent ? &parent : nullptr)), c.row)
         << c.text;
   }
+}
+
+// A node carries its row, so a click needs no lookup by name.
+TEST_F(EquipmentTreeTest, NodesCarryTheirRows) {
+  struct Case {
+    int kind, top, child;  // child -1 for the top-level node
+    std::uint16_t row;     // 0 for a group
+  };
+  const Case cases[] = {
+      {7, 7, 0, 89},   // "Shineguard Gauntlet (WA)"
+      {7, 8, 0, 97},   // "Mithril Gauntlet (WA)"
+      {7, 0, 0, 61},   // "Armourgloves" under "-"
+      {7, 1, 0, 65},   // "Reinforced Armourgloves"
+      {7, 4, 1, 78},   // "Bluestin Armourboots"
+      {7, 2, -1, 0},   // the "Iron" group
+      {1, 0, -1, 1},   // "Great Sword"
+      {1, 6, -1, 7},   // "Shadowtitanium Great Sword"
+      {5, 4, -1, 45},  // "Bluestin Orb"
+  };
+  for (const Case& c : cases) {
+    const std::vector<TreeNode> nodes = TreeRows(db, c.kind);
+    ASSERT_LT(c.top, static_cast<int>(nodes.size()));
+    const TreeNode& node = nodes[c.top];
+    if (c.child < 0) {
+      EXPECT_EQ(node.Row, c.row) << c.kind << " " << c.top;
+    } else {
+      ASSERT_LT(c.child, static_cast<int>(node.Children.size()));
+      EXPECT_EQ(node.Children[c.child].Row, c.row) << c.kind << " " << c.top << " " << c.child;
+    }
+  }
+}
+
+// Every node of every kind carries the row its name stands for, so the rows a click shows are
+// those the names led to.
+TEST_F(EquipmentTreeTest, EveryNodesRowIsTheRowOfItsName) {
+  std::size_t items = 0;
+  for (int kind = 1; kind <= 9; ++kind) {
+    for (const TreeNode& node : TreeRows(db, kind)) {
+      if (node.Children.empty()) {
+        EXPECT_EQ(node.Row, FindItem(db, ItemNameFromNode(node.Text, nullptr))) << node.Text;
+        EXPECT_EQ(db.Equipment[node.Row].Kind, kind) << node.Text;
+        ++items;
+        continue;
+      }
+      EXPECT_EQ(node.Row, 0) << node.Text;
+      for (const TreeItem& child : node.Children) {
+        EXPECT_EQ(child.Row, FindItem(db, ItemNameFromNode(child.Text, &node.Text)))
+            << node.Text << " " << child.Text;
+        EXPECT_EQ(db.Equipment[child.Row].Kind, kind) << child.Text;
+        ++items;
+      }
+    }
+  }
+  EXPECT_EQ(items, db.Equipment.HighSlot());  // every row of the table is in one tree
 }
 
 TEST_F(EquipmentTreeTest, MithrilOverviewShowsUnknownOnce) {

@@ -2,14 +2,36 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "equipment/EquipmentView.h"
 #include "gamedb/GameDatabase.h"
 
 namespace velmora {
+
+// Found by gtest through the type's namespace.
+void PrintTo(const EquipmentView::Change& change, std::ostream* out) {
+  *out << "{";
+  const std::pair<const char*, bool> flags[] = {{"Tree", change.Tree},
+                                                {"Crafts", change.Crafts},
+                                                {"Card", change.Card},
+                                                {"CompareWindow", change.CompareWindow},
+                                                {"Pin", change.Pin},
+                                                {"History", change.History},
+                                                {"SelectNode", change.SelectNode},
+                                                {"ScrollToNode", change.ScrollToNode}};
+  for (const auto& [name, set] : flags)
+    if (set) *out << " " << name;
+  if (change.Overview) *out << " Overview=" << *change.Overview;
+  *out << " }";
+}
+
 namespace {
+
+using Change = EquipmentView::Change;
 
 class EquipmentViewTest : public ::testing::Test {
  protected:
@@ -267,6 +289,176 @@ TEST_F(EquipmentViewTest, PinnedItemKeepsItsUpgradesWhileTheComparisonFollows) {
   EXPECT_TRUE(view.TogglePin());
   EXPECT_FALSE(view.Compare.has_value());
   EXPECT_FALSE(view.PinEnabled());
+}
+
+// A click on an item shows it as a new one and records it; a click on a group shows its set and
+// records nothing; a click beside the tree changes nothing.
+TEST_F(EquipmentViewTest, TreeClickSaysWhatItShowedAndRecorded) {
+  ASSERT_EQ(view.ChooseKind(7), (Change{.Tree = true, .Crafts = true}));
+  EXPECT_EQ(view.ChooseKind(7), Change{});
+  struct Case {
+    int top, child;
+    Change change;
+    std::uint16_t viewed;
+    int entries;
+  };
+  const Change recorded{.Card = true, .History = true};
+  const Case cases[] = {
+      {0, 0, recorded, 61, 1},         // "Armourgloves"
+      {2, -1, {.Overview = 2}, 0, 1},  // the "Iron" set
+      {7, 0, recorded, 89, 2},         // "Shineguard Gauntlet (WA)"
+      {9, -1, {}, 89, 2},              // past the tree
+      {0, 4, {}, 89, 2},               // past the group
+      {7, 0, recorded, 89, 3},         // the same item again is a new entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.top << ", " << c.child);
+    EXPECT_EQ(view.TreeClick(c.top, c.child), c.change);
+    EXPECT_EQ(view.ViewedItem, c.viewed);
+    EXPECT_EQ(view.History.HistoryEnd, c.entries);
+  }
+}
+
+// Each upgrade control that acts changes the card and records the new state; one that cannot
+// act on the item changes nothing.
+TEST_F(EquipmentViewTest, EveryUpgradeThatActsIsRecorded) {
+  view.ChooseKind(1);
+  ASSERT_TRUE(view.TreeClick(4, -1));  // grade 5: neither the Low core nor extender suits it
+  struct Case {
+    const char* control;
+    Change (*click)(EquipmentView&);
+    bool acts;
+  };
+  const Case cases[] = {
+      {"Low core", [](EquipmentView& v) { return v.CoreClick(1); }, false},
+      {"Medium core", [](EquipmentView& v) { return v.CoreClick(2); }, true},
+      {"option without a slot", [](EquipmentView& v) { return v.ForceButtonClick(4); }, false},
+      {"one slot", [](EquipmentView& v) { return v.SlotClick(1); }, true},
+      {"Attack option", [](EquipmentView& v) { return v.ForceButtonClick(4); }, true},
+      {"Low extender", [](EquipmentView& v) { return v.SlotExtClick(1); }, false},
+      {"Medium extender", [](EquipmentView& v) { return v.SlotExtClick(2); }, true},
+      {"craft +0", [](EquipmentView& v) { return v.CraftClick(1); }, true},
+      {"craft removed", [](EquipmentView& v) { return v.RemoveCraftClick(); }, true},
+  };
+  int entries = view.History.HistoryEnd;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const UpgradeState before = view.Upgrade;
+    const Change change = c.click(view);
+    if (c.acts) {
+      EXPECT_EQ(change, (Change{.Card = true, .History = true}));
+      ++entries;
+      EXPECT_EQ(view.History.History[view.History.HistoryPos].State, view.Upgrade);
+    } else {
+      EXPECT_EQ(change, Change{});
+      EXPECT_EQ(view.Upgrade, before);
+    }
+    EXPECT_EQ(view.History.HistoryEnd, entries);
+  }
+}
+
+// Going back and forth records nothing; a new item shown after going back drops the entries
+// ahead.
+TEST_F(EquipmentViewTest, NewItemAfterBackDropsTheEntriesAhead) {
+  view.ChooseKind(1);
+  for (int top = 0; top < 3; ++top) ASSERT_TRUE(view.TreeClick(top, -1));  // rows 1 to 3
+  const Change restored{.Card = true, .History = true, .SelectNode = true};
+  EXPECT_EQ(view.Back(), restored);
+  EXPECT_EQ(view.Back(), restored);
+  EXPECT_EQ(view.Back(), Change{});
+  EXPECT_EQ(view.ViewedItem, 1);
+  EXPECT_EQ(view.Forward(), restored);
+  EXPECT_EQ(view.ViewedItem, 2);
+  EXPECT_EQ(view.History.HistoryEnd, 3);
+
+  ASSERT_TRUE(view.TreeClick(5, -1));  // row 6
+  EXPECT_EQ(view.History.HistoryPos, 3);
+  EXPECT_EQ(view.History.HistoryEnd, 3);
+  EXPECT_EQ(view.Forward(), Change{});
+  ASSERT_TRUE(view.Back());
+  EXPECT_EQ(view.ViewedItem, 2);
+}
+
+// The craft list changes with the kind of the item shown, and only then.
+TEST_F(EquipmentViewTest, CraftListChangesWithTheShownItemsKind) {
+  view.ChooseKind(1);
+  ASSERT_EQ(view.TreeClick(0, -1), (Change{.Card = true, .History = true}));  // "Great Sword"
+  ASSERT_EQ(view.ChooseKind(7), (Change{.Tree = true, .Crafts = true}));
+  ASSERT_EQ(view.TreeClick(0, 0), (Change{.Card = true, .History = true}));  // "Armourgloves"
+  // Back to the sword: its bonuses replace the armour's, and no node stands for it.
+  EXPECT_EQ(view.Back(),
+            (Change{.Crafts = true, .Card = true, .History = true, .SelectNode = true}));
+  EXPECT_EQ(view.ViewedNode(), std::nullopt);
+  // A click in the tree brings back the tree's kind's bonuses.
+  EXPECT_EQ(view.TreeClick(1, 0),
+            (Change{.Crafts = true, .Card = true, .History = true}));  // "Reinforced Armourgloves"
+  EXPECT_EQ(view.Back(),
+            (Change{.Crafts = true, .Card = true, .History = true, .SelectNode = true}));
+  EXPECT_EQ(view.TreeClick(2, -1), (Change{.Crafts = true, .Overview = 2}));  // the "Iron" set
+}
+
+TEST_F(EquipmentViewTest, FoundItemFillsItsKindsTreeAndSelectsItsNode) {
+  view.ChooseKind(7);
+  const Change found{.Card = true, .History = true, .SelectNode = true, .ScrollToNode = true};
+  EXPECT_EQ(view.ShowFoundItem(89), found);  // "Shineguard Gauntlet (WA)", the tree's kind
+  Change otherKind = found;
+  otherKind.Tree = true;
+  otherKind.Crafts = true;
+  EXPECT_EQ(view.ShowFoundItem(45), otherKind);  // "Bluestin Orb"
+  EXPECT_EQ(view.History.HistoryEnd, 2);
+  EXPECT_EQ(view.ShowFoundItem(193), Change{});
+  EXPECT_EQ(view.ShowFoundItem(0), Change{});
+  EXPECT_EQ(view.History.HistoryEnd, 2);
+  EXPECT_EQ(view.TreeKind, 5);
+}
+
+TEST_F(EquipmentViewTest, UpgradedItemIsRecordedAndItsNodeSelected) {
+  view.ChooseKind(7);
+  UpgradeState state;
+  state.Upgrade = 3;
+  state.SlotCount = 1;
+  state.SlotExtended[1] = 1;
+  EXPECT_EQ(view.ShowUpgradedItem(1, state),  // "Great Sword" while the tree shows armour
+            (Change{.Crafts = true, .Card = true, .History = true, .SelectNode = true}));
+  EXPECT_EQ(view.Upgrade, state);
+  EXPECT_FALSE(view.ExtendersEnabled);
+  EXPECT_EQ(view.TreeKind, 7);
+  EXPECT_EQ(view.History.HistoryEnd, 1);
+  EXPECT_EQ(view.ShowUpgradedItem(193, {}), Change{});
+  EXPECT_EQ(view.ShowUpgradedItem(0, {}), Change{});
+  EXPECT_EQ(view.ViewedItem, 1);
+  EXPECT_EQ(view.History.HistoryEnd, 1);
+}
+
+// The comparison window follows every card of an item while an item is pinned; closing it
+// drops the pin and leaves the window to hide itself.
+TEST_F(EquipmentViewTest, ComparisonWindowFollowsTheCardWhilePinned) {
+  view.ChooseKind(7);
+  ASSERT_TRUE(view.TreeClick(0, 0));  // "Armourgloves"
+  EXPECT_EQ(view.TogglePin(), (Change{.CompareWindow = true, .Pin = true}));
+  EXPECT_EQ(view.CoreClick(1), (Change{.Card = true, .CompareWindow = true, .History = true}));
+  EXPECT_EQ(view.TreeClick(2, -1), (Change{.Overview = 2}));  // a set: the last item stays
+  EXPECT_EQ(view.Back(),
+            (Change{.Card = true, .CompareWindow = true, .History = true, .SelectNode = true}));
+  EXPECT_EQ(view.Unpin(), (Change{.Pin = true}));
+  EXPECT_EQ(view.Unpin(), Change{});
+  EXPECT_EQ(view.CoreClick(1), (Change{.Card = true, .History = true}));
+  ASSERT_TRUE(view.TogglePin());
+  EXPECT_EQ(view.TogglePin(), (Change{.CompareWindow = true, .Pin = true}));
+  EXPECT_FALSE(view.Compare.has_value());
+}
+
+// A change of character redraws what reads it, and records nothing.
+TEST_F(EquipmentViewTest, CharacterChangeRedrawsWhatReadsTheCharacter) {
+  EXPECT_EQ(view.CharacterChanged(), Change{});  // the black card
+  view.ChooseKind(7);
+  ASSERT_TRUE(view.TreeClick(0, 0));
+  EXPECT_EQ(view.CharacterChanged(), (Change{.Card = true}));
+  ASSERT_TRUE(view.TogglePin());
+  EXPECT_EQ(view.CharacterChanged(), (Change{.Card = true, .CompareWindow = true}));
+  ASSERT_TRUE(view.TreeClick(2, -1));  // a set overview does not read the character
+  EXPECT_EQ(view.CharacterChanged(), (Change{.CompareWindow = true}));
+  EXPECT_EQ(view.History.HistoryEnd, 1);
 }
 
 }  // namespace

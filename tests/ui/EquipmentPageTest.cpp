@@ -22,7 +22,7 @@ class EquipmentPageTest : public PageTest {
     page_ = std::make_unique<EquipmentPage>(db, std::move(reader), pictures, messages);
     page_->resize(kPageSize);
     page_->PrepareForceButtons();
-    page_->DrawItemCard(0, false, false);
+    page_->DrawItemCard(0);
     page_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
   }

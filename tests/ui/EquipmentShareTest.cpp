@@ -20,7 +20,7 @@ class EquipmentShareTest : public PageTest {
         db, [this]() -> const CharacterType& { return current; }, pictures, messages);
     page_->resize(1001, 558);
     page_->PrepareForceButtons();
-    page_->DrawItemCard(0, false, false);
+    page_->DrawItemCard(0);
     page_->show();
     page_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));

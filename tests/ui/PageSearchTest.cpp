@@ -70,7 +70,7 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
       db, [this]() -> const CharacterType& { return current; }, pictures, messages);
   page.resize(1001, 558);
   page.PrepareForceButtons();
-  page.DrawItemCard(0, false, false);
+  page.DrawItemCard(0);
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
   ExpectField(&page, page.edSearch, "Поиск предметов", QRect(597, 478, 400, 22));
   page.FillTree(2);

@@ -219,8 +219,8 @@ TEST_F(PagePictureMenu, ItemCardSavesAndCopiesTheCardUnderTheItemsName) {
       db, [&]() -> const CharacterType& { return current; }, pictures, messages, files);
   page.resize(1001, 558);
   page.PrepareForceButtons();
-  page.View().ViewedItem = 1;
-  page.DrawItemCard(1, true, true);
+  page.View().ShowItem(1);
+  page.DrawItemCard(1);
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
   page.activateWindow();
@@ -249,7 +249,7 @@ TEST_F(PagePictureMenu, ItemCardSavesAndCopiesTheCardUnderTheItemsName) {
 
   // With no item shown, the card's own name.
   page.View().ViewedItem = 0;
-  page.DrawItemCard(0, false, false);
+  page.DrawItemCard(0);
   files.requests.clear();
   files.answer.reset();
   QTest::keyClick(page.pbE, Qt::Key_Menu);
