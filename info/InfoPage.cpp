@@ -2,6 +2,7 @@
 
 #include <QGraphicsDropShadowEffect>
 
+#include "platform/WebAddress.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/PictureList.h"
@@ -38,9 +39,22 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
+InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
+#ifdef _WIN32
+  open_ = [](const std::string& address) { OpenWithWindowsShell(address); };
+#else
+  open_ = [](const std::string& address) {
+    velmora::OpenUrl(DesktopBrowser(), DetachedLauncher(), address);
+  };
+#endif
+  CreateControls();
+}
+
 InfoPage::InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
                    QWidget* parent)
-    : QWidget(parent), source_(source), launcher_(launcher) {
+    : QWidget(parent), open_([&source, &launcher](const std::string& address) {
+        velmora::OpenUrl(source, launcher, address);
+      }) {
   CreateControls();
 }
 
@@ -101,9 +115,7 @@ void InfoPage::CreateControls() {
   SetTabOrder(this, {btnSite, btnForum});
 }
 
-void InfoPage::OpenUrl(const std::string& address) {
-  velmora::OpenUrl(source_, launcher_, address);
-}
+void InfoPage::OpenUrl(const std::string& address) { open_(address); }
 
 void InfoPage::btnSiteClick() { OpenUrl(kSiteAddress); }
 

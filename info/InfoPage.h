@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -18,10 +21,13 @@ inline constexpr char kForumAddress[] = "https://forum.example.org/ru/";
 class InfoPage : public QWidget {
   Q_OBJECT
  public:
+  // Links open in the system's browser: on Windows through the shell's handler for web
+  // addresses, elsewhere with the desktop's browser command.
+  explicit InfoPage(QWidget* parent = nullptr);
   // The browser command comes from `source` and is started by `launcher`; both stay owned by
   // the caller.
-  explicit InfoPage(const BrowserCommandSource& source = DesktopBrowser(),
-                    ProgramLauncher& launcher = DetachedLauncher(), QWidget* parent = nullptr);
+  InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher = DetachedLauncher(),
+           QWidget* parent = nullptr);
 
   QLabel* sLabelFX1;
   QLabel* sLabelFX2;
@@ -45,8 +51,7 @@ class InfoPage : public QWidget {
  private:
   void CreateControls();
 
-  const BrowserCommandSource& source_;
-  ProgramLauncher& launcher_;
+  std::function<void(const std::string&)> open_;
 };
 
 }  // namespace velmora

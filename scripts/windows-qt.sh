@@ -15,10 +15,12 @@ bash scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools 
 debianVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${debianVersion%%+*}
 upstream=${upstream#*:}
+# Direct2D stays: Qt 6.4 builds the DirectWrite font database, which its Windows platform
+# plugin needs, only with it.
 configureLine=(-release -static -static-runtime -xplatform win32-g++ -opensource -confirm-license
   -nomake tests -nomake examples -no-opengl -no-dbus -no-icu
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-tabletevent
-  -no-feature-concurrent -no-feature-xml -no-feature-direct2d -no-feature-vulkan
+  -no-feature-concurrent -no-feature-xml -no-feature-vulkan
   -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
 hash=$(printf '%s\n' "$debianVersion" "${configureLine[@]}" "$(cat cmake/mingw-w64.cmake)" |
   sha256sum | cut -c1-12)
