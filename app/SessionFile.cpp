@@ -41,11 +41,16 @@ class SettingsSource final : public KeyValueSource {
 }  // namespace
 
 QString PlatformSettingsFile() {
-  // The folder is the platform's for an organization's INI files; the name is the one Linux
-  // gives its native settings files, which are in this same format.
+  // The folder is the platform's for an organization's INI files (%APPDATA%\velmora on
+  // Windows, ~/.config/velmora on Linux); the name on Linux is the one it gives its native
+  // settings files, which are in this same format.
   const QSettings platform(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
                            QStringLiteral("velmora"));
+#ifdef _WIN32
+  return platform.fileName();
+#else
   return QDir(QFileInfo(platform.fileName()).absolutePath()).filePath("velmora.conf");
+#endif
 }
 
 SessionState ReadSessionFile(const QString& file, const GameDatabase& db,

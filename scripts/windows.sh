@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Windows release, built here: the static Qt for MinGW-w64 (built once and cached by
+# scripts/windows-qt.sh), then velmora.exe as one file with the icon and version information,
+# its core tests run under wine, and the portable zip velmora-VERSION-windows-x64.zip in
+# build-windows-app.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${VELMORA_WINDOWS_APP_BUILD:-$root/build-windows-app}
+jobs=${VELMORA_JOBS:-$(nproc)}
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest zip
+start=$(date +%s)
+qt=$(bash scripts/windows-qt.sh)
+qtBuilt=$(date +%s)
+
+export WINEPREFIX="$build/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$WINEPREFIX"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
+  -DVELMORA_QT_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=OFF \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 >/dev/null
+cmake --build "$build" -j"$jobs"
+built=$(date +%s)
+
+status=0
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
+tested=$(date +%s)
+
+# The portable zip: the program, the sample data beside it and a short read-me.
+version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=velmora-$version-windows-x64
+stage=$build/package/$name
+rm -rf "$build/package" "$build/$name.zip"
+cmake --install "$build" --prefix "$stage" --strip >/dev/null
+cp packaging/windows/README.txt "$stage/README.txt"
+(cd "$build/package" && zip -qr -9 "$build/$name.zip" "$name")
+end=$(date +%s)
+echo "Windows: Qt $((qtBuilt - start)) s, velmora $((built - qtBuilt)) s," \
+  "tests under wine $((tested - built)) s, zip $((end - tested)) s;" \
+  "velmora.exe $(stat -c %s "$stage/velmora.exe") bytes, $name.zip $(stat -c %s "$build/$name.zip") bytes."
+exit "$status"
