@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
@@ -86,12 +87,20 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   SetApplicationTitle(ProgramName());
   ApplyDarkSkin(app);
   UnattendedMessages boxes(messages, signalled);
-  OnTerminationSignals(&app, [&signalled, &window] {
+  const auto endUnattended = [&signalled, &window] {
     signalled = true;
     // A box open now would never be answered.
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
     if (window) window->close();
-  });
+  };
+  OnTerminationSignals(&app, endUnattended);
+#ifdef _WIN32
+  // Windows ending the session (log off, shut down) asks first (WM_QUERYENDSESSION): the
+  // roster is saved then, as at a close signal, before the process is ended. Elsewhere a
+  // session manager may ask at any checkpoint, and the end of a session is a signal.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [endUnattended](QSessionManager&) { endUnattended(); });
+#endif
   int result = 0;
   bool saveFailed = false;
   {
