@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The Windows release, built here: the static Qt for MinGW-w64 (built once and cached by
 # scripts/windows-qt.sh), then velmora.exe as one file with the icon and version information,
-# its core tests run under wine, and the portable zip velmora-VERSION-windows-x64.zip in
-# build-windows-app.
+# its core tests run under wine, the portable zip velmora-VERSION-windows-x64.zip and the
+# installer velmora-VERSION-windows-x64-setup.exe in build-windows-app, and the session end
+# and the installer tried under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${VELMORA_WINDOWS_APP_BUILD:-$root/build-windows-app}
 jobs=${VELMORA_JOBS:-$(nproc)}
-bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest zip
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest zip nsis xvfb x11-utils
 start=$(date +%s)
 qt=$(bash scripts/windows-qt.sh)
 qtBuilt=$(date +%s)
@@ -36,8 +37,24 @@ rm -rf "$build/package" "$build/$name.zip"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
 cp packaging/windows/README.txt "$stage/README.txt"
 (cd "$build/package" && zip -qr -9 "$build/$name.zip" "$name")
+
+# The installer: the program, its icon and read-me, and the sample data in a folder of its own.
+nsis=$build/package/nsis
+mkdir -p "$nsis/data"
+cp "$stage/velmora.exe" "$stage/README.txt" "$build/package-stage/velmora.ico" "$nsis/"
+(cd "$build/package-stage/data" && cp -r . "$nsis/data/")
+sizeKb=$(du -sk "$stage" | cut -f1)
+makensis -V2 -DVERSION="$version" -DSIZE_KB="$sizeKb" -DSTAGE="$nsis" \
+  -DOUTFILE="$build/$name-setup.exe" packaging/windows/velmora.nsi
 end=$(date +%s)
+
+# The Windows behaviour that only the whole program on a Windows desktop shows.
+bash tests/windows/session_end_test.sh "$stage/velmora.exe" || status=$?
+bash tests/windows/installer_test.sh "$build/$name-setup.exe" || status=$?
+checked=$(date +%s)
 echo "Windows: Qt $((qtBuilt - start)) s, velmora $((built - qtBuilt)) s," \
-  "tests under wine $((tested - built)) s, zip $((end - tested)) s;" \
-  "velmora.exe $(stat -c %s "$stage/velmora.exe") bytes, $name.zip $(stat -c %s "$build/$name.zip") bytes."
+  "tests under wine $((tested - built)) s, zip and installer $((end - tested)) s," \
+  "session end and installer tests $((checked - end)) s; velmora.exe" \
+  "$(stat -c %s "$stage/velmora.exe") bytes, $name.zip $(stat -c %s "$build/$name.zip") bytes," \
+  "$name-setup.exe $(stat -c %s "$build/$name-setup.exe") bytes."
 exit "$status"

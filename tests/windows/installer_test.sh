@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# tests/windows/installer_test.sh SETUP_EXE
+# The installer under wine: a silent per-user install puts velmora.exe, the shortcut, the
+# "Apps & features" entry and the sample data in place; a reinstall leaves a data folder with
+# saved characters alone; the silent uninstall removes the program and keeps the characters.
+set -euo pipefail
+setup=$(readlink -f "$1")
+work=$(mktemp -d /tmp/velmora-installer-XXXXXX)
+trap 'WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+wineboot --init >/dev/null 2>&1
+user=$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')
+drive=$WINEPREFIX/drive_c
+program=$drive/users/$user/AppData/Local/Programs/Velmora
+data=$drive/users/$user/Documents/Velmora
+fail=0
+check() { if ! eval "$1"; then echo "failed: $2" >&2; fail=1; fi; }
+
+wine "$setup" /S
+check '[ -f "$program/velmora.exe" ]' "velmora.exe installed"
+check '[ -f "$program/uninstall.exe" ]' "the uninstaller installed"
+check '[ -f "$data/VM-quests.dat" ] && [ -d "$data/Maps" ]' "the sample data in the data folder"
+check 'find "$drive/users/$user" -name Velmora.lnk | grep -q .' "the Start-menu shortcut"
+check 'wine reg query "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora" /v DisplayName 2>/dev/null | grep -q Velmora' \
+  "the Apps & features entry"
+
+# Saved characters and a changed data file survive a reinstall and the uninstall.
+head -c 150 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
+echo mine >"$data/VM-quests.dat"
+wine "$setup" /S
+check '[ "$(cat "$data/VM-quests.dat")" = mine ]' "a reinstall keeps a data folder with saved characters"
+wine "$program/uninstall.exe" /S _?="$program"
+rm -f "$program/uninstall.exe"  # run in place (_?=) it cannot remove itself
+check '[ ! -e "$program/velmora.exe" ]' "the uninstall removes the program"
+check '[ "$(stat -c %s "$data/VM-Chars.dat")" = 150 ]' "the uninstall keeps the characters"
+check '! wine reg query "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora" >/dev/null 2>&1' \
+  "the Apps & features entry removed"
+[ "$fail" = 0 ] && echo "installer: installed, reinstalled over saved characters, uninstalled keeping them"
+exit "$fail"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# tests/windows/session_end_test.sh VELMORA_EXE
+# velmora.exe under wine with the Windows platform plugin on a private Xvfb: when Windows
+# ends the session (wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), the
+# roster is saved as at a close, and a start-up box left open does not keep the session from
+# ending. A characters file of one record and a few stray bytes shows the save: it comes back
+# as the one whole record.
+set -euo pipefail
+exe=$(readlink -f "$1")
+work=$(mktemp -d /tmp/velmora-session-end-XXXXXX)
+cleanup() {
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# A display of its own.
+for n in $(seq 90 140); do
+  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=:$n
+  break
+done
+for _ in $(seq 100); do [ -e /tmp/.X11-unix/X${DISPLAY#:} ] && break; sleep 0.1; done
+wineboot --init >/dev/null 2>&1
+
+# Waits until a top-level window with the title shows, at most a minute.
+wait_window() {
+  for _ in $(seq 600); do
+    xwininfo -root -tree 2>/dev/null | grep -q "$1" && return 0
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+# Waits until velmora.exe has ended, at most a minute.
+wait_gone() {
+  for _ in $(seq 600); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "velmora.exe still runs after the session ended" >&2
+  return 1
+}
+
+fail=0
+# 1. The main window on the screen: the roster is saved, whole records only.
+data=$work/data1
+mkdir -p "$data"
+head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
+(cd "$data" && exec wine "$exe" 2>"$work/err1.txt") &
+app=$!
+wait_window "Velmora v"
+wineboot --end-session >/dev/null 2>&1 || true
+wait_gone "$app" || fail=1
+size=$(stat -c %s "$data/VM-Chars.dat")
+if [ "$size" != 150 ]; then
+  echo "the roster was not saved at the end of the session: VM-Chars.dat has $size bytes" >&2
+  fail=1
+fi
+
+# 2. A box open at start-up (the characters file cannot be read): the session still ends,
+# and the file is left as it was.
+data=$work/data2
+mkdir -p "$data/VM-Chars.dat"
+(cd "$data" && exec wine "$exe" 2>"$work/err2.txt") &
+app=$!
+wait_window "Ошибка\|Velmora"
+sleep 1
+wineboot --end-session >/dev/null 2>&1 || true
+wait_gone "$app" || fail=1
+[ -d "$data/VM-Chars.dat" ] || { echo "the unreadable characters file was touched" >&2; fail=1; }
+
+[ "$fail" = 0 ] && echo "session end: roster saved, no box in the way"
+exit "$fail"
