@@ -11,6 +11,7 @@
 #include "app/MainUnit.h"
 #include "app/Signals.h"
 #include "gamedb/GameDatabase.h"
+#include "ui/Fonts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
@@ -45,19 +46,37 @@ class FirstShow final : public QObject {
   std::function<void(TfrmMain&)> hook_;
 };
 
+// Adds the interface font's faces once, before the first text is measured: when the loading
+// window is about to show, or before a box that comes up first (an unreadable characters file).
+// Until then the windows measure no text; left until they are made, fontconfig's start-up
+// falls in the timer's wait instead of before it.
+class InterfaceFaces {
+ public:
+  void Add() {
+    if (added_) return;
+    added_ = true;
+    AddTahomaMetricFaces();
+  }
+
+ private:
+  bool added_ = false;
+};
+
 // Once a termination signal has come nobody is there to answer a box, and a box would keep
 // the program from ending: what it would say goes to the error output instead.
 class UnattendedMessages final : public MessageBoxes {
  public:
-  UnattendedMessages(MessageBoxes& boxes, const bool& unattended)
-      : boxes_(boxes), unattended_(unattended) {}
+  UnattendedMessages(MessageBoxes& boxes, const bool& unattended, InterfaceFaces& faces)
+      : boxes_(boxes), unattended_(unattended), faces_(faces) {}
 
   void Error(QWidget* owner, const QString& caption, const QString& text) override {
     if (unattended_) return Print(caption, text);
+    faces_.Add();
     boxes_.Error(owner, caption, text);
   }
   void Warning(QWidget* owner, const QString& caption, const QString& text) override {
     if (unattended_) return Print(caption, text);
+    faces_.Add();
     boxes_.Warning(owner, caption, text);
   }
 
@@ -71,6 +90,7 @@ class UnattendedMessages final : public MessageBoxes {
 
   MessageBoxes& boxes_;
   const bool& unattended_;
+  InterfaceFaces& faces_;
 };
 
 }  // namespace
@@ -84,8 +104,9 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   QPointer<TfrmMain> window;
   QApplication app(argc, argv);
   SetApplicationTitle(ProgramName());
-  ApplyDarkSkin(app);
-  UnattendedMessages boxes(messages, signalled);
+  ApplyDarkSkinLook(app);
+  InterfaceFaces faces;
+  UnattendedMessages boxes(messages, signalled, faces);
   OnTerminationSignals(&app, [&signalled, &window] {
     signalled = true;
     // A box open now would never be answered.
@@ -104,6 +125,7 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
     // A signal that came while the window was being made.
     if (signalled) QTimer::singleShot(0, &frmMain, &QWidget::close);
     if (onShown) new FirstShow(&frmMain, std::move(onShown));
+    faces.Add();
     frmLoad.show();
     result = app.exec();
     saveFailed = frmMain.SaveFailed();
