@@ -10,6 +10,7 @@
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
 #include "gamedb/GameDatabase.h"
+#include "platform/StartupTrace.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
 #include "ui/Artwork.h"
@@ -129,6 +130,7 @@ void TfrmLoad::BuildTables() {
   // With the tables, before the pages are handed them; the sequence reports a file that could
   // not be read at its own step.
   questsRead_ = LoadQuestsFile(main_.DataFolder, Db().Quests);
+  TraceStartup("tables built, quests read");
 }
 
 void TfrmLoad::SetPosition(int position) {
@@ -186,6 +188,7 @@ void TfrmLoad::ReadAheadSome() {
   while (ReadAheadNow(1) == 1)
     if (slice.elapsed() >= 4) return;
   readAhead_->stop();
+  TraceStartup("files read ahead");
 }
 
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
@@ -247,6 +250,7 @@ void TfrmLoad::LoadTablePictures(const Table<Record>& table, PictureList& list,
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  TraceStartup("timer fired, loading sequence started");
   // The window may be closed while the loaders let events through; the sequence then stops
   // where it is and never shows it.
   if (main_.IsClosed()) return;
@@ -259,6 +263,7 @@ void TfrmLoad::timStartTimer() {
     LoadMapPicture(QString::fromLatin1(map), number);
     SetPosition(2 * number++);
   }
+  TraceStartup("maps loaded");
   if (main_.IsClosed()) return;
 
   SetMessage(QStringLiteral("Загрузка классификаторов..."));
@@ -276,6 +281,7 @@ void TfrmLoad::timStartTimer() {
   LoadTablePictures(db.Items, pictures.imgItem, pictures.ImageIndex.Items, 40, true);
   LoadTablePictures(db.Monsters, pictures.imgMob, pictures.ImageIndex.Monsters, 60, true);
   LoadTablePictures(db.Skills, pictures.imgSkill, pictures.ImageIndex.Skills, 80, false);
+  TraceStartup("pictures loaded");
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));
@@ -284,6 +290,7 @@ void TfrmLoad::timStartTimer() {
   SetMessage(QStringLiteral("Загрузка завершена"));
   main_.characterPage()->PrepareCharacterPage();
   files_.Clear();
+  TraceStartup("loading sequence done");
   if (main_.IsClosed()) return;
 
   hide();
@@ -292,7 +299,9 @@ void TfrmLoad::timStartTimer() {
   Image1->clear();
   destroy();
   main_.RestoreSession();
+  TraceStartup("session restored");
   main_.show();
+  TraceStartup("main window shown");
 }
 
 }  // namespace velmora

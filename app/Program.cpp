@@ -11,6 +11,7 @@
 #include "app/MainUnit.h"
 #include "app/Signals.h"
 #include "gamedb/GameDatabase.h"
+#include "platform/StartupTrace.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
@@ -93,6 +94,25 @@ class UnattendedMessages final : public MessageBoxes {
   InterfaceFaces& faces_;
 };
 
+// Traces the first paint of a window, for the start-up trace.
+class FirstPaintTrace final : public QObject {
+ public:
+  FirstPaintTrace(QWidget* window, const char* phase) : QObject(window), phase_(phase) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == parent()) {
+      watched->removeEventFilter(this);
+      TraceStartup(phase_);
+    }
+    return false;
+  }
+
+ private:
+  const char* phase_;
+};
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
@@ -100,11 +120,14 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   // First of all, so that a signal in the first moments or while the start-up box is open
   // still closes the program the normal way.
   CatchTerminationSignals();
+  TraceStartup("main");
   bool signalled = false;
   QPointer<TfrmMain> window;
   QApplication app(argc, argv);
+  TraceStartup("application made");
   SetApplicationTitle(ProgramName());
   ApplyDarkSkinLook(app);
+  TraceStartup("skin applied");
   InterfaceFaces faces;
   UnattendedMessages boxes(messages, signalled, faces);
   OnTerminationSignals(&app, [&signalled, &window] {
@@ -117,7 +140,9 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   bool saveFailed = false;
   {
     TfrmMain frmMain(boxes);
+    TraceStartup("main window made, roster read");
     TfrmLoad frmLoad(frmMain, boxes);
+    TraceStartup("loading window made, its timer started");
     window = &frmMain;
     // The close ends the program wherever it runs, also inside the loading sequence, whose
     // showing of the main window would otherwise cancel the end.
@@ -125,8 +150,12 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
     // A signal that came while the window was being made.
     if (signalled) QTimer::singleShot(0, &frmMain, &QWidget::close);
     if (onShown) new FirstShow(&frmMain, std::move(onShown));
+    new FirstPaintTrace(&frmLoad, "loading window painted");
+    new FirstPaintTrace(&frmMain, "main window painted");
     faces.Add();
+    TraceStartup("interface font added");
     frmLoad.show();
+    TraceStartup("loading window shown");
     result = app.exec();
     saveFailed = frmMain.SaveFailed();
   }
