@@ -7,9 +7,10 @@
 #include <filesystem>
 
 #include "app/MainUnit.h"
-#include "gamedb/GameDatabase.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
+#include "gamedb/GameDatabase.h"
+#include "platform/StartupTrace.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
 #include "ui/Artwork.h"
@@ -126,6 +127,10 @@ void TfrmLoad::BuildTables() {
   if (tablesBuilt_) return;
   tablesBuilt_ = true;
   BuildAllTables(Db());
+  // With the tables, before the pages are handed them; the sequence reports a file that could
+  // not be read at its own step.
+  questsRead_ = LoadQuestsFile(main_.DataFolder, Db().Quests);
+  TraceStartup("tables built, quests read");
 }
 
 void TfrmLoad::SetPosition(int position) {
@@ -183,6 +188,7 @@ void TfrmLoad::ReadAheadSome() {
   while (ReadAheadNow(1) == 1)
     if (slice.elapsed() >= 4) return;
   readAhead_->stop();
+  TraceStartup("files read ahead");
 }
 
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
@@ -218,30 +224,33 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
 }
 
 void TfrmLoad::LoadQuests() {
+  BuildTables();
   // A file that cannot be read is reported and loading goes on without quests.
-  if (auto loaded = LoadQuestsFile(main_.DataFolder, Db().Quests); !loaded)
+  if (!questsRead_)
     messages_.Error(this, GeneralErrorCaption(),
-                     QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
-                         QString::fromStdString(loaded.error().message));
+                    QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
+                        QString::fromStdString(questsRead_.error().message));
   main_.questPage()->FillQuestList();
 }
 
-template <class Row>
-void TfrmLoad::LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,
-                                 bool jumpWhenEmpty) {
+template <class Record, class Index>
+void TfrmLoad::LoadTablePictures(const Table<Record>& table, PictureList& list,
+                                 ImageIndexes<Index>& imageIndex, int base, bool jumpWhenEmpty) {
+  const std::size_t highSlot = table.HighSlot();
   if (highSlot == 0) {
     if (jumpWhenEmpty) SetPosition(base + 20);
     return;
   }
   for (std::size_t i = 1; i <= highSlot && !main_.IsClosed(); ++i) {
-    auto& record = row(i);
-    record.ImageIndex = LoadCellPicture(PicturePath(record.Picture), list) ? list.Count() - 1 : 0;
+    const bool added = LoadCellPicture(PicturePath(table[i].Picture), list);
+    imageIndex.Set(i, added ? static_cast<Index>(list.Count() - 1) : Index{0});
     SetPosition(base + static_cast<int>(static_cast<double>(i) / highSlot * 20));
   }
 }
 
 void TfrmLoad::timStartTimer() {
   timStart->stop();
+  TraceStartup("timer fired, loading sequence started");
   // The window may be closed while the loaders let events through; the sequence then stops
   // where it is and never shows it.
   if (main_.IsClosed()) return;
@@ -254,6 +263,7 @@ void TfrmLoad::timStartTimer() {
     LoadMapPicture(QString::fromLatin1(map), number);
     SetPosition(2 * number++);
   }
+  TraceStartup("maps loaded");
   if (main_.IsClosed()) return;
 
   SetMessage(QStringLiteral("Загрузка классификаторов..."));
@@ -265,19 +275,13 @@ void TfrmLoad::timStartTimer() {
   SetMessage(QStringLiteral("Загрузка апгрейдов..."));
   SetPosition(20);
 
-  GameDatabase& db = Db();
-  LoadTablePictures(
-      db.Equipment.HighSlot(), [&](std::size_t i) -> auto& { return db.Equipment.Row(i); },
-      main_.Pictures.imgEquipment, 20, true);
-  LoadTablePictures(
-      db.Items.HighSlot(), [&](std::size_t i) -> auto& { return db.Items.Row(i); },
-      main_.Pictures.imgItem, 40, true);
-  LoadTablePictures(
-      db.Monsters.HighSlot(), [&](std::size_t i) -> auto& { return db.Monsters.Row(i); },
-      main_.Pictures.imgMob, 60, true);
-  LoadTablePictures(
-      db.Skills.HighSlot(), [&](std::size_t i) -> auto& { return db.Skills.Row(i); },
-      main_.Pictures.imgSkill, 80, false);
+  const GameDatabase& db = Db();
+  PictureLists& pictures = main_.Pictures;
+  LoadTablePictures(db.Equipment, pictures.imgEquipment, pictures.ImageIndex.Equipment, 20, true);
+  LoadTablePictures(db.Items, pictures.imgItem, pictures.ImageIndex.Items, 40, true);
+  LoadTablePictures(db.Monsters, pictures.imgMob, pictures.ImageIndex.Monsters, 60, true);
+  LoadTablePictures(db.Skills, pictures.imgSkill, pictures.ImageIndex.Skills, 80, false);
+  TraceStartup("pictures loaded");
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));
@@ -286,6 +290,7 @@ void TfrmLoad::timStartTimer() {
   SetMessage(QStringLiteral("Загрузка завершена"));
   main_.characterPage()->PrepareCharacterPage();
   files_.Clear();
+  TraceStartup("loading sequence done");
   if (main_.IsClosed()) return;
 
   hide();
@@ -294,7 +299,9 @@ void TfrmLoad::timStartTimer() {
   Image1->clear();
   destroy();
   main_.RestoreSession();
+  TraceStartup("session restored");
   main_.show();
+  TraceStartup("main window shown");
 }
 
 }  // namespace velmora

@@ -5,9 +5,13 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
+#include <expected>
 
-#include "ui/PictureFiles.h"
+#include "draw/ImageIndexes.h"
+#include "gamedb/Records.h"
+#include "quests/QuestsFile.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PictureFiles.h"
 
 namespace velmora {
 
@@ -15,9 +19,9 @@ class TfrmMain;
 
 // The loading window: splash, message line and progress bar. It owns the start-up of the main
 // window it is given: its timer runs from its creation; after its first paint it builds the
-// game tables and the main window's pages and reads the picture files ahead while the timer
-// waits; the timer runs the loading sequence, which ends by showing the main window. It stays
-// hidden for the rest of the run and closes when the main window does.
+// game tables with the quests, then the main window's pages over them, and reads the picture
+// files ahead while the timer waits; the timer runs the loading sequence, which ends by showing
+// the main window. It stays hidden for the rest of the run and closes when the main window does.
 class TfrmLoad : public QWidget {
   Q_OBJECT
  public:
@@ -30,7 +34,8 @@ class TfrmLoad : public QWidget {
 
   // The loading sequence.
   void timStartTimer();
-  // Builds the game tables, once; they are constants of the program.
+  // Builds the game tables and reads the quests file into them, once; from then on they are
+  // constants of the program.
   void BuildTables();
   // Reads the map and picture files ahead, a few at a time, while the timer waits; the
   // loading sequence then finds them read. Whatever is left is read by the sequence itself;
@@ -45,7 +50,8 @@ class TfrmLoad : public QWidget {
   // Loads map `number` (1 to 8) from "Maps/" + name + ".bmp".
   bool LoadMapPicture(const QString& name, int number);
   bool LoadCellPicture(const QString& path, PictureList& list);
-  // Reads the quests file into the quest table and the quest list.
+  // Fills the quest list from the quest table, after reporting a quests file that could not be
+  // read (BuildTables reads it).
   void LoadQuests();
 
  signals:
@@ -61,9 +67,10 @@ class TfrmLoad : public QWidget {
   void SetMessage(const QString& message);
   // Shows the message and lets the window repaint, at most once per frame.
   void ShowLoading(const QString& message);
-  template <class Row>
-  void LoadTablePictures(std::size_t highSlot, Row&& row, PictureList& list, int base,
-                         bool jumpWhenEmpty);
+  // Loads the picture of each row of `table` into `list` and notes its entry in `imageIndex`.
+  template <class Record, class Index>
+  void LoadTablePictures(const Table<Record>& table, PictureList& list,
+                         ImageIndexes<Index>& imageIndex, int base, bool jumpWhenEmpty);
 
   // Queues every map and picture file the sequence will load and reserves their cells' room.
   void QueueFiles();
@@ -75,6 +82,8 @@ class TfrmLoad : public QWidget {
   QElapsedTimer sinceRepaint_;
   bool painted_ = false;
   bool tablesBuilt_ = false;
+  // How reading the quests file went.
+  std::expected<void, QuestsFileError> questsRead_;
   bool loadingStarted_ = false;
   bool filesQueued_ = false;
   PictureFiles files_;

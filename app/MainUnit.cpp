@@ -16,6 +16,7 @@
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
 #include "monsters/MonsterPage.h"
+#include "platform/StartupTrace.h"
 #include "quests/QuestPage.h"
 #include "ui/Artwork.h"
 #include "ui/MessageBoxes.h"
@@ -103,6 +104,7 @@ void TfrmMain::BuildPages() {
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();
+  TraceStartup("pages built");
 }
 
 void TfrmMain::CreatePageKeys() {

@@ -12,6 +12,8 @@
 #include "app/MainUnit.h"
 #include "app/Signals.h"
 #include "gamedb/GameDatabase.h"
+#include "platform/StartupTrace.h"
+#include "ui/Fonts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
@@ -46,19 +48,37 @@ class FirstShow final : public QObject {
   std::function<void(TfrmMain&)> hook_;
 };
 
+// Adds the interface font's faces once, before the first text is measured: when the loading
+// window is about to show, or before a box that comes up first (an unreadable characters file).
+// Until then the windows measure no text; left until they are made, fontconfig's start-up
+// falls in the timer's wait instead of before it.
+class InterfaceFaces {
+ public:
+  void Add() {
+    if (added_) return;
+    added_ = true;
+    AddTahomaMetricFaces();
+  }
+
+ private:
+  bool added_ = false;
+};
+
 // Once a termination signal has come nobody is there to answer a box, and a box would keep
 // the program from ending: what it would say goes to the error output instead.
 class UnattendedMessages final : public MessageBoxes {
  public:
-  UnattendedMessages(MessageBoxes& boxes, const bool& unattended)
-      : boxes_(boxes), unattended_(unattended) {}
+  UnattendedMessages(MessageBoxes& boxes, const bool& unattended, InterfaceFaces& faces)
+      : boxes_(boxes), unattended_(unattended), faces_(faces) {}
 
   void Error(QWidget* owner, const QString& caption, const QString& text) override {
     if (unattended_) return Print(caption, text);
+    faces_.Add();
     boxes_.Error(owner, caption, text);
   }
   void Warning(QWidget* owner, const QString& caption, const QString& text) override {
     if (unattended_) return Print(caption, text);
+    faces_.Add();
     boxes_.Warning(owner, caption, text);
   }
 
@@ -72,6 +92,26 @@ class UnattendedMessages final : public MessageBoxes {
 
   MessageBoxes& boxes_;
   const bool& unattended_;
+  InterfaceFaces& faces_;
+};
+
+// Traces the first paint of a window, for the start-up trace.
+class FirstPaintTrace final : public QObject {
+ public:
+  FirstPaintTrace(QWidget* window, const char* phase) : QObject(window), phase_(phase) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == parent()) {
+      watched->removeEventFilter(this);
+      TraceStartup(phase_);
+    }
+    return false;
+  }
+
+ private:
+  const char* phase_;
 };
 
 }  // namespace
@@ -81,12 +121,16 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   // First of all, so that a signal in the first moments or while the start-up box is open
   // still closes the program the normal way.
   CatchTerminationSignals();
+  TraceStartup("main");
   bool signalled = false;
   QPointer<TfrmMain> window;
   QApplication app(argc, argv);
+  TraceStartup("application made");
   SetApplicationTitle(ProgramName());
-  ApplyDarkSkin(app);
-  UnattendedMessages boxes(messages, signalled);
+  ApplyDarkSkinLook(app);
+  TraceStartup("skin applied");
+  InterfaceFaces faces;
+  UnattendedMessages boxes(messages, signalled, faces);
   const auto endUnattended = [&signalled, &window] {
     signalled = true;
     // A box open now would never be answered.
@@ -105,7 +149,9 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   bool saveFailed = false;
   {
     TfrmMain frmMain(boxes);
+    TraceStartup("main window made, roster read");
     TfrmLoad frmLoad(frmMain, boxes);
+    TraceStartup("loading window made, its timer started");
     window = &frmMain;
     // The close ends the program wherever it runs, also inside the loading sequence, whose
     // showing of the main window would otherwise cancel the end.
@@ -113,7 +159,12 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
     // A signal that came while the window was being made.
     if (signalled) QTimer::singleShot(0, &frmMain, &QWidget::close);
     if (onShown) new FirstShow(&frmMain, std::move(onShown));
+    new FirstPaintTrace(&frmLoad, "loading window painted");
+    new FirstPaintTrace(&frmMain, "main window painted");
+    faces.Add();
+    TraceStartup("interface font added");
     frmLoad.show();
+    TraceStartup("loading window shown");
     result = app.exec();
     saveFailed = frmMain.SaveFailed();
   }

@@ -36,7 +36,7 @@ void BM_DrawItemCardLayout(benchmark::State& state) {
   const CharacterType current = DefaultCharacter();
   const UpgradeState upgrade = BusyState();
   for (auto _ : state)
-    benchmark::DoNotOptimize(LayoutItemCard(Db(), 30, upgrade, current, metrics));
+    benchmark::DoNotOptimize(LayoutItemCard(Db(), {}, 30, upgrade, current, metrics));
 }
 BENCHMARK(BM_DrawItemCardLayout)->Unit(benchmark::kMicrosecond);
 

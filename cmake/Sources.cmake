@@ -15,7 +15,8 @@ set(VELMORA_CORE_SOURCES
   draw/CardLine.cpp draw/CardWrap.cpp
   # platform/: the operating system behind small interfaces (Linux and Windows branches)
   platform/FileRead.cpp platform/FileSystem.cpp platform/FileWriter.cpp
-  platform/SystemFileSystem.cpp platform/WebAddress.cpp platform/Win32Error.cpp
+  platform/StartupTrace.cpp platform/SystemFileSystem.cpp platform/WebAddress.cpp
+  platform/Win32Error.cpp
   # session/: what the program remembers between runs
   session/SessionState.cpp
   # character/

@@ -128,7 +128,6 @@ std::optional<ItemCardContent> CardContent(const GameDatabase& db, std::uint16_t
       block.Req[k] = static_cast<std::uint16_t>(req[k] + c.ReqStep[i][k] * reqSteps);
     card.Requirements.push_back(std::move(block));
   }
-  card.ImageIndex = e.ImageIndex;
   return card;
 }
 

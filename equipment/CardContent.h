@@ -55,7 +55,6 @@ struct ItemCardContent {
   std::vector<CardRequirement> Requirements;
   // Character classes that may use the item; empty when the item names none.
   std::vector<std::uint8_t> UsableBy;
-  std::uint8_t ImageIndex = 0;
 };
 
 // The contents of the card of equipment row `item` with an upgrade state; none for item 0 or a

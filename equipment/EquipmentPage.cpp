@@ -357,7 +357,8 @@ void EquipmentPage::DrawItemCard(std::uint16_t item) {
     pbE->Clear();
     return;
   }
-  const ItemCard card = LayoutItemCard(db_, item, view_.Upgrade, currentCharacter_(), cardMetrics_);
+  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, item, view_.Upgrade,
+                                       currentCharacter_(), cardMetrics_);
   Paint(card.Ops);
   listCat->clear();
   for (const std::string& name : card.Catalysts) listCat->addItem(QString::fromStdString(name));
@@ -372,7 +373,8 @@ void EquipmentPage::ShowChange(const EquipmentView::Change& change) {
   if (shownNode) tree->scrollToItem(shownNode);
   if (change.Overview) {
     Paint(
-        LayoutSetOverview(db_, view_.CurrentKind, view_.Tree[*change.Overview].Text, cardMetrics_));
+        LayoutSetOverview(db_, pictures_.ImageIndex.Equipment, view_.CurrentKind,
+                          view_.Tree[*change.Overview].Text, cardMetrics_));
     // No item is viewed: nothing of the last one is offered.
     listCat->clear();
   } else if (change.Card) {
@@ -467,10 +469,13 @@ void EquipmentPage::ShowComparison() {
   }
   const EquipmentView::Comparison& compare = *view_.Compare;
   const CharacterType& current = currentCharacter_();
-  frmCompare->ShowComparison(
-      LayoutItemCard(db_, compare.Pinned.Item, compare.Pinned.State, current, cardMetrics_).Ops,
-      LayoutItemCard(db_, compare.Shown.Item, compare.Shown.State, current, cardMetrics_).Ops,
-      CompareCards(db_, compare.Pinned, compare.Shown, current));
+  const ImageIndexes<std::uint8_t>& imageIndex = pictures_.ImageIndex.Equipment;
+  const ItemCard pinned = LayoutItemCard(db_, imageIndex, compare.Pinned.Item, compare.Pinned.State,
+                                         current, cardMetrics_);
+  const ItemCard shown = LayoutItemCard(db_, imageIndex, compare.Shown.Item, compare.Shown.State,
+                                        current, cardMetrics_);
+  frmCompare->ShowComparison(pinned.Ops, shown.Ops,
+                             CompareCards(db_, compare.Pinned, compare.Shown, current));
   if (frmCompare->isVisible()) return;
   frmCompare->PlaceBeside(window());
   frmCompare->show();
@@ -485,8 +490,8 @@ void EquipmentPage::btnCopyCodeClick() {
 void EquipmentPage::CopyCard() {
   if (!view_.HasItem(view_.ViewedItem)) return;
   std::string text = ItemCode({view_.ViewedItem, view_.Upgrade});
-  const ItemCard card =
-      LayoutItemCard(db_, view_.ViewedItem, view_.Upgrade, currentCharacter_(), cardMetrics_);
+  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, view_.ViewedItem,
+                                       view_.Upgrade, currentCharacter_(), cardMetrics_);
   for (const std::string& line : CardTextLines(card.Ops)) text.append("\n").append(line);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -57,8 +57,8 @@ std::uint16_t FindItem(const GameDatabase& db, std::string_view name) {
   return 0;
 }
 
-DrawList LayoutSetOverview(const GameDatabase& db, int kind, std::string_view group,
-                           const TextMetrics& metrics) {
+DrawList LayoutSetOverview(const GameDatabase& db, const ImageIndexes<std::uint8_t>& imageIndex,
+                           int kind, std::string_view group, const TextMetrics& metrics) {
   DrawList ops;
   ops.push_back(FillRect{0, 0, kCardWidth, kCardHeight, kBlack});
   const Table<EquipmentType>& items = db.Equipment;
@@ -79,7 +79,7 @@ DrawList LayoutSetOverview(const GameDatabase& db, int kind, std::string_view gr
     if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
     // Every picture of the set goes to the same place, the later over the earlier.
     ops.emplace_back(std::in_place_type<DrawPicture>, (kCardWidth - kCardPictureColumn) / 2, 10,
-                     PictureSource::Equipment, item.ImageIndex);
+                     PictureSource::Equipment, imageIndex[row]);
     shown.push_back(text);
     y = DrawWrappedCardText(surface, y, text, kOverviewText) + 10;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/DrawList.h"
+#include "draw/ImageIndexes.h"
 #include "draw/TextMetrics.h"
 
 namespace velmora {
@@ -42,8 +43,9 @@ std::string ItemNameFromNode(std::string_view text, const std::string* parent);
 std::uint16_t FindItem(const GameDatabase& db, std::string_view name);
 
 // The overview of an armour set group of a kind: each distinct description of the set's grade
-// ("Unknown" when empty) with the picture of its first row, on a black card.
-DrawList LayoutSetOverview(const GameDatabase& db, int kind, std::string_view group,
-                           const TextMetrics& metrics);
+// ("Unknown" when empty) with the picture of its first row (its entry in `imageIndex`), on a
+// black card.
+DrawList LayoutSetOverview(const GameDatabase& db, const ImageIndexes<std::uint8_t>& imageIndex,
+                           int kind, std::string_view group, const TextMetrics& metrics);
 
 }  // namespace velmora

@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const UpgradeState& state,
-                        const CharacterType& current, const TextMetrics& metrics) {
+ItemCard LayoutItemCard(const GameDatabase& db, const ImageIndexes<std::uint8_t>& imageIndex,
+                        std::uint16_t item, const UpgradeState& state, const CharacterType& current,
+                        const TextMetrics& metrics) {
   ItemCard card;
   DrawList& ops = card.Ops;
   ops.push_back(FillRect{0, 0, kCardWidth, kCardHeight, kBlack});
@@ -65,7 +66,7 @@ ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const Upgrad
 
   y -= 10;
   const int top = y >= kPictureHeight ? (y - kPictureHeight) / 2 : 0;
-  ops.push_back(DrawPicture{0, top, PictureSource::Equipment, shown.ImageIndex});
+  ops.push_back(DrawPicture{0, top, PictureSource::Equipment, imageIndex[item]});
   return card;
 }
 

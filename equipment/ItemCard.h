@@ -6,6 +6,7 @@
 
 #include "character/CharacterRecord.h"
 #include "draw/DrawList.h"
+#include "draw/ImageIndexes.h"
 #include "draw/TextMetrics.h"
 #include "equipment/CardContent.h"
 #include "equipment/UpgradeState.h"
@@ -31,8 +32,10 @@ struct ItemCard {
 };
 
 // Lays out the card of equipment row `item` with an upgrade state, the requirements coloured
-// against the current character. Item 0 gives the black card alone.
-ItemCard LayoutItemCard(const GameDatabase& db, std::uint16_t item, const UpgradeState& state,
-                        const CharacterType& current, const TextMetrics& metrics);
+// against the current character; its picture is its entry in `imageIndex`. Item 0 gives the
+// black card alone.
+ItemCard LayoutItemCard(const GameDatabase& db, const ImageIndexes<std::uint8_t>& imageIndex,
+                        std::uint16_t item, const UpgradeState& state, const CharacterType& current,
+                        const TextMetrics& metrics);
 
 }  // namespace velmora

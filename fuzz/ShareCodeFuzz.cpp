@@ -58,7 +58,7 @@ void CheckItem(const SharedItem& item) {
   }
   FUZZ_REQUIRE(s.Craft == 0 || Db().CraftUpgrades.Has(s.Craft));
   // What the page then does with it: the card and its text.
-  const ItemCard card = LayoutItemCard(Db(), item.Item, s, DefaultCharacter(), ByteMetrics());
+  const ItemCard card = LayoutItemCard(Db(), {}, item.Item, s, DefaultCharacter(), ByteMetrics());
   for (const std::string& line : CardTextLines(card.Ops)) FUZZ_REQUIRE(IsUtf8(line));
 }
 

@@ -5,7 +5,9 @@
 
 namespace velmora {
 
-// The game database: built once during loading, read-only afterwards.
+// The game database. The loading window builds the tables and reads the quests file into it
+// once, before any page is handed it; from then on it is read-only. Where each row's picture
+// went is kept beside the picture lists (TableImageIndexes), not here.
 struct GameDatabase {
   Table<ClassType> Classes;
   Table<CharacterClassType> CharacterClasses;
@@ -19,7 +21,7 @@ struct GameDatabase {
   Table<CraftUpgradeType> CraftUpgrades;
 };
 
-// The program's one database, filled by the loading sequence. Only the shell reaches for it;
+// The program's one database, filled by the loading window. Only the shell reaches for it;
 // everything else is handed the tables it reads.
 GameDatabase& Db();
 

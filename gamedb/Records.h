@@ -1,6 +1,8 @@
 #pragma once
 
-// The record types of the game tables, one struct per table row.
+// The record types of the game tables, one struct per table row. A row with a `Picture` has no
+// ImageIndex field here: where its picture went is kept beside the picture lists
+// (TableImageIndexes), so that the tables are never written after they were built.
 
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +55,6 @@ struct EquipmentType {
   std::uint16_t MinLevel = 0;
   OneBased<OneBased<std::uint16_t, 3>, 2> Req;  // [class 1..2][STR, INT, DEX]
   std::string Picture;
-  std::uint8_t ImageIndex = 0;
   friend bool operator==(const EquipmentType&, const EquipmentType&) = default;
 };
 
@@ -61,7 +62,6 @@ struct ItemType {
   std::string Name;
   std::string Description;
   std::string Picture;
-  std::uint8_t ImageIndex = 0;
   friend bool operator==(const ItemType&, const ItemType&) = default;
 };
 
@@ -74,7 +74,6 @@ struct MonsterType {
   std::uint16_t HealthMin = 0;
   std::uint16_t HealthMax = 0;
   std::string Picture;
-  std::uint8_t ImageIndex = 0;
   friend bool operator==(const MonsterType&, const MonsterType&) = default;
 };
 
@@ -100,7 +99,6 @@ struct SkillType {
   OneBased<std::uint8_t, 5> EffectKind;
   OneBased<std::uint16_t, 20> ReservedWords;
   std::string Picture;
-  std::uint16_t ImageIndex = 0;
   friend bool operator==(const SkillType&, const SkillType&) = default;
 };
 

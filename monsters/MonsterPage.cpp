@@ -309,7 +309,8 @@ void MonsterPage::DrawMonsterPanel(std::uint16_t row) {
   const QSize cell = pictures_.imgMob.CellSize();
   const MonsterType& mob = db_.Monsters[row];
   const DrawList ops =
-      LayoutMonsterPanel(mob, MonsterLevelText(mob), currentCharacter_().ShownLevel(), metrics,
+      LayoutMonsterPanel(mob, pictures_.ImageIndex.Monsters[row], MonsterLevelText(mob),
+                         currentCharacter_().ShownLevel(), metrics,
                          MonsterPanelGeometry{pbMob->width(), cell.width(), cell.height()});
   QPainter painter(&pbMob->Canvas());
   painter.setFont(pbMob->canvasFont);

@@ -36,11 +36,12 @@ std::vector<std::string> WrapDescription(std::string_view text, const TextMetric
   return WrapCardTextBreakingWords(text, maxWidth, metrics);
 }
 
-DrawList LayoutMonsterPanel(const MonsterType& mob, std::string_view levelText, int characterLevel,
-                            const TextMetrics& metrics, MonsterPanelGeometry geometry) {
+DrawList LayoutMonsterPanel(const MonsterType& mob, int imageIndex, std::string_view levelText,
+                            int characterLevel, const TextMetrics& metrics,
+                            MonsterPanelGeometry geometry) {
   DrawList ops;
   const int margin = (geometry.Width - geometry.CellWidth) / 2;
-  ops.push_back(DrawPicture{margin, margin, PictureSource::Mob, mob.ImageIndex});
+  ops.push_back(DrawPicture{margin, margin, PictureSource::Mob, imageIndex});
   const CardSurface surface{geometry.Width, metrics, ops};
   int y = 2 * margin + geometry.CellHeight;
   if (levelText != "?")

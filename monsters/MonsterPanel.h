@@ -33,10 +33,11 @@ std::string MonsterHealthText(const MonsterType& mob);
 std::vector<std::string> WrapDescription(std::string_view text, const TextMetrics& metrics,
                                          int maxWidth);
 
-// The monster panel for one monster, on a panel already filled black: the picture at the
-// margin, the level line (none for the level text "?"), the health line (none for "0") and
-// the description, every line centred.
-DrawList LayoutMonsterPanel(const MonsterType& mob, std::string_view levelText, int characterLevel,
-                            const TextMetrics& metrics, MonsterPanelGeometry geometry = {});
+// The monster panel for one monster, on a panel already filled black: its picture (entry
+// `imageIndex` of the monster pictures) at the margin, the level line (none for the level text
+// "?"), the health line (none for "0") and the description, every line centred.
+DrawList LayoutMonsterPanel(const MonsterType& mob, int imageIndex, std::string_view levelText,
+                            int characterLevel, const TextMetrics& metrics,
+                            MonsterPanelGeometry geometry = {});
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "draw/DrawList.h"
+#include "draw/ImageIndexes.h"
 #include "ui/MapPictures.h"
 #include "ui/PictureList.h"
 
@@ -20,6 +21,8 @@ struct PictureLists {
   PictureList imgCharClas{QSize(56, 56), arena};
   PictureList imgPoint{QSize(16, 16), arena};
   MapPictures imgMap{arena};
+  // Which entry of imgEquipment, imgItem, imgMob and imgSkill shows each table row's picture.
+  TableImageIndexes ImageIndex;
 
   // The list a draw operation names; maps are drawn through imgMap by number.
   const PictureList* List(PictureSource source) const;

@@ -18,7 +18,6 @@ SearchField::SearchField(QWidget* page, const QString& accessibleName, const QSt
   setAccessibleName(accessibleName);
   setPlaceholderText(placeholder);
   setToolTip(hint);
-  setClearButtonEnabled(true);
   SetInputLook(this);
   auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), page);
   find->setContext(Qt::WidgetWithChildrenShortcut);
@@ -74,6 +73,14 @@ void SearchField::OpenList() {
   under.setWidth(std::max(width(), lines));
   completer_->complete(under);
   list->setCurrentIndex({});
+}
+
+void SearchField::showEvent(QShowEvent* event) {
+  // Made when the field first shows rather than with its page: the button's icon comes from the
+  // icon theme, whose lookup costs thousands of file lookups where the theme's cache is missing or
+  // stale, and a start that opens on another page then does not wait for it.
+  if (!isClearButtonEnabled()) setClearButtonEnabled(true);
+  QLineEdit::showEvent(event);
 }
 
 void SearchField::keyPressEvent(QKeyEvent* event) {

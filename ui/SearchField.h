@@ -7,12 +7,14 @@
 class QAbstractItemView;
 class QCompleter;
 class QKeyEvent;
+class QShowEvent;
 class QStandardItemModel;
 
 namespace velmora {
 
-// A page's search field, with a clear button. Ctrl+F anywhere on the page (the page or one of
-// its children focused) moves the focus here; Esc clears the text. Results handed to it appear
+// A page's search field, with a clear button from the field's first showing on. Ctrl+F anywhere
+// on the page (the page or one of its children focused) moves the focus here; Esc clears the
+// text. Results handed to it appear
 // in a drop-down list under it, as a completer shows them: Down and Up move, Enter or a click
 // chooses one, which reports the result's value; Esc clears the text and so closes the list.
 class SearchField : public QLineEdit {
@@ -36,6 +38,7 @@ class SearchField : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void OpenList();

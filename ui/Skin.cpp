@@ -63,9 +63,13 @@ constexpr int kGlyphMargin = 2;
 }  // namespace
 
 void ApplyDarkSkin(QApplication& app) {
+  AddTahomaMetricFaces();
+  ApplyDarkSkinLook(app);
+}
+
+void ApplyDarkSkinLook(QApplication& app) {
   // The forms ask for Tahoma and Arial. Tahoma's metrics come from Wine's face where no Tahoma
   // is installed; without that face, and for Arial, these are the stand-ins.
-  AddTahomaMetricFaces();
   QFont::insertSubstitution("Tahoma", "DejaVu Sans");
   QFont::insertSubstitution("Arial", "Liberation Sans");
   app.setStyle(new SkinStyle);

@@ -12,8 +12,11 @@ namespace velmora {
 
 // The program's one dark theme: Fusion style with flat dark tabs, group boxes, progress bars,
 // header sections and tooltips (SkinStyle), a blue-grey palette with silver text, black edit
-// and list grounds.
+// and list grounds; the faces of the interface font first (AddTahomaMetricFaces).
 void ApplyDarkSkin(QApplication& app);
+// The same without adding the faces, for a caller that adds them itself later, before the
+// first text is measured.
+void ApplyDarkSkinLook(QApplication& app);
 // The theme's palette, which ApplyDarkSkin gives the application.
 QPalette DarkSkinPalette();
 

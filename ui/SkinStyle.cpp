@@ -1,6 +1,7 @@
 #include "ui/SkinStyle.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -193,6 +194,17 @@ bool KeyboardFocus(const QStyleOption& option) {
 }  // namespace
 
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                              const QWidget* widget) const {
+  if (icon != SP_LineEditClearButton) return QProxyStyle::standardIcon(icon, option, widget);
+  // The base style tells the directions apart the same way.
+  const bool rightToLeft =
+      option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+  QIcon& cached = clearIcons_[rightToLeft ? 1 : 0];
+  if (cached.isNull()) cached = QProxyStyle::standardIcon(icon, option, widget);
+  return cached;
+}
 
 void SkinStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace velmora {
@@ -30,6 +31,13 @@ class SkinStyle : public QProxyStyle {
                    const QWidget* widget = nullptr) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget = nullptr) const override;
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+
+ private:
+  // The clear button's icon of each search field, by layout direction (left-to-right first):
+  // finding it in the icon theme costs thousands of file lookups, so it is looked up once.
+  mutable QIcon clearIcons_[2];
 };
 
 }  // namespace velmora

@@ -177,7 +177,6 @@ TEST_F(CharacterClassRows, TheSkillPlaceholderRow) {
   }
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(s.ReservedWords[i], 0) << i;
   EXPECT_EQ(s.Picture, "skill000");
-  EXPECT_EQ(s.ImageIndex, 0);
 }
 
 }  // namespace

@@ -236,7 +236,6 @@ TEST_F(EquipmentRows, NameKindPartGradePictureAndLevelOfEveryRow) {
     EXPECT_EQ(e.Grade, want.grade);
     EXPECT_EQ(e.Picture, want.picture);
     EXPECT_EQ(e.MinLevel, want.minLevel);
-    EXPECT_EQ(e.ImageIndex, 0);
   }
 }
 

@@ -121,7 +121,6 @@ TEST_F(EquipmentTable, SlotZeroIsEmpty) {
     EXPECT_EQ(e.Part, 0) << r;
     EXPECT_EQ(e.Grade, 0) << r;
     EXPECT_EQ(e.MinLevel, 0) << r;
-    EXPECT_EQ(e.ImageIndex, 0) << r;
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(e.Stat[i], 0) << r;
     EXPECT_TRUE(AllZero(e.Req[1]) && AllZero(e.Req[2])) << r;
   }
@@ -142,7 +141,6 @@ TEST_F(EquipmentTable, SlotZeroIsEmpty) {
   EXPECT_TRUE(item.Name.empty());
   EXPECT_TRUE(item.Description.empty());
   EXPECT_TRUE(item.Picture.empty());
-  EXPECT_EQ(item.ImageIndex, 0);
 }
 
 TEST_F(EquipmentTable, EveryRowIsFilledWithinItsRanges) {
@@ -155,7 +153,6 @@ TEST_F(EquipmentTable, EveryRowIsFilledWithinItsRanges) {
     EXPECT_GE(e.Grade, 1) << e.Name;
     EXPECT_LE(e.Grade, 10) << e.Name;
     EXPECT_FALSE(e.Picture.empty()) << e.Name;
-    EXPECT_EQ(e.ImageIndex, 0) << e.Name;  // the picture loading sets it, not the builder
   }
 }
 

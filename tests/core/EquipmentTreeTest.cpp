@@ -18,6 +18,7 @@ class EquipmentTreeTest : public ::testing::Test {
   EquipmentTreeTest() { BuildAllTables(db); }
 
   GameDatabase db;
+  ImageIndexes<std::uint8_t> imageIndex;
 
   static std::vector<std::string> Texts(const DrawList& ops) {
     std::vector<std::string> texts;
@@ -142,7 +143,7 @@ TEST_F(EquipmentTreeTest, EveryNodesRowIsTheRowOfItsName) {
 
 TEST_F(EquipmentTreeTest, MithrilOverviewShowsUnknownOnce) {
   const FixedMetrics metrics(7, 14);
-  const DrawList ops = LayoutSetOverview(db, 7, "Mithril", metrics);
+  const DrawList ops = LayoutSetOverview(db, imageIndex, 7, "Mithril", metrics);
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.front(), DrawOp(FillRect{0, 0, 400, 400, kBlack}));
   EXPECT_EQ(Texts(ops), std::vector<std::string>{"Unknown"});
@@ -154,8 +155,14 @@ TEST_F(EquipmentTreeTest, MithrilOverviewShowsUnknownOnce) {
 
 TEST_F(EquipmentTreeTest, ShineguardOverviewShowsBothDescriptions) {
   const FixedMetrics metrics(7, 14);
-  const DrawList ops = LayoutSetOverview(db, 7, "Shineguard", metrics);
-  EXPECT_EQ(Pictures(ops).size(), 2u);
+  for (std::uint16_t row = 89; row <= 96; ++row)  // Shineguard: WA 89 to 92, FS 93 to 96
+    imageIndex.Set(row, static_cast<std::uint8_t>(row - 80));
+  const DrawList ops = LayoutSetOverview(db, imageIndex, 7, "Shineguard", metrics);
+  // The picture of the first row of each description.
+  const std::vector<DrawPicture> pictures = Pictures(ops);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].Index, 9);
+  EXPECT_EQ(pictures[1].Index, 13);
   // 54 characters fit the 380 pixels; each description is wrapped at its blanks.
   EXPECT_EQ(Texts(ops), (std::vector<std::string>{
                             "Warrior's armor set made with high-quality metal that",
@@ -171,7 +178,7 @@ TEST_F(EquipmentTreeTest, ShineguardOverviewShowsBothDescriptions) {
 
 TEST_F(EquipmentTreeTest, DashGroupShowsTheFirstGrade) {
   const FixedMetrics metrics(5, 14);
-  EXPECT_EQ(Texts(LayoutSetOverview(db, 7, "-", metrics)),
+  EXPECT_EQ(Texts(LayoutSetOverview(db, imageIndex, 7, "-", metrics)),
             std::vector<std::string>{"Basic armor set for combat trainees in Midreth."});
 }
 

@@ -27,6 +27,7 @@ class ItemCardTest : public ::testing::Test {
   ItemCardTest() { BuildAllTables(db); }
 
   GameDatabase db;
+  ImageIndexes<std::uint8_t> imageIndex;
 
   static CharacterType Character(std::uint8_t cls, std::uint16_t str, std::uint16_t intl,
                                  std::uint16_t dex) {
@@ -39,7 +40,7 @@ class ItemCardTest : public ::testing::Test {
   }
   ItemCard Card(std::uint16_t item, const UpgradeState& state,
                 const CharacterType& current = Character(1, 999, 999, 999)) {
-    return LayoutItemCard(db, item, state, current, metrics_);
+    return LayoutItemCard(db, imageIndex, item, state, current, metrics_);
   }
   static std::vector<std::string> Texts(const DrawList& ops) {
     std::vector<std::string> texts;
@@ -308,6 +309,19 @@ TEST_F(ItemCardTest, TallTextCentresThePictureBesideIt) {
   const std::vector<DrawPicture> picture = Pictures(card.Ops, PictureSource::Equipment);
   ASSERT_EQ(picture.size(), 1u);
   EXPECT_EQ(picture[0].Y, (bottom - 190) / 2);
+}
+
+// The picture is the item's own entry of the equipment list, whatever its neighbours show.
+TEST_F(ItemCardTest, PictureIsTheEntryOfTheItemsRow) {
+  imageIndex.Set(20, 4);
+  imageIndex.Set(21, 9);
+  imageIndex.Set(22, 11);
+  const std::vector<DrawPicture> picture =
+      Pictures(Card(21, UpgradeState{}).Ops, PictureSource::Equipment);
+  ASSERT_EQ(picture.size(), 1u);
+  EXPECT_EQ(picture[0].Index, 9);
+  // A row whose picture did not load shows the placeholder, entry 0.
+  EXPECT_EQ(Pictures(Card(23, UpgradeState{}).Ops, PictureSource::Equipment)[0].Index, 0);
 }
 
 TEST_F(ItemCardTest, RequirementColoursFollowTheCurrentCharacter) {

@@ -42,7 +42,7 @@ class MonsterPanel : public ::testing::Test {
   }
   DrawList Panel(std::string_view name, int characterLevel) const {
     const MonsterType& mob = Mob(name);
-    return LayoutMonsterPanel(mob, MonsterLevelText(mob), characterLevel, metrics_);
+    return LayoutMonsterPanel(mob, 0, MonsterLevelText(mob), characterLevel, metrics_);
   }
   GameDatabase db_;
   FixedMetrics metrics_;
@@ -107,9 +107,7 @@ TEST_F(MonsterPanel, PictureAtTheMarginAndLevelLineBelowIt) {
 }
 
 TEST_F(MonsterPanel, PictureEntryOfTheRow) {
-  MonsterType mob = Mob("Nipper Lug");
-  mob.ImageIndex = 7;
-  const DrawList ops = LayoutMonsterPanel(mob, "1", 1, metrics_);
+  const DrawList ops = LayoutMonsterPanel(Mob("Nipper Lug"), 7, "1", 1, metrics_);
   EXPECT_EQ(ops.front(), DrawOp(DrawPicture{46, 46, PictureSource::Mob, 7}));
 }
 
@@ -154,7 +152,7 @@ TEST_F(MonsterPanel, HealthLineInWhiteAfterTheLevel) {
     mob.LevelMin = mob.LevelMax = 5;
     mob.HealthMin = static_cast<std::uint16_t>(c.healthMin);
     mob.HealthMax = static_cast<std::uint16_t>(c.healthMax);
-    const std::vector<DrawText> texts = Texts(LayoutMonsterPanel(mob, "5", 5, metrics_));
+    const std::vector<DrawText> texts = Texts(LayoutMonsterPanel(mob, 0, "5", 5, metrics_));
     if (c.line == nullptr) {
       EXPECT_EQ(texts.size(), 1u);
       continue;

@@ -204,7 +204,6 @@ TEST(MonsterRows, NameMapLevelsHealthAndPictureOfEveryRow) {
     EXPECT_EQ(m.HealthMin, 0);
     EXPECT_EQ(m.HealthMax, 0);
     EXPECT_EQ(m.Picture, want.picture);
-    EXPECT_EQ(m.ImageIndex, 0);
   }
   ReleaseTables(tables);
 }

@@ -76,7 +76,7 @@ TEST_F(MonsterTable, HasRowsOneTo165AroundAnEmptySlotZero) {
     EXPECT_TRUE(m.Name.empty());
     EXPECT_TRUE(m.Description.empty());
     EXPECT_TRUE(m.Picture.empty());
-    EXPECT_EQ(m.Map + m.LevelMin + m.LevelMax + m.HealthMin + m.HealthMax + m.ImageIndex, 0);
+    EXPECT_EQ(m.Map + m.LevelMin + m.LevelMax + m.HealthMin + m.HealthMax, 0);
   }
 }
 
@@ -118,13 +118,12 @@ TEST_F(MonsterTable, LevelsRiseWithinAMapAndVariantsFollowTheirMonster) {
   EXPECT_EQ(variantsSeen.size(), std::size(kVariants));
 }
 
-TEST_F(MonsterTable, HealthAndPictureEntryStartAtZero) {
+TEST_F(MonsterTable, HealthStartsAtZero) {
   for (std::size_t row = 1; row <= Mobs().HighSlot(); ++row) {
     const MonsterType& m = Mobs()[row];
     SCOPED_TRACE(m.Name);
     EXPECT_EQ(m.HealthMin, 0);
     EXPECT_EQ(m.HealthMax, 0);
-    EXPECT_EQ(m.ImageIndex, 0);
   }
 }
 

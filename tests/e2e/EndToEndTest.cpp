@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,9 +33,10 @@ std::string FileText(const fs::path& file) {
 
 // Starts the driver in `folder` on the offscreen platform with `config` as the user's
 // configuration folder, its output into `out` and its error output into `log`, and waits for it
-// to end; a driver still running after a generous deadline is killed.
+// to end; a driver still running after a generous deadline is killed. `trace` is the value of
+// VELMORA_TRACE_STARTUP, unset when null.
 int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& out,
-              const fs::path& log, const char* mode = nullptr) {
+              const fs::path& log, const char* mode = nullptr, const char* trace = nullptr) {
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -41,6 +44,10 @@ int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& ou
     if (!freopen(log.c_str(), "w", stderr) || !freopen(out.c_str(), "w", stdout)) _exit(121);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    if (trace)
+      setenv("VELMORA_TRACE_STARTUP", trace, 1);
+    else
+      unsetenv("VELMORA_TRACE_STARTUP");
     execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, mode, static_cast<char*>(nullptr));
     _exit(122);
   }
@@ -117,6 +124,94 @@ TEST(EndToEnd, SessionOnTheSampleDataSavesTheNewCharacter) { PlayAndStartAgain("
 // character, find and upgrade an item, draw a monster and show a quest point.
 TEST(EndToEnd, KeyboardOnlySessionSavesTheNewCharacter) {
   PlayAndStartAgain("keys", "--keyboard");
+}
+
+// The phases of the start-up trace's lines ("velmora start-up <ms> ms  <phase>"), in order;
+// every line of the text that is not such a line is left out.
+std::vector<std::string> TracedPhases(const std::string& text) {
+  static const std::regex line(R"(velmora start-up +[0-9]+\.[0-9] ms  (.+))");
+  std::vector<std::string> phases;
+  std::istringstream lines(text);
+  for (std::string each; std::getline(lines, each);)
+    if (std::smatch match; std::regex_match(each, match, line)) phases.push_back(match[1]);
+  return phases;
+}
+
+std::ptrdiff_t PlaceOf(const std::vector<std::string>& phases, const std::string& phase) {
+  const auto found = std::find(phases.begin(), phases.end(), phase);
+  return found == phases.end() ? -1 : found - phases.begin();
+}
+
+// VELMORA_TRACE_STARTUP=1 writes each start-up phase once to the error output as it is reached;
+// unset, the program writes no trace at all. Where the wait's work, the timer and the paints fall
+// depends on the machine's speed, so those phases are checked against their bounds only.
+TEST(StartupTrace, PhasesInTheOrderReachedOnlyWhenAskedFor) {
+  const fs::path root = fs::temp_directory_path() / ("velmora-trace-" + std::to_string(getpid()));
+  const fs::path folder = root / "data";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
+  const fs::path config = root / "config";
+
+  const int traced =
+      RunDriver(folder, config, root / "traced.out", root / "traced.log", "--report", "1");
+  const std::string log = FileText(root / "traced.log");
+  ASSERT_TRUE(WIFEXITED(traced)) << "status " << traced << "\n" << log;
+  ASSERT_EQ(WEXITSTATUS(traced), 0) << log;
+  const std::vector<std::string> phases = TracedPhases(log);
+  const std::vector<std::string> steady = {"main",
+                                           "application made",
+                                           "skin applied",
+                                           "main window made, roster read",
+                                           "loading window made, its timer started",
+                                           "interface font added",
+                                           "loading window shown",
+                                           "tables built, quests read",
+                                           "pages built",
+                                           "maps loaded",
+                                           "pictures loaded",
+                                           "loading sequence done",
+                                           "session restored",
+                                           "main window shown"};
+  struct Floating {
+    const char* phase;
+    const char* after;
+    const char* before;  // null: any time after
+    bool always;
+  };
+  const Floating floating[] = {
+      {"loading window painted", "loading window shown", "maps loaded", true},
+      {"timer fired, loading sequence started", "loading window shown", "maps loaded", true},
+      // The reading ahead may not finish before the timer; the sequence then reads the rest.
+      {"files read ahead", "pages built", "timer fired, loading sequence started", false},
+      // The driver may close the window before it is first painted.
+      {"main window painted", "main window shown", nullptr, false},
+  };
+  std::vector<std::string> inSteadyOrder;
+  std::copy_if(phases.begin(), phases.end(), std::back_inserter(inSteadyOrder),
+               [&](const std::string& phase) {
+                 return std::find(steady.begin(), steady.end(), phase) != steady.end();
+               });
+  EXPECT_EQ(inSteadyOrder, steady) << log;
+  std::size_t known = steady.size();
+  for (const Floating& f : floating) {
+    const auto place = PlaceOf(phases, f.phase);
+    if (place < 0) {
+      EXPECT_FALSE(f.always) << f.phase << " missing\n" << log;
+      continue;
+    }
+    ++known;
+    EXPECT_GT(place, PlaceOf(phases, f.after)) << f.phase << "\n" << log;
+    if (f.before) EXPECT_LT(place, PlaceOf(phases, f.before)) << f.phase << "\n" << log;
+  }
+  EXPECT_EQ(phases.size(), known) << "a phase twice or one not known here\n" << log;
+
+  const int quiet = RunDriver(folder, config, root / "quiet.out", root / "quiet.log", "--report");
+  ASSERT_TRUE(WIFEXITED(quiet)) << "status " << quiet << "\n" << FileText(root / "quiet.log");
+  ASSERT_EQ(WEXITSTATUS(quiet), 0) << FileText(root / "quiet.log");
+  EXPECT_EQ(FileText(root / "quiet.log").find("velmora start-up"), std::string::npos)
+      << FileText(root / "quiet.log");
+  fs::remove_all(root);
 }
 
 }  // namespace

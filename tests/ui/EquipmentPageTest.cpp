@@ -60,7 +60,8 @@ class EquipmentPageTest : public PageTest {
   int PieceColour(const CharacterType& who, const std::string& start, QRgb colour) {
     const FontTextMetrics metrics(Page().pbE->canvasFont);
     const ItemCard card =
-        LayoutItemCard(db, Page().View().ViewedItem, Page().View().Upgrade, who, metrics);
+        LayoutItemCard(db, pictures.ImageIndex.Equipment, Page().View().ViewedItem,
+                       Page().View().Upgrade, who, metrics);
     for (const DrawOp& op : card.Ops)
       if (const auto* text = std::get_if<DrawText>(&op); text && text->Text.starts_with(start))
         return CountColour(
@@ -153,7 +154,8 @@ TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
   QImage sword(pictures.imgEquipment.CellSize(), QImage::Format_RGB32);
   sword.fill(qRgb(90, 60, 30));
   ASSERT_TRUE(pictures.imgEquipment.Add(sword));
-  db.Equipment.Row(1).ImageIndex = static_cast<std::uint8_t>(pictures.imgEquipment.Count() - 1);
+  pictures.ImageIndex.Equipment.Set(1,
+                                    static_cast<std::uint8_t>(pictures.imgEquipment.Count() - 1));
   Start();
   EquipmentPage& p = Page();
   Click(p.TypButtons[1]);
@@ -171,8 +173,8 @@ TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
   // The name line in the colour of +6/+7 with slots.
   EXPECT_GT(CountColour(QRect(136, 10, 264, 20), qRgb(0, 100, 255)), 20);
   // The icon of button 4 at x = 227 on the line the layout gives, the empty slot black at 270.
-  const ItemCard card =
-      LayoutItemCard(db, 1, p.View().Upgrade, current, FontTextMetrics(p.pbE->canvasFont));
+  const ItemCard card = LayoutItemCard(db, pictures.ImageIndex.Equipment, 1, p.View().Upgrade,
+                                       current, FontTextMetrics(p.pbE->canvasFont));
   int iconY = -1;
   for (const DrawOp& op : card.Ops)
     if (const auto* icon = std::get_if<DrawPicture>(&op);

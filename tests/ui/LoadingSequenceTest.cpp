@@ -71,7 +71,7 @@ TEST_F(LoadingSequence, WithoutAnyFileRunsToTheEndSilently) {
   EXPECT_TRUE(this->messages.boxes.empty());
   EXPECT_EQ(frmMain->Pictures.imgMap.Count(), 0);
   for (std::size_t i = 1; i <= Db().Equipment.HighSlot(); ++i)
-    EXPECT_EQ(Db().Equipment[i].ImageIndex, 0);
+    EXPECT_EQ(frmMain->Pictures.ImageIndex.Equipment[i], 0);
   EXPECT_TRUE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
 }

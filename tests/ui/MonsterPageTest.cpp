@@ -128,11 +128,12 @@ class MonsterPageTest : public PageTest {
       files.Files[DataFolder() / "MobData" / entry.path().filename()] = std::move(*bytes);
     }
     for (std::size_t row = 1; row <= db.Monsters.HighSlot(); ++row) {
-      MonsterType& mob = db.Monsters.Row(row);
+      const MonsterType& mob = db.Monsters[row];
       const QImage picture =
           ReadBitmap(SampleFile(QStringLiteral("Images/%1.bmp").arg(mob.Picture.c_str())));
       if (!picture.isNull() && pictures.imgMob.Add(ComposeCell(picture, QSize(100, 100))))
-        mob.ImageIndex = static_cast<std::uint8_t>(pictures.imgMob.Count() - 1);
+        pictures.ImageIndex.Monsters.Set(row,
+                                         static_cast<std::uint8_t>(pictures.imgMob.Count() - 1));
     }
     character.Level = 1;  // a new character's
   }
@@ -189,7 +190,8 @@ class MonsterPageTest : public PageTest {
     expected.fill(Qt::black);
     QPainter painter(&expected);
     painter.drawImage(
-        0, 0, pictures.imgMob.Masked(db.Monsters[FindMonsterByName(db.Monsters, name)].ImageIndex));
+        0, 0,
+        pictures.imgMob.Masked(pictures.ImageIndex.Monsters[FindMonsterByName(db.Monsters, name)]));
     return expected;
   }
 

@@ -44,7 +44,7 @@ TEST_F(PictureReading, AFileNamedByManyRowsIsReadOnceAndItsEntriesShareOneCell) 
   const PictureList& list = frmMain->Pictures.imgEquipment;
   ASSERT_EQ(list.Count(), 5);
   for (int row = 61; row <= 64; ++row) {
-    EXPECT_EQ(Db().Equipment[row].ImageIndex, row - 60) << row;
+    EXPECT_EQ(frmMain->Pictures.ImageIndex.Equipment[row], row - 60) << row;
     EXPECT_EQ(list.Cell(row - 60).image.constBits(), list.Cell(1).image.constBits()) << row;
     EXPECT_EQ(list.Picture(row - 60).pixel(17 + 5, 45 + 6), qRgb(5, 6, 77)) << row;
   }
@@ -52,7 +52,8 @@ TEST_F(PictureReading, AFileNamedByManyRowsIsReadOnceAndItsEntriesShareOneCell) 
   for (const auto& box : messages.boxes)
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("Не удалось загрузить файл ") +
                                     QDir::toNativeSeparators("Images/AM01.bmp")));
-  for (int row = 65; row <= 68; ++row) EXPECT_EQ(Db().Equipment[row].ImageIndex, 0) << row;
+  for (int row = 65; row <= 68; ++row)
+    EXPECT_EQ(frmMain->Pictures.ImageIndex.Equipment[row], 0) << row;
 }
 
 // What the loading sequence shows and stores, to compare two starts.
@@ -68,12 +69,12 @@ Outcome Record(const TfrmMain& main, const std::vector<std::pair<int, QString>>&
   Outcome outcome{progress, {}, {}, {}};
   for (const auto& box : messages.boxes) outcome.boxes.push_back(box.caption + box.text);
   const GameDatabase& db = Db();
-  for (std::size_t row = 1; row <= db.Equipment.HighSlot(); ++row)
-    outcome.imageIndex.push_back(db.Equipment[row].ImageIndex);
-  for (std::size_t row = 1; row <= db.Monsters.HighSlot(); ++row)
-    outcome.imageIndex.push_back(db.Monsters[row].ImageIndex);
-  outcome.imageIndex.push_back(db.Skills[1].ImageIndex);
   const PictureLists& p = main.Pictures;
+  for (std::size_t row = 1; row <= db.Equipment.HighSlot(); ++row)
+    outcome.imageIndex.push_back(p.ImageIndex.Equipment[row]);
+  for (std::size_t row = 1; row <= db.Monsters.HighSlot(); ++row)
+    outcome.imageIndex.push_back(p.ImageIndex.Monsters[row]);
+  outcome.imageIndex.push_back(p.ImageIndex.Skills[1]);
   for (const PictureList* list : {&p.imgEquipment, &p.imgMob, &p.imgSkill})
     for (int i = 0; i < list->Count(); ++i) outcome.pictures.push_back(list->Picture(i));
   for (int number = 1; number <= MapPictures::kMapCount; ++number)

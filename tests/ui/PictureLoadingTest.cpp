@@ -129,10 +129,10 @@ TEST_F(PictureLoading, UnreadablePicturesGiveOneMessageEachAndLoadingGoesOn) {
   EXPECT_EQ(frmMain->Pictures.imgMap.Count(), 1);
   EXPECT_FALSE(frmMain->Pictures.imgMap.Has(1));
   EXPECT_EQ(frmMain->Pictures.imgMap.Map(2).pixel(0, 0), QColor(Qt::blue).rgb());
-  const Table<EquipmentType>& items = Db().Equipment;
-  EXPECT_EQ(items[1].ImageIndex, 0);
-  EXPECT_EQ(items[11].ImageIndex, 0);
-  EXPECT_EQ(items[21].ImageIndex, 1);  // the first picture that loaded
+  const ImageIndexes<std::uint8_t>& items = frmMain->Pictures.ImageIndex.Equipment;
+  EXPECT_EQ(items[1], 0);
+  EXPECT_EQ(items[11], 0);
+  EXPECT_EQ(items[21], 1);  // the first picture that loaded
   EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 2);
   EXPECT_TRUE(frmMain->isVisible());
 }
@@ -143,18 +143,19 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(frmMain->Pictures.imgMap.Count(), 8);
   const GameDatabase& db = Db();
-  auto checkRows = [](const auto& table, const PictureList& list) {
+  auto checkRows = [](const auto& table, const auto& imageIndex, const PictureList& list) {
     for (std::size_t row = 1; row <= table.HighSlot(); ++row) {
       const auto& record = table[row];
       const bool present = QFile::exists(
           QStringLiteral("Images/%1.bmp").arg(QString::fromStdString(record.Picture)));
-      EXPECT_EQ(record.ImageIndex != 0, present) << record.Picture;
-      EXPECT_LT(record.ImageIndex, list.Count());
+      EXPECT_EQ(imageIndex[row] != 0, present) << record.Picture;
+      EXPECT_LT(imageIndex[row], list.Count());
     }
   };
-  checkRows(db.Equipment, frmMain->Pictures.imgEquipment);
-  checkRows(db.Monsters, frmMain->Pictures.imgMob);
-  checkRows(db.Skills, frmMain->Pictures.imgSkill);
+  const PictureLists& pictures = frmMain->Pictures;
+  checkRows(db.Equipment, pictures.ImageIndex.Equipment, pictures.imgEquipment);
+  checkRows(db.Monsters, pictures.ImageIndex.Monsters, pictures.imgMob);
+  checkRows(db.Skills, pictures.ImageIndex.Skills, pictures.imgSkill);
   EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 193);
   EXPECT_EQ(frmMain->Pictures.imgMob.Count(), 166);
   EXPECT_EQ(frmMain->questPage()->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
