@@ -2,8 +2,8 @@
 # tests/windows/session_end_test.sh VELMORA_EXE
 # velmora.exe under wine with the Windows platform plugin on a private Xvfb: when Windows
 # ends the session (wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), the
-# roster is saved as at a close, and a start-up box left open does not keep the session from
-# ending. A characters file of one record and a few stray bytes shows the save: it comes back
+# roster is saved as at a close; a start-up box left open does not keep the session from
+# ending, and a save that fails then is no box either. A characters file of one record and a few stray bytes shows the save: it comes back
 # as the one whole record.
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -74,6 +74,23 @@ sleep 1
 wineboot --end-session >/dev/null 2>&1 || true
 wait_gone "$app" || fail=1
 [ -d "$data/VM-Chars.dat" ] || { echo "the unreadable characters file was touched" >&2; fail=1; }
+
+# 3. The save fails at that moment (the folder lock cannot be made: a folder in its place):
+# the old file stays, and what a box would say goes to the error output instead.
+data=$work/data3
+mkdir -p "$data/velmora.lock"
+head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
+(cd "$data" && exec wine "$exe" 2>"$work/err3.txt") &
+app=$!
+wait_window "Velmora v"
+wineboot --end-session >/dev/null 2>&1 || true
+wait_gone "$app" || fail=1
+size=$(stat -c %s "$data/VM-Chars.dat")
+[ "$size" = 160 ] || { echo "a failed save changed the file: $size bytes" >&2; fail=1; }
+if ! grep -q "VM-Chars.dat" "$work/err3.txt"; then
+  echo "the failed save was not reported on the error output (a box at the end of the session?)" >&2
+  fail=1
+fi
 
 [ "$fail" = 0 ] && echo "session end: roster saved, no box in the way"
 exit "$fail"
