@@ -55,7 +55,7 @@ head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
 (cd "$data" && exec wine "$exe" 2>"$work/err1.txt") &
 app=$!
 wait_window "Velmora v"
-wineboot --end-session >/dev/null 2>&1 || true
+timeout 90 wineboot --end-session >/dev/null 2>&1 || true
 wait_gone "$app" || fail=1
 size=$(stat -c %s "$data/VM-Chars.dat")
 if [ "$size" != 150 ]; then
@@ -71,7 +71,7 @@ mkdir -p "$data/VM-Chars.dat"
 app=$!
 wait_window "Ошибка\|Velmora"
 sleep 1
-wineboot --end-session >/dev/null 2>&1 || true
+timeout 90 wineboot --end-session >/dev/null 2>&1 || true
 wait_gone "$app" || fail=1
 [ -d "$data/VM-Chars.dat" ] || { echo "the unreadable characters file was touched" >&2; fail=1; }
 
@@ -83,7 +83,7 @@ head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
 (cd "$data" && exec wine "$exe" 2>"$work/err3.txt") &
 app=$!
 wait_window "Velmora v"
-wineboot --end-session >/dev/null 2>&1 || true
+timeout 90 wineboot --end-session >/dev/null 2>&1 || true
 wait_gone "$app" || fail=1
 size=$(stat -c %s "$data/VM-Chars.dat")
 [ "$size" = 160 ] || { echo "a failed save changed the file: $size bytes" >&2; fail=1; }
