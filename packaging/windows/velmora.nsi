@@ -5,7 +5,8 @@
 ; "Apps & features" that asks before it removes the data folder.
 ; makensis -DVERSION=1.0.0 -DSIZE_KB=<installed size> -DSTAGE=<folder with velmora.exe, velmora.ico,
 ; README.txt and data\> -DOUTFILE=<setup.exe> velmora.nsi
-Unicode true
+; 64-bit like the program it installs (and so it runs where only 64-bit programs run).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -30,8 +30,11 @@ head -c 150 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
 echo mine >"$data/VM-quests.dat"
 wine "$setup" /S
 check '[ "$(cat "$data/VM-quests.dat")" = mine ]' "a reinstall keeps a data folder with saved characters"
-wine "$program/uninstall.exe" /S _?="$program"
-rm -f "$program/uninstall.exe"  # run in place (_?=) it cannot remove itself
+# Run in place (_?=, a Windows path) the uninstaller is waited for, and cannot remove itself.
+uninstalled=0
+wine "$program/uninstall.exe" /S _?="$(winepath -w "$program")" || uninstalled=$?
+check '[ "$uninstalled" = 0 ]' "the uninstaller ends with status 0 (it gave $uninstalled)"
+rm -f "$program/uninstall.exe"
 check '[ ! -e "$program/velmora.exe" ]' "the uninstall removes the program"
 check '[ "$(stat -c %s "$data/VM-Chars.dat")" = 150 ]' "the uninstall keeps the characters"
 check '! wine reg query "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora" >/dev/null 2>&1' \
