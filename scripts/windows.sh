@@ -27,6 +27,9 @@ built=$(date +%s)
 
 status=0
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
+# Each test that cannot apply on Windows, with its one-line reason.
+awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline reason; print "Skipped " test ": " reason }' \
+  "$build/Testing/Temporary/LastTest.log"
 tested=$(date +%s)
 
 # The portable zip: the program, the sample data beside it and a short read-me.
