@@ -28,13 +28,17 @@ done
 for _ in $(seq 100); do [ -e /tmp/.X11-unix/X${DISPLAY#:} ] && break; sleep 0.1; done
 wineboot --init >/dev/null 2>&1
 
-# Waits until a top-level window with the title shows, at most a minute.
+# Waits until a window whose title starts with the text is on the screen, at most two
+# minutes: the program then waits in its event loop and answers the session's end at once. (A
+# program too busy to answer is ended by Windows without a word, which is not what is tested.)
 wait_window() {
-  for _ in $(seq 600); do
-    xwininfo -root -tree 2>/dev/null | grep -q "$1" && return 0
+  for _ in $(seq 1200); do
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1" 'index($0, t) { print $1 }'); do
+      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
+    done
     sleep 0.1
   done
-  echo "no window \"$1\"" >&2
+  echo "no window \"$1\" on the screen" >&2
   return 1
 }
 # Waits until velmora.exe has ended, at most a minute.
@@ -69,8 +73,7 @@ data=$work/data2
 mkdir -p "$data/VM-Chars.dat"
 (cd "$data" && exec wine "$exe" 2>"$work/err2.txt") &
 app=$!
-wait_window "Ошибка\|Velmora"
-sleep 1
+wait_window "Velmora v"
 timeout 90 wineboot --end-session >/dev/null 2>&1 || true
 wait_gone "$app" || fail=1
 [ -d "$data/VM-Chars.dat" ] || { echo "the unreadable characters file was touched" >&2; fail=1; }
