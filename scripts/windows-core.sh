@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/wine-common.sh
 build=${VELMORA_WINDOWS_BUILD:-$root/build-windows}
 jobs=${VELMORA_JOBS:-$(nproc)}
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
@@ -14,19 +15,11 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
 cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 
-# A prefix of its own in the build folder; no display, no wine debug output, and no offer to
-# install .NET or a web engine that the console tests never use.
-export WINEPREFIX="$build/wine"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$WINEPREFIX"
+use_wine_prefix "$build"
 cd "$build"
 status=0
 ctest --output-on-failure -j"$jobs" --timeout 900 || status=$?
-# Each test that cannot apply on Windows, with its one-line reason.
-awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline reason; print "Skipped " test ": " reason }' \
-  Testing/Temporary/LastTest.log
+list_skipped_tests Testing/Temporary/LastTest.log
 end=$(date +%s)
 echo "Windows core: build $((built - start)) s, tests under wine $((end - built)) s," \
   "in all $((end - start)) s."

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/wine-common.sh
 build=${VELMORA_WINDOWS_APP_BUILD:-$root/build-windows-app}
 jobs=${VELMORA_JOBS:-$(nproc)}
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest zip nsis xvfb x11-utils
@@ -14,11 +15,7 @@ start=$(date +%s)
 qt=$(bash scripts/windows-qt.sh)
 qtBuilt=$(date +%s)
 
-export WINEPREFIX="$build/wine"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$WINEPREFIX"
+use_wine_prefix "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DVELMORA_QT_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 >/dev/null
@@ -27,9 +24,7 @@ built=$(date +%s)
 
 status=0
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
-# Each test that cannot apply on Windows, with its one-line reason.
-awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline reason; print "Skipped " test ": " reason }' \
-  "$build/Testing/Temporary/LastTest.log"
+list_skipped_tests "$build/Testing/Temporary/LastTest.log"
 tested=$(date +%s)
 
 # The portable zip: the program, the sample data beside it and a short read-me.

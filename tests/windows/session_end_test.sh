@@ -51,16 +51,22 @@ wait_gone() {
   return 1
 }
 
+# Starts velmora.exe in the data folder (its error output into the file), ends the session
+# once its window is on the screen, and waits for it to end.
+run_and_end_session() {
+  (cd "$1" && exec wine "$exe" 2>"$2") &
+  local app=$!
+  wait_window "Velmora v"
+  timeout 90 wineboot --end-session >/dev/null 2>&1 || true
+  wait_gone "$app"
+}
+
 fail=0
 # 1. The main window on the screen: the roster is saved, whole records only.
 data=$work/data1
 mkdir -p "$data"
 head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
-(cd "$data" && exec wine "$exe" 2>"$work/err1.txt") &
-app=$!
-wait_window "Velmora v"
-timeout 90 wineboot --end-session >/dev/null 2>&1 || true
-wait_gone "$app" || fail=1
+run_and_end_session "$data" "$work/err1.txt" || fail=1
 size=$(stat -c %s "$data/VM-Chars.dat")
 if [ "$size" != 150 ]; then
   echo "the roster was not saved at the end of the session: VM-Chars.dat has $size bytes" >&2
@@ -71,11 +77,7 @@ fi
 # and the file is left as it was.
 data=$work/data2
 mkdir -p "$data/VM-Chars.dat"
-(cd "$data" && exec wine "$exe" 2>"$work/err2.txt") &
-app=$!
-wait_window "Velmora v"
-timeout 90 wineboot --end-session >/dev/null 2>&1 || true
-wait_gone "$app" || fail=1
+run_and_end_session "$data" "$work/err2.txt" || fail=1
 [ -d "$data/VM-Chars.dat" ] || { echo "the unreadable characters file was touched" >&2; fail=1; }
 
 # 3. The save fails at that moment (the folder lock cannot be made: a folder in its place):
@@ -83,11 +85,7 @@ wait_gone "$app" || fail=1
 data=$work/data3
 mkdir -p "$data/velmora.lock"
 head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
-(cd "$data" && exec wine "$exe" 2>"$work/err3.txt") &
-app=$!
-wait_window "Velmora v"
-timeout 90 wineboot --end-session >/dev/null 2>&1 || true
-wait_gone "$app" || fail=1
+run_and_end_session "$data" "$work/err3.txt" || fail=1
 size=$(stat -c %s "$data/VM-Chars.dat")
 [ "$size" = 160 ] || { echo "a failed save changed the file: $size bytes" >&2; fail=1; }
 if ! grep -q "VM-Chars.dat" "$work/err3.txt"; then
