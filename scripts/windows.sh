@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows release, built here: the static Qt for MinGW-w64 (built once and cached by
 # scripts/windows-qt.sh), then velmora.exe as one file with the icon and version information,
-# its core tests run under wine, the portable zip velmora-VERSION-windows-x64.zip and the
-# installer velmora-VERSION-windows-x64-setup.exe in build-windows-app, and the session end
-# and the installer tried under wine.
+# all its tests run under wine on the offscreen platform, the portable zip
+# velmora-VERSION-windows-x64.zip and the installer velmora-VERSION-windows-x64-setup.exe in
+# build-windows-app, and the session end and the installer tried under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -10,6 +10,13 @@
 
 namespace velmora {
 
+#ifdef _WIN32
+
+// Windows has Tahoma; a face is never added there.
+bool AddTahomaMetricFaces(const QString&) { return false; }
+
+#else
+
 namespace {
 
 // Asks fontconfig, which Qt reads its fonts from here, rather than Qt: Qt's own list is built
@@ -44,5 +51,7 @@ bool AddTahomaMetricFaces(const QString& folder) {
   if (QFileInfo(bold).isFile()) QFontDatabase::addApplicationFont(bold);
   return true;
 }
+
+#endif
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "equipment/ItemCode.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
+#include "tests/support/OffscreenFonts.h"
 #include "ui/MessageBoxes.h"
 
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
@@ -68,6 +70,14 @@ void Print(const QString& line) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+  velmora::testing::UseSystemFontsOffscreen();
+#ifdef _WIN32
+  // The tests hand over their own configuration folder as on Linux; Windows keeps the settings
+  // in the user's application data, which no environment variable moves.
+  if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       qEnvironmentVariable("XDG_CONFIG_HOME"));
+#endif
   const std::string_view mode = argc > 1 ? argv[1] : "";
   const bool report = mode == "--report";
   const bool keyboard = mode == "--keyboard";

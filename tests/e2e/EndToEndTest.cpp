@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace velmora::testing {
 namespace {
@@ -31,37 +30,39 @@ std::string FileText(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Starts the driver in `folder` on the offscreen platform with `config` as the user's
+// The settings file that the program keeps in the user's configuration folder `config`.
+fs::path SettingsFileIn(const fs::path& config) {
+#ifdef _WIN32
+  return config / "velmora" / "velmora.ini";
+#else
+  return config / "velmora" / "velmora.conf";
+#endif
+}
+
+// A name for this run's own folder under the temporary folder.
+std::string RunTag() {
+  return std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Runs the driver in `folder` on the offscreen platform with `config` as the user's
 // configuration folder, its output into `out` and its error output into `log`, and waits for it
 // to end; a driver still running after a generous deadline is killed. `trace` is the value of
-// VELMORA_TRACE_STARTUP, unset when null.
+// VELMORA_TRACE_STARTUP, unset when null. The driver's exit code, or a negative ChildRun result.
 int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& out,
               const fs::path& log, const char* mode = nullptr, const char* trace = nullptr) {
-  const pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(120);
-    if (!freopen(log.c_str(), "w", stderr) || !freopen(out.c_str(), "w", stdout)) _exit(121);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    if (trace)
-      setenv("VELMORA_TRACE_STARTUP", trace, 1);
-    else
-      unsetenv("VELMORA_TRACE_STARTUP");
-    execl(VELMORA_E2E_DRIVER, VELMORA_E2E_DRIVER, mode, static_cast<char*>(nullptr));
-    _exit(122);
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -2;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return status;
+  ChildRun run;
+  run.Program = VELMORA_E2E_DRIVER;
+  if (mode) run.Arguments.push_back(mode);
+  // The Windows build takes its platform from the command line.
+  run.Arguments.insert(run.Arguments.end(), {"-platform", "offscreen"});
+  run.Folder = folder;
+  run.Environment = {{"QT_QPA_PLATFORM", "offscreen"},
+                     {"XDG_CONFIG_HOME", config.string()},
+                     {"VELMORA_TRACE_STARTUP", trace ? std::optional<std::string>(trace)
+                                                     : std::nullopt}};
+  run.Output = out;
+  run.ErrorOutput = log;
+  return RunChild(run);
 }
 
 // The text after `prefix` on the line of the driver's output that starts with it.
@@ -78,7 +79,7 @@ std::string LineAfter(const std::string& output, const std::string& prefix) {
 // with monsters drawn and a quest point shown; the second start shows exactly that.
 void PlayAndStartAgain(const std::string& tag, const char* mode) {
   const fs::path root =
-      fs::temp_directory_path() / ("velmora-e2e-" + tag + "-" + std::to_string(getpid()));
+      fs::temp_directory_path() / ("velmora-e2e-" + tag + "-" + RunTag());
   const fs::path folder = root / "data";
   fs::remove_all(root);
   fs::create_directories(root);
@@ -87,9 +88,9 @@ void PlayAndStartAgain(const std::string& tag, const char* mode) {
 
   const fs::path config = root / "config";
   const int status = RunDriver(folder, config, root / "driver.out", root / "driver.log", mode);
-  ASSERT_NE(status, -2) << "the driver did not end\n" << FileText(root / "driver.log");
-  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << FileText(root / "driver.log");
-  EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(root / "driver.log");
+  ASSERT_NE(status, kChildKilledAtDeadline) << "the driver did not end\n"
+                                            << FileText(root / "driver.log");
+  EXPECT_EQ(status, 0) << FileText(root / "driver.log");
 
   // One record of 150 bytes: the name "Странник" in code page 1251 behind its length byte,
   // the third class, level 120.
@@ -103,14 +104,13 @@ void PlayAndStartAgain(const std::string& tag, const char* mode) {
   for (const auto& entry : fs::directory_iterator(folder))
     EXPECT_NE(entry.path().filename().string().rfind("VM-Chars.dat.tmp", 0), 0u) << entry.path();
 
-  EXPECT_TRUE(fs::is_regular_file(config / "velmora" / "velmora.conf"));
+  EXPECT_TRUE(fs::is_regular_file(SettingsFileIn(config)));
   const std::string left = LineAfter(FileText(root / "driver.out"), "left: ");
   EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
   EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
   EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
   const int again = RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
-  ASSERT_TRUE(WIFEXITED(again)) << "status " << again << "\n" << FileText(root / "report.log");
-  EXPECT_EQ(WEXITSTATUS(again), 0) << FileText(root / "report.log");
+  EXPECT_EQ(again, 0) << FileText(root / "report.log");
   EXPECT_EQ(LineAfter(FileText(root / "report.out"), "shown: "), left);
   fs::remove_all(root);
 }
@@ -146,7 +146,7 @@ std::ptrdiff_t PlaceOf(const std::vector<std::string>& phases, const std::string
 // unset, the program writes no trace at all. Where the wait's work, the timer and the paints fall
 // depends on the machine's speed, so those phases are checked against their bounds only.
 TEST(StartupTrace, PhasesInTheOrderReachedOnlyWhenAskedFor) {
-  const fs::path root = fs::temp_directory_path() / ("velmora-trace-" + std::to_string(getpid()));
+  const fs::path root = fs::temp_directory_path() / ("velmora-trace-" + RunTag());
   const fs::path folder = root / "data";
   fs::remove_all(root);
   fs::create_directories(root);
@@ -156,8 +156,7 @@ TEST(StartupTrace, PhasesInTheOrderReachedOnlyWhenAskedFor) {
   const int traced =
       RunDriver(folder, config, root / "traced.out", root / "traced.log", "--report", "1");
   const std::string log = FileText(root / "traced.log");
-  ASSERT_TRUE(WIFEXITED(traced)) << "status " << traced << "\n" << log;
-  ASSERT_EQ(WEXITSTATUS(traced), 0) << log;
+  ASSERT_EQ(traced, 0) << log;
   const std::vector<std::string> phases = TracedPhases(log);
   const std::vector<std::string> steady = {"main",
                                            "application made",
@@ -202,13 +201,14 @@ TEST(StartupTrace, PhasesInTheOrderReachedOnlyWhenAskedFor) {
     }
     ++known;
     EXPECT_GT(place, PlaceOf(phases, f.after)) << f.phase << "\n" << log;
-    if (f.before) EXPECT_LT(place, PlaceOf(phases, f.before)) << f.phase << "\n" << log;
+    if (f.before) {
+      EXPECT_LT(place, PlaceOf(phases, f.before)) << f.phase << "\n" << log;
+    }
   }
   EXPECT_EQ(phases.size(), known) << "a phase twice or one not known here\n" << log;
 
   const int quiet = RunDriver(folder, config, root / "quiet.out", root / "quiet.log", "--report");
-  ASSERT_TRUE(WIFEXITED(quiet)) << "status " << quiet << "\n" << FileText(root / "quiet.log");
-  ASSERT_EQ(WEXITSTATUS(quiet), 0) << FileText(root / "quiet.log");
+  ASSERT_EQ(quiet, 0) << FileText(root / "quiet.log");
   EXPECT_EQ(FileText(root / "quiet.log").find("velmora start-up"), std::string::npos)
       << FileText(root / "quiet.log");
   fs::remove_all(root);

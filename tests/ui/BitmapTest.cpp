@@ -434,9 +434,11 @@ TEST(Bitmap, RefusesHugeOrImpossibleDeclaredSizes) {
 TEST(Bitmap, OnlyRegularFilesWithinTheLimitAreRead) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+#ifndef _WIN32  // Windows has no named pipes in its file system
   const QString fifo = dir.filePath("fifo.bmp");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   EXPECT_TRUE(ReadBitmap(fifo).isNull());  // returns at once instead of waiting for a writer
+#endif
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
   EXPECT_TRUE(ReadBitmap(dir.filePath("folder.bmp")).isNull());
 

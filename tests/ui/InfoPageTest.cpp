@@ -103,6 +103,9 @@ TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
 // The real start: each hostile address reaches `touch` as one file name in the test's folder,
 // and nothing in it runs as a command of its own.
 TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows opens addresses through its shell, never a command (WebAddressTest)";
+#endif
   ASSERT_FALSE(DataFile("").contains(' '));
   const FixedCommand command("touch " + DataFile("%1").toStdString());
   InfoPage page(command);

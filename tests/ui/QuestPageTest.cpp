@@ -376,9 +376,9 @@ TEST_F(QuestPageTest, SearchNarrowsTheListAndARowShowsItsOwnQuest) {
   EXPECT_TRUE(p.edSearch->isClearButtonEnabled());
   EXPECT_EQ(p.edSearch->geometry(), QRect(739, 12, 250, 22));
   for (QWidget* control : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control != p.edSearch)
-      EXPECT_FALSE(control->geometry().intersects(p.edSearch->geometry()))
-          << control->objectName().toStdString();
+    if (control == p.edSearch) continue;
+    EXPECT_FALSE(control->geometry().intersects(p.edSearch->geometry()))
+        << control->objectName().toStdString();
   }
 
   ClickRow(1);  // "Старый маяк"

@@ -242,11 +242,17 @@ TEST_F(SessionFileTest, WritingMakesTheFolderAndReplacesAnOversizedFile) {
   EXPECT_FALSE(WriteSessionFile(dir.filePath("file/velmora.conf"), state));
 }
 
-TEST(SettingsLocation, IsVelmoraConfInTheUsersConfigurationFolder) {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  ASSERT_NE(config, nullptr);
+// velmora.conf on Linux, velmora.ini under Windows' application data; the test's main puts
+// both into its own folder.
+TEST(SettingsLocation, IsInTheUsersConfigurationFolder) {
+  ASSERT_TRUE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+#ifdef _WIN32
+  const char* name = "velmora/velmora.ini";
+#else
+  const char* name = "velmora/velmora.conf";
+#endif
   EXPECT_EQ(PlatformSettingsFile().toStdString(),
-            QDir(QString::fromLocal8Bit(config)).filePath("velmora/velmora.conf").toStdString());
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(name).toStdString());
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ using Shutdown = UiTest;
 // The data folder removed while the program runs: the save fails with a message and the
 // program still ends normally.
 TEST_F(Shutdown, AFolderRemovedWhileRunningGivesAMessageAndTheProgramEnds) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows does not remove the folder a running program works in";
+#endif
   StartProgram();
   frmMain->characterPage()->btnCharAddClick();
   const QString folder = QDir::currentPath();

@@ -1,3 +1,13 @@
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+// Windows sends no termination signals; the end of a Windows session is tried on the whole
+// program under wine by tests/windows/session_end_test.sh.
+TEST(Termination, SignalsArePosixOnly) {
+  GTEST_SKIP() << "no POSIX signals on Windows; the session end is tried by session_end_test.sh";
+}
+
+#else
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -258,3 +268,4 @@ TEST_F(Termination, TheSaveAtASignalFollowsTheFolderOrReportsItGone) {
 
 }  // namespace
 }  // namespace velmora::testing
+#endif

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
-#include <cstdlib>
+
+#include "tests/support/OffscreenFonts.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  velmora::testing::UseSystemFontsOffscreen();
   // The program started by a test, or made with the default settings file, never reads or
   // writes the settings of the user who runs the tests.
   QTemporaryDir config;
   if (!config.isValid()) return 2;
-  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+#ifdef _WIN32
+  // Windows keeps them in the user's application data, which no environment variable moves.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+#endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
