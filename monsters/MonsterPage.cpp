@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
 
 #include "monsters/MobSpawns.h"
 #include "monsters/MonsterPanel.h"
@@ -201,8 +202,9 @@ void MonsterPage::DrawMap(int mapNo) {
   if (mapNo != shownMapNo_) {
     // The new map goes over the previous one, whose picture stays visible where the new one
     // is transparent; the previous points do not. A map without a picture is plain black.
-    if (shownMap_.isNull() || !pictures_.imgMap.Has(mapNo)) {
-      shownMap_ = QImage(pbM->Canvas().size(), QImage::Format_RGB32);
+    if (shownMap_.isNull() || !pictures_.imgMap.Has(mapNo) ||
+        shownMap_.devicePixelRatio() != pbM->Canvas().devicePixelRatio()) {
+      shownMap_ = pbM->BlankCanvas();
       shownMap_.fill(pbM->brushColour);
     }
     if (pictures_.imgMap.Has(mapNo)) {
@@ -288,9 +290,22 @@ void MonsterPage::DrawMobSpawn(std::span<const SpawnPoint> points, Colour colour
   const qsizetype stride = canvas.bytesPerLine();
   const int width = canvas.width();
   const int height = canvas.height();
+  const qreal ratio = canvas.devicePixelRatio();
+  if (ratio == 1) {
+    for (const SpawnPoint point : points) {
+      if (point.X >= width || point.Y >= height) continue;
+      reinterpret_cast<QRgb*>(bits + point.Y * stride)[point.X] = rgb;
+    }
+    return;
+  }
+  // On a scaled screen a map pixel covers the screen pixels from its start to the next one's.
+  const auto Start = [ratio](int at) { return static_cast<int>(at * ratio); };
   for (const SpawnPoint point : points) {
-    if (point.X >= width || point.Y >= height) continue;
-    reinterpret_cast<QRgb*>(bits + point.Y * stride)[point.X] = rgb;
+    const int right = std::min(Start(point.X + 1), width);
+    const int bottom = std::min(Start(point.Y + 1), height);
+    for (int y = Start(point.Y); y < bottom; ++y)
+      for (int x = Start(point.X); x < right; ++x)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
   }
 }
 

@@ -12,12 +12,36 @@ PaintBox::PaintBox(QWidget* parent, QSize size, const QString& accessibleName)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+qreal PaintBox::PixelRatio() const { return devicePixelRatioF(); }
+
+QImage PaintBox::BlankCanvas() const {
+  const qreal ratio = PixelRatio();
+  QImage blank(size_ * ratio, QImage::Format_RGB32);
+  blank.setDevicePixelRatio(ratio);
+  blank.fill(fill_);
+  return blank;
+}
+
 const QImage& PaintBox::Canvas() const {
   if (canvas_.isNull()) {
-    canvas_ = QImage(size_, QImage::Format_RGB32);
-    canvas_.fill(fill_);
+    canvas_ = BlankCanvas();
+  } else if (const qreal ratio = PixelRatio(); canvas_.devicePixelRatio() != ratio) {
+    canvas_ = canvas_.scaled(size_ * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    canvas_.setDevicePixelRatio(ratio);
   }
   return canvas_;
+}
+
+QImage PaintBox::Picture() const {
+  const QImage& canvas = Canvas();
+  if (canvas.size() == size_) {
+    QImage picture = canvas;
+    picture.setDevicePixelRatio(1);
+    return picture;
+  }
+  QImage picture = canvas.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  picture.setDevicePixelRatio(1);
+  return picture;
 }
 
 QImage& PaintBox::Canvas() {
@@ -38,7 +62,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
   if (canvas_.isNull())
     painter.fillRect(rect(), fill_);
   else
-    painter.drawImage(0, 0, canvas_);
+    painter.drawImage(rect(), Canvas());
   // A surface that takes the focus shows it over the picture, never in it: black under white
   // dots reads on any picture.
   if (hasFocus()) {

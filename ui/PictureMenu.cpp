@@ -53,7 +53,7 @@ PictureMenu::PictureMenu(PaintBox* box, std::function<QString()> fileName, Messa
   box->installEventFilter(this);
 }
 
-void PictureMenu::CopyPicture() { QGuiApplication::clipboard()->setImage(box_->Canvas()); }
+void PictureMenu::CopyPicture() { QGuiApplication::clipboard()->setImage(box_->Picture()); }
 
 void PictureMenu::SavePicture() {
   QString name = fileName_ ? fileName_() : QString();
@@ -64,7 +64,7 @@ void PictureMenu::SavePicture() {
                                    .filter = QStringLiteral("PNG (*.png)"),
                                    .defaultSuffix = QStringLiteral("png")});
   if (!path) return;
-  if (const auto written = WritePng(box_->Canvas(), *path); !written) {
+  if (const auto written = WritePng(box_->Picture(), *path); !written) {
     messages_.Error(box_, GeneralErrorCaption(),
                     QStringLiteral("Не удалось сохранить изображение в файл %1: %2")
                         .arg(QDir::toNativeSeparators(*path), written.error()));
