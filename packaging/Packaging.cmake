@@ -25,7 +25,7 @@ add_custom_target(velmora_package_files ALL
 
 if(WIN32)
   enable_language(RC)
-  # The program's icon and version information, built into velmora.exe.
+  # The program's icon, version information and manifest, built into velmora.exe.
   add_custom_command(
     OUTPUT ${PACKAGE_STAGE}/velmora.ico
     COMMAND velmora_icon -platform offscreen ico package-stage/velmora.ico
@@ -34,10 +34,12 @@ if(WIN32)
     COMMENT "Drawing the Windows icon"
     VERBATIM)
   set(VELMORA_ICO ${PACKAGE_STAGE}/velmora.ico)
+  configure_file(packaging/windows/velmora.manifest ${CMAKE_BINARY_DIR}/velmora.manifest @ONLY)
+  set(VELMORA_MANIFEST ${CMAKE_BINARY_DIR}/velmora.manifest)
   configure_file(packaging/velmora.rc.in ${CMAKE_BINARY_DIR}/velmora.rc @ONLY)
   target_sources(velmora PRIVATE ${CMAKE_BINARY_DIR}/velmora.rc)
   set_source_files_properties(${CMAKE_BINARY_DIR}/velmora.rc PROPERTIES
-                              OBJECT_DEPENDS ${PACKAGE_STAGE}/velmora.ico)
+                              OBJECT_DEPENDS "${PACKAGE_STAGE}/velmora.ico;${VELMORA_MANIFEST}")
 
   # A Windows build (README): the program without a console window and the sample data in
   # the same folder, which the program reads by relative names when started there. With a

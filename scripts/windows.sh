@@ -46,13 +46,15 @@ makensis -V2 -DVERSION="$version" -DSIZE_KB="$sizeKb" -DSTAGE="$nsis" \
   -DOUTFILE="$build/$name-setup.exe" packaging/windows/velmora.nsi
 end=$(date +%s)
 
-# The Windows behaviour that only the whole program on a Windows desktop shows.
+# The Windows behaviour that only the whole program on a Windows desktop shows: the end of a
+# session, the data on another drive in a Cyrillic folder, 150 %, the installer.
 bash tests/windows/session_end_test.sh "$stage/velmora.exe" || status=$?
+bash tests/windows/dpi_test.sh "$stage/velmora.exe" || status=$?
 bash tests/windows/installer_test.sh "$build/$name-setup.exe" || status=$?
 checked=$(date +%s)
 echo "Windows: Qt $((qtBuilt - start)) s, velmora $((built - qtBuilt)) s," \
   "tests under wine $((tested - built)) s, zip and installer $((end - tested)) s," \
-  "session end and installer tests $((checked - end)) s; velmora.exe" \
+  "session end, DPI and installer tests $((checked - end)) s; velmora.exe" \
   "$(stat -c %s "$stage/velmora.exe") bytes, $name.zip $(stat -c %s "$build/$name.zip") bytes," \
   "$name-setup.exe $(stat -c %s "$build/$name-setup.exe") bytes."
 exit "$status"

@@ -3,62 +3,21 @@
 # velmora.exe under wine with the Windows platform plugin on a private Xvfb: when Windows
 # ends the session (wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), the
 # roster is saved as at a close; a start-up box left open does not keep the session from
-# ending, and a save that fails then is no box either. A characters file of one record and a few stray bytes shows the save: it comes back
-# as the one whole record.
+# ending, and a save that fails then is no box either. A characters file of one record and a
+# few stray bytes shows the save: it comes back as the one whole record. The sample data beside
+# the program, copied to a folder with Cyrillic letters on another drive (D:), is read and
+# saved there.
 set -euo pipefail
 exe=$(readlink -f "$1")
 work=$(mktemp -d /tmp/velmora-session-end-XXXXXX)
-cleanup() {
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/desktop.sh"
+start_desktop
 
-# A display of its own.
-for n in $(seq 90 140); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:$n
-  break
-done
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X${DISPLAY#:} ] && break; sleep 0.1; done
-wineboot --init >/dev/null 2>&1
-
-# Waits until a window whose title starts with the text is on the screen, at most two
-# minutes: the program then waits in its event loop and answers the session's end at once. (A
-# program too busy to answer is ended by Windows without a word, which is not what is tested.)
-wait_window() {
-  for _ in $(seq 1200); do
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1" 'index($0, t) { print $1 }'); do
-      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
-    done
-    sleep 0.1
-  done
-  echo "no window \"$1\" on the screen" >&2
-  return 1
-}
-# Waits until velmora.exe has ended, at most a minute.
-wait_gone() {
-  for _ in $(seq 600); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  echo "velmora.exe still runs after the session ended" >&2
-  return 1
-}
-
-# Starts velmora.exe in the data folder (its error output into the file), ends the session
-# once its window is on the screen, and waits for it to end.
+# Starts velmora.exe in the data folder (its error output into the file) and ends the session
+# once its window (at least the third argument wide) is on the screen.
 run_and_end_session() {
-  (cd "$1" && exec wine "$exe" 2>"$2") &
-  local app=$!
-  wait_window "Velmora v"
-  timeout 90 wineboot --end-session >/dev/null 2>&1 || true
-  wait_gone "$app"
+  (cd "$1" && wine "$exe" 2>"$2" || true) &
+  end_session_when_shown $! "${3:-0}"
 }
 
 fail=0
@@ -93,5 +52,27 @@ if ! grep -q "VM-Chars.dat" "$work/err3.txt"; then
   fail=1
 fi
 
-[ "$fail" = 0 ] && echo "session end: roster saved, no box in the way"
+# 4. The sample data in "D:\Игры\Велмора данные": the whole program reads it there (the main
+# window comes up, with no box and nothing on the error output), and saves there.
+mkdir -p "$work/drive-d/Игры/Велмора данные"
+ln -s "$work/drive-d" "$WINEPREFIX/dosdevices/d:"
+data="$work/drive-d/Игры/Велмора данные"
+(cd "$(dirname "$exe")" && find . -mindepth 1 -maxdepth 1 ! -name "$(basename "$exe")" \
+  -exec cp -r {} "$data/" \;)
+head -c 160 /dev/zero | tr '\0' '\001' >"$data/VM-Chars.dat"
+where=$(cd "$data" && wine cmd /c cd 2>/dev/null | tr -d '\r')
+if [ "${where:0:3}" != 'D:\' ]; then
+  echo "wine does not show the folder on drive D: ($where)" >&2
+  fail=1
+fi
+run_and_end_session "$data" "$work/err4.txt" 900 || fail=1
+size=$(stat -c %s "$data/VM-Chars.dat")
+[ "$size" = 150 ] || { echo "no roster saved in D:\Игры\Велмора данные: $size bytes" >&2; fail=1; }
+if [ -s "$work/err4.txt" ]; then
+  echo "errors with the data on drive D:" >&2
+  cat "$work/err4.txt" >&2
+  fail=1
+fi
+
+[ "$fail" = 0 ] && echo "session end: roster saved, no box in the way; data on D: in Cyrillic read and saved"
 exit "$fail"
