@@ -119,7 +119,8 @@ bool CharacterView::Add() {
 
 void CharacterView::SaveOverSelected() {
   if (!selected_ || !chars_.SaveOver(*selected_)) return;
-  rows_[*selected_].Level = chars_.Current().ShownLevel();
+  // The row shows what was saved: the name as well as the level.
+  rows_[*selected_] = RowOf(chars_.Saved(*selected_));
 }
 
 void CharacterView::DeleteSelected() {

@@ -152,6 +152,7 @@ void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
   }
   listMob->addTopLevelItems(entries);
 
+  pbMob->Clear();
   DrawMap(mapNo);
   pbM->update();
 }

@@ -34,6 +34,7 @@ bool MonsterView::ChooseMap(std::uint8_t mapNo) {
   currentMobMap_ = mapNo;
   rows_ = MapMonsters(monsters_, mapNo);
   selected_.assign(rows_.size(), false);
+  panelMonster_ = 0;  // the panel belongs to the map
   return true;
 }
 

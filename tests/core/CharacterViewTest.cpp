@@ -60,13 +60,13 @@ TEST_F(CharacterViewTest, TheListFollowsTheRosterAndTheSelection) {
   view.DeleteSelected();
   EXPECT_EQ(Names(view), (std::vector<std::string>{"A", "B", "C"}));
 
-  // Selecting alone loads nothing; saving over refreshes the level, not the name.
+  // Selecting alone loads nothing; saving over shows the saved name and level in the row.
   view.SelectRow(1);
   EXPECT_EQ(chars.Current().GetName(), "A");
   view.ChangeName("Renamed");
   view.EnterStat(CharacterView::StatField::Level, 9);
   view.SaveOverSelected();
-  EXPECT_EQ(view.Rows()[1], (CharacterView::ListRow{9, "B"}));
+  EXPECT_EQ(view.Rows()[1], (CharacterView::ListRow{9, "Renamed"}));
   EXPECT_EQ(chars.Saved(1).GetName(), "Renamed");
 
   // Deleting chooses the first row left.

@@ -41,9 +41,11 @@ TEST_F(MonsterViewTest, AMapListsItsRowsInTableOrderWithTheirTexts) {
   EXPECT_EQ(view.LevelText(3), "?");
   EXPECT_EQ(view.LevelText(20), "60");
 
+  view.ShowPanel(5);
   ASSERT_TRUE(view.ChooseMap(10));
   EXPECT_EQ(view.Rows(), MapMonsters(db.Monsters, 10));
   EXPECT_EQ(view.Rows().size(), 6u);
+  EXPECT_EQ(view.PanelMonster(), 0) << "the panel belongs to the map left";
 }
 
 TEST_F(MonsterViewTest, AMonsterOfTheCurrentMapHasItsEntry) {

@@ -229,7 +229,7 @@ TEST_F(CharacterPageTest, RosterAddSaveDeleteAndTheFileBetweenRuns) {
   Page().edCharName->setText("Renamed");
   Page().edCharLevel->setValue(7);
   QTest::mouseClick(Page().btnCharChange, Qt::LeftButton);
-  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "A");  // name column not refreshed
+  EXPECT_EQ(Page().listChar->topLevelItem(0)->text(2), "Renamed");  // the saved name shows
   EXPECT_EQ(Page().listChar->topLevelItem(0)->text(1), "7");
 
   ClickRow(1);

@@ -316,14 +316,21 @@ TEST_F(MonsterPageTest, PressingTheCurrentMapAgainChangesNothing) {
   EXPECT_EQ(Panel(), panel);
 }
 
-TEST_F(MonsterPageTest, ChangingTheMapKeepsThePanelUntilTheNextClick) {
+// The panel belongs to the map: a monster of the previous map is not left on it, and a change
+// of the character does not bring it back.
+TEST_F(MonsterPageTest, ChangingTheMapClearsThePanel) {
   Start();
   PressMap(1);
   ClickEntry(0);
-  const QImage panel = Panel();
+  QImage blank = Panel();
+  blank.fill(page->pbMob->brushColour);
+  ASSERT_NE(Panel(), blank);
   PressMap(2);
   EXPECT_EQ(Map(), MapAsShown("DesertScream"));
-  EXPECT_EQ(Panel(), panel);
+  EXPECT_EQ(Panel(), blank);
+  EXPECT_EQ(page->View().PanelMonster(), 0);
+  page->CurrentCharacterChanged();
+  EXPECT_EQ(Panel(), blank);
 }
 
 TEST_F(MonsterPageTest, TheNextMapStartsWithNothingSelected) {
@@ -493,14 +500,6 @@ TEST_F(MonsterPageTest, ACharacterChangeRecoloursTheShownPanel) {
     EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Babayaga"));
   }
   EXPECT_EQ(Map(), map);
-
-  // Another map leaves the panel on the monster shown before, and it follows the character.
-  PressMap(2);
-  character.Level = 20;
-  page->CurrentCharacterChanged();
-  EXPECT_TRUE(NearColour(Brightest(Panel(), kLevelLine), qRgb(255, 30, 30)));
-  EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Babayaga"));
-  EXPECT_EQ(Map(), MapAsShown("DesertScream"));
 }
 
 }  // namespace
