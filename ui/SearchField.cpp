@@ -41,6 +41,8 @@ void SearchField::ShowResults(const QList<Result>& results) {
     SetInputLook(list);
     // A plain silver line keeps the black list apart from the black card it may lie over.
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Seen before the completer's own filter: Enter with no row chosen takes the first.
+    list->installEventFilter(this);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) {
               if (index.isValid()) emit resultChosen(index.data(Qt::UserRole).toInt());
@@ -81,6 +83,20 @@ void SearchField::showEvent(QShowEvent* event) {
   // stale, and a start that opens on another page then does not wait for it.
   if (!isClearButtonEnabled()) setClearButtonEnabled(true);
   QLineEdit::showEvent(event);
+}
+
+bool SearchField::eventFilter(QObject* watched, QEvent* event) {
+  if (completer_ && watched == completer_->popup() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    QAbstractItemView* list = completer_->popup();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !list->currentIndex().isValid() &&
+        results_->rowCount() > 0) {
+      list->hide();
+      emit resultChosen(results_->index(0, 0).data(Qt::UserRole).toInt());
+      return true;
+    }
+  }
+  return QLineEdit::eventFilter(watched, event);
 }
 
 void SearchField::keyPressEvent(QKeyEvent* event) {

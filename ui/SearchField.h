@@ -37,6 +37,7 @@ class SearchField : public QLineEdit {
   void resultChosen(int value);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -112,6 +112,36 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
   EXPECT_TRUE(ListLines(page.edSearch).isEmpty());
 }
 
+// Enter with the list open and no row chosen opens the first result, or the only one.
+TEST_F(PageSearchTest, EnterWithNoRowChosenOpensTheFirstResult) {
+  EquipmentPage equipment(
+      db, [this]() -> const CharacterType& { return current; }, pictures, messages);
+  equipment.resize(1001, 558);
+  equipment.PrepareForceButtons();
+  equipment.DrawItemCard(0);
+  ASSERT_NO_FATAL_FAILURE(Activate(&equipment));
+  equipment.edSearch->setFocus();
+  Type(equipment.edSearch, "GAUNTLET (wa");
+  ASSERT_EQ(ListLines(equipment.edSearch).size(), 2);
+  QTest::keyClick(equipment.edSearch->ResultList(), Qt::Key_Return);
+  EXPECT_TRUE(ListLines(equipment.edSearch).isEmpty());
+  EXPECT_EQ(db.Equipment[equipment.View().ViewedItem].Name, "Shineguard Gauntlet (WA)");
+  EXPECT_EQ(equipment.progHist->value(), 1);
+  equipment.hide();
+
+  MonsterPage monsters(
+      db, pictures, [this]() -> const CharacterType& { return current; }, DataFolder(), messages);
+  monsters.resize(1010, 560);
+  ASSERT_NO_FATAL_FAILURE(Activate(&monsters));
+  monsters.edSearch->setFocus();
+  Type(monsters.edSearch, "zombie k");
+  ASSERT_EQ(ListLines(monsters.edSearch).size(), 1);
+  QTest::keyClick(monsters.edSearch->ResultList(), Qt::Key_Enter);
+  const QList<QTreeWidgetItem*> selected = monsters.listMob->selectedItems();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected.front()->text(2), "Zombie Knight");
+}
+
 TEST_F(PageSearchTest, ChosenMonsterShowsOnItsMapAloneSelected) {
   MonsterPage page(
       db, pictures, [this]() -> const CharacterType& { return current; }, DataFolder(), messages);
