@@ -90,7 +90,7 @@ void TfrmMain::BuildPages() {
   pgMob = monsterPage_;
   pgMob->setObjectName("pgMob");
   pg->addTab(pgMob, QStringLiteral("Монстры"));
-  infoPage_ = new InfoPage;
+  infoPage_ = new InfoPage(messages_);
   pgInfo = infoPage_;
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));

@@ -88,16 +88,16 @@ BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_
   return command;
 }
 
-void OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
+bool OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
              std::string_view address) {
   const std::optional<std::string> commandTemplate = source.CommandTemplate();
-  if (!commandTemplate) return;
+  if (!commandTemplate) return false;
   const BrowserCommand command = MakeBrowserCommand(*commandTemplate, address);
   // An empty template leaves only the address, which is no program to start.
   if (command.Words.empty() || commandTemplate->find_first_not_of(" \t") == std::string::npos)
-    return;
-  launcher.Start(command.Words.front(),
-                 std::vector<std::string>(command.Words.begin() + 1, command.Words.end()));
+    return false;
+  return launcher.Start(command.Words.front(),
+                        std::vector<std::string>(command.Words.begin() + 1, command.Words.end()));
 }
 
 }  // namespace velmora

@@ -42,9 +42,9 @@ struct BrowserCommand {
 // syntax: a quote or a blank in it neither opens, closes nor splits a word.
 BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_view address);
 
-// Opens the address with the source's command. Nothing happens when there is no command,
-// and nothing is reported when the start fails.
-void OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
+// Opens the address with the source's command. False when there is no command or the browser
+// could not be started.
+bool OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
              std::string_view address);
 
 }  // namespace velmora

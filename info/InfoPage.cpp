@@ -6,6 +6,7 @@
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/PictureList.h"
+#include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 
 namespace velmora {
@@ -39,22 +40,25 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
+InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent), messages_(messages) {
 #ifdef _WIN32
-  open_ = [](const std::string& address) { OpenWithWindowsShell(address); };
+  open_ = [](const std::string& address) { return OpenWithWindowsShell(address); };
 #else
   open_ = [](const std::string& address) {
-    velmora::OpenUrl(DesktopBrowser(), DetachedLauncher(), address);
+    return velmora::OpenUrl(DesktopBrowser(), DetachedLauncher(), address);
   };
 #endif
   CreateControls();
 }
 
 InfoPage::InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
-                   QWidget* parent)
-    : QWidget(parent), open_([&source, &launcher](const std::string& address) {
-        velmora::OpenUrl(source, launcher, address);
-      }) {
+                   MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent),
+      open_([&source, &launcher](const std::string& address) {
+        return velmora::OpenUrl(source, launcher, address);
+      }),
+      messages_(messages) {
   CreateControls();
 }
 
@@ -115,7 +119,14 @@ void InfoPage::CreateControls() {
   SetTabOrder(this, {btnSite, btnForum});
 }
 
-void InfoPage::OpenUrl(const std::string& address) { open_(address); }
+void InfoPage::OpenUrl(const std::string& address) {
+  if (open_(address)) return;
+  // The address stays on screen to be selected and copied into a browser by hand.
+  messages_.Warning(window(), ApplicationTitle(),
+                    QStringLiteral("Не удалось открыть ссылку: не запускается браузер.\n"
+                                   "Скопируйте адрес и откройте его вручную:\n") +
+                        QString::fromStdString(address));
+}
 
 void InfoPage::btnSiteClick() { OpenUrl(kSiteAddress); }
 

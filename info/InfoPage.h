@@ -9,6 +9,7 @@
 #include <string>
 
 #include "info/BrowserCommand.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ProcessLauncher.h"
 
 namespace velmora {
@@ -22,12 +23,13 @@ class InfoPage : public QWidget {
   Q_OBJECT
  public:
   // Links open in the system's browser: on Windows through the shell's handler for web
-  // addresses, elsewhere with the desktop's browser command.
-  explicit InfoPage(QWidget* parent = nullptr);
-  // The browser command comes from `source` and is started by `launcher`; both stay owned by
+  // addresses, elsewhere with the desktop's browser command. A link that cannot be opened is
+  // reported through `messages` with its address.
+  explicit InfoPage(MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
+  // The browser command comes from `source` and is started by `launcher`; all stay owned by
   // the caller.
   InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher = DetachedLauncher(),
-           QWidget* parent = nullptr);
+           MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
 
   QLabel* sLabelFX1;
   QLabel* sLabelFX2;
@@ -51,7 +53,9 @@ class InfoPage : public QWidget {
  private:
   void CreateControls();
 
-  std::function<void(const std::string&)> open_;
+  // Whether the browser could be started with the address.
+  std::function<bool(const std::string&)> open_;
+  MessageBoxes& messages_;
 };
 
 }  // namespace velmora

@@ -8,13 +8,20 @@ namespace velmora {
 
 namespace {
 
+// A file name or an address in a box's text can be selected and copied.
+void ShowBox(QMessageBox::Icon icon, QWidget* owner, const QString& caption, const QString& text) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+}
+
 class RealMessageBoxes final : public MessageBoxes {
  public:
   void Error(QWidget* owner, const QString& caption, const QString& text) override {
-    QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
+    ShowBox(QMessageBox::Critical, owner, caption, text);
   }
   void Warning(QWidget* owner, const QString& caption, const QString& text) override {
-    QMessageBox::warning(owner, caption, text, QMessageBox::Ok);
+    ShowBox(QMessageBox::Warning, owner, caption, text);
   }
 };
 

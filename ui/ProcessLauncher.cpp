@@ -5,11 +5,11 @@
 
 namespace velmora {
 
-void DetachedProcessLauncher::Start(const std::string& program,
+bool DetachedProcessLauncher::Start(const std::string& program,
                                     const std::vector<std::string>& arguments) {
   QStringList list;
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-  QProcess::startDetached(QString::fromStdString(program), list);
+  return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
 ProgramLauncher& DetachedLauncher() {

@@ -4,10 +4,10 @@
 
 namespace velmora {
 
-// Starts the program directly (no shell), detached; the outcome is not looked at.
+// Starts the program directly (no shell), detached; only whether it started is looked at.
 class DetachedProcessLauncher final : public ProgramLauncher {
  public:
-  void Start(const std::string& program, const std::vector<std::string>& arguments) override;
+  bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
 // The real start, for the whole run.

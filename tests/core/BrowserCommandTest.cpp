@@ -96,9 +96,13 @@ class FakeSource final : public BrowserCommandSource {
 
 TEST(BrowserCommandTest, OpenUrlStartsTheProgramWithItsArguments) {
   RecordingLauncher launcher;
-  OpenUrl(FakeSource(R"("/opt/web browser/web" --new-window "%1")"), launcher, kAddress);
+  EXPECT_TRUE(
+      OpenUrl(FakeSource(R"("/opt/web browser/web" --new-window "%1")"), launcher, kAddress));
   EXPECT_EQ(launcher.started,
             (std::vector<Words>{{"/opt/web browser/web", "--new-window", kAddress}}));
+  // A browser that cannot be started is a failure to report, not a link opened.
+  launcher.fails = true;
+  EXPECT_FALSE(OpenUrl(FakeSource("web %1"), launcher, kAddress));
 }
 
 TEST(BrowserCommandTest, OpenUrlStartsNothingWithoutACommand) {
@@ -107,7 +111,7 @@ TEST(BrowserCommandTest, OpenUrlStartsNothingWithoutACommand) {
        {std::optional<std::string>(), std::optional<std::string>(""),
         std::optional<std::string>("  ")}) {
     RecordingLauncher launcher;
-    OpenUrl(FakeSource(value), launcher, kAddress);
+    EXPECT_FALSE(OpenUrl(FakeSource(value), launcher, kAddress));
     EXPECT_TRUE(launcher.started.empty());
   }
 }

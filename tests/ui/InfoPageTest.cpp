@@ -89,7 +89,7 @@ TEST_F(InfoPageTest, CreditsAtTheirPlaces) {
 TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
   const FixedCommand command(R"("/opt/web browser/web" --new-window "%1")");
   RecordingLauncher launcher;
-  InfoPage page(command, launcher);
+  InfoPage page(command, launcher, messages);
   QTest::mouseClick(page.btnSite, Qt::LeftButton);
   QTest::mouseClick(page.btnForum, Qt::LeftButton);
   EXPECT_EQ(launcher.started,
@@ -100,6 +100,26 @@ TEST_F(InfoPageTest, ButtonsOpenTheirAddressesThroughTheLauncher) {
   EXPECT_TRUE(messages.boxes.empty());
 }
 
+// No browser can be started: a message says so and shows the address to copy. A missing
+// command is the same failure.
+TEST_F(InfoPageTest, ALinkThatCannotOpenSaysSoWithItsAddress) {
+  const FixedCommand command("/nowhere/browser %1");
+  RecordingLauncher launcher;
+  launcher.fails = true;
+  InfoPage page(command, launcher, messages);
+  QTest::mouseClick(page.btnForum, Qt::LeftButton);
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].text.contains("Не удалось открыть ссылку"))
+      << messages.boxes[0].text.toStdString();
+  EXPECT_TRUE(messages.boxes[0].text.contains(kForumAddress));
+
+  const FixedCommand none("");
+  InfoPage blank(none, launcher, messages);
+  QTest::mouseClick(blank.btnSite, Qt::LeftButton);
+  ASSERT_EQ(messages.boxes.size(), 2u);
+  EXPECT_TRUE(messages.boxes[1].text.contains(kSiteAddress));
+}
+
 // The real start: each hostile address reaches `touch` as one file name in the test's folder,
 // and nothing in it runs as a command of its own.
 TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
@@ -108,7 +128,7 @@ TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
 #endif
   ASSERT_FALSE(DataFile("").contains(' '));
   const FixedCommand command("touch " + DataFile("%1").toStdString());
-  InfoPage page(command);
+  InfoPage page(command, DetachedLauncher(), messages);
   const QStringList addresses{"a;touch semi", "b$(touch dollar)", "c`touch tick`",
                               "d\"; touch quote; \"", "e && touch and"};
   for (const QString& address : addresses) page.OpenUrl(address.toStdString());
