@@ -42,6 +42,7 @@ set(VELMORA_CORE_SOURCES
 set(VELMORA_QT_SOURCES
   # ui/: the kit every page may use; it includes no page folder
   ui/Artwork.cpp ui/ArtworkCanvas.cpp ui/Bitmap.cpp ui/CellArena.cpp ui/Controls.cpp
+  ui/CutTextTips.cpp
   ui/DrawListPainter.cpp ui/EmblemArtwork.cpp ui/EquipmentArtwork.cpp ui/Fonts.cpp
   ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/PaintBox.cpp ui/PictureFiles.cpp
   ui/PictureList.cpp ui/PictureLists.cpp ui/PictureMenu.cpp ui/ProcessLauncher.cpp

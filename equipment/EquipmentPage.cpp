@@ -19,6 +19,7 @@
 #include "equipment/UpgradeRules.h"
 #include "gamedb/GameDatabase.h"
 #include "ui/Controls.h"
+#include "ui/CutTextTips.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
 #include "ui/ProgramTitle.h"
@@ -144,6 +145,7 @@ void EquipmentPage::CreateControls() {
 
   auto* itemTree = new ItemTree(this);
   tree = Place(itemTree, "tree", QRect(4, 52, 186, 503));
+  new CutTextTips(tree);
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

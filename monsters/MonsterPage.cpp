@@ -10,6 +10,7 @@
 #include "monsters/MonsterPanel.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
+#include "ui/CutTextTips.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
 
@@ -67,6 +68,7 @@ void MonsterPage::CreateControls() {
   }
 
   listMob = new QTreeWidget(this);
+  new CutTextTips(listMob);
   listMob->setObjectName("listMob");
   listMob->setGeometry(8, 44, 257, 505);
   QFont listFont("Tahoma");

@@ -10,6 +10,7 @@
 #include "quests/MarkerGeometry.h"
 #include "quests/QuestListWidget.h"
 #include "ui/Controls.h"
+#include "ui/CutTextTips.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
 #include "ui/Skin.h"
@@ -97,6 +98,7 @@ void QuestPage::CreateControls() {
 
   auto* questList = new QuestListWidget(this);
   listQ = Place(questList, "listQ", QRect(4, 112, 465, 441));
+  new CutTextTips(listQ);
   listQ->setFont(PixelFont(13));
   listQ->setColumnCount(4);
   listQ->setHeaderLabels(

@@ -16,6 +16,7 @@
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
+#include "ui/CutTextTips.h"
 #include "ui/Fonts.h"
 #include "ui/SkinStyle.h"
 
@@ -43,23 +44,6 @@ class NamesFitTest : public PageTest {
     page.resize(1001, 558);
     page.show();
     QCoreApplication::processEvents();
-  }
-
-  // Room for the text of a cell as the view draws it: the cell less the tree's indentation
-  // (visualRect), the style's text rectangle in it, less the style's text margin either side.
-  static double TextRoom(const QTreeWidget& view, const QModelIndex& index) {
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.rect = view.visualRect(index);
-    option.text = index.data().toString();
-    option.font = view.font();
-    option.fontMetrics = view.fontMetrics();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.widget = &view;
-    const QStyle* style = view.style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    return text.width() - 2 * margin;
   }
 
   // The texts of `column` wider than their room in the view, with their widths and rooms.
