@@ -17,6 +17,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
+#include "ui/Translations.h"
 
 namespace velmora {
 
@@ -127,6 +128,7 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   QApplication app(argc, argv);
   TraceStartup("application made");
   SetApplicationTitle(ProgramName());
+  LoadQtTranslations(app);
   ApplyDarkSkinLook(app);
   TraceStartup("skin applied");
   InterfaceFaces faces;

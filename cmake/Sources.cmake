@@ -47,6 +47,7 @@ set(VELMORA_QT_SOURCES
   ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/PaintBox.cpp ui/PictureFiles.cpp
   ui/PictureList.cpp ui/PictureLists.cpp ui/PictureMenu.cpp ui/ProcessLauncher.cpp
   ui/ProgramTitle.cpp ui/SaveFileChooser.cpp ui/SearchField.cpp ui/Skin.cpp ui/SkinStyle.cpp
+  ui/Translations.cpp
   # the pages and their widgets
   character/CharacterPage.cpp
   equipment/EquipmentPage.cpp equipment/ItemCompareWidget.cpp

@@ -19,6 +19,7 @@
 #include "equipment/UpgradeRules.h"
 #include "gamedb/GameDatabase.h"
 #include "ui/Controls.h"
+#include "equipment/CardContent.h"
 #include "ui/CutTextTips.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
@@ -126,8 +127,9 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   new PictureMenu(
       pbE,
       [this] {
-        const std::uint16_t item = view_.ViewedItem;
-        return view_.HasItem(item) ? QString::fromStdString(db_.Equipment[item].Name) : QString();
+        // The card's own title, upgrade included ("Mithril Orb +3").
+        const auto card = CardContent(db_, view_.ViewedItem, view_.Upgrade);
+        return card ? QString::fromStdString(card->Name) : QString();
       },
       messages_, files);
 }

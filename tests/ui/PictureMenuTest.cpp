@@ -241,6 +241,16 @@ TEST_F(PagePictureMenu, ItemCardSavesAndCopiesTheCardUnderTheItemsName) {
   Choose(kCopy);
   EXPECT_EQ(AsRgb32(QGuiApplication::clipboard()->image()), page.pbE->Canvas());
 
+  // An upgraded item's file is named as its card's title.
+  page.View().Upgrade.Upgrade = 3;
+  page.DrawItemCard(1);
+  files.requests.clear();
+  QTest::keyClick(page.pbE, Qt::Key_Menu);
+  Choose(kSave);
+  ASSERT_EQ(files.requests.size(), 1u);
+  EXPECT_EQ(files.requests.front().suggestedName,
+            QString::fromStdString(db.Equipment[1].Name) + QStringLiteral(" +3.png"));
+
   // A failed write goes to the page's message boxes.
   files.answer = DataFile(QStringLiteral("none/card.png"));
   QTest::keyClick(page.pbE, Qt::Key_Menu);
