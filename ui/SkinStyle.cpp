@@ -364,11 +364,10 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
         proxy()->drawItemText(painter, caption, flags, palette, tab->state & State_Enabled,
                               tab->text, QPalette::WindowText);
         if (tab->state & State_HasFocus) {
-          const int offset = 1 + proxy()->pixelMetric(PM_DefaultFrameWidth);
+          // Around the caption in the tab's padding, clear of every letter and of the edges.
           QStyleOptionFocusRect focus;
           focus.QStyleOption::operator=(*tab);
-          focus.rect = QRect(caption.left() + 1 + offset, caption.top() + offset,
-                             caption.width() - 2 - 2 * offset, caption.height() - 2 * offset);
+          focus.rect = TabFrame(option->rect).adjusted(3, 2, -3, -1);
           proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
         }
         return;

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -174,6 +176,76 @@ const ControlCase kControls[] = {
 
 INSTANTIATE_TEST_SUITE_P(DarkTheme, FocusFrameTest, ::testing::ValuesIn(kControls),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+// The page tabs as the main window has them, in the dark theme, after a button.
+class TabFocusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setPalette(DarkSkinPalette());
+    before_ = new QPushButton(QStringLiteral("до"), &window_);
+    before_->setGeometry(4, 4, 60, 24);
+    tabs_ = new QTabWidget(&window_);
+    for (const char* caption : {"Персонаж", "Экипировка", "Квесты"})
+      tabs_->addTab(new QWidget, QString::fromUtf8(caption));
+    tabs_->setGeometry(4, 36, 400, 120);
+    window_.resize(410, 160);
+    for (QWidget* widget : window_.findChildren<QWidget*>()) widget->setStyle(&style_);
+    window_.setStyle(&style_);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    before_->setFocus();
+  }
+  QTabBar* Bar() { return tabs_->tabBar(); }
+
+  SkinStyle style_;
+  QWidget window_;
+  QPushButton* before_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+};
+
+// The focus frame of the current tab runs around its caption, clear of every letter.
+TEST_F(TabFocusTest, TheFocusFrameOfATabKeepsClearOfItsCaption) {
+  QTest::keyClick(before_, Qt::Key_Tab);
+  ASSERT_TRUE(Bar()->hasFocus());
+  const QImage focused = Bar()->grab().toImage();
+  QTest::keyClick(Bar(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_FALSE(Bar()->hasFocus());
+  const QImage plain = Bar()->grab().toImage();
+  const QRect tab = Bar()->tabRect(0);
+  const QRgb ground = plain.pixel(tab.left() + 3, tab.center().y());
+  // Inside the tab's edges (left, top, right, and the gap to the next tab).
+  QRect letters;
+  for (int y = tab.top() + 2; y < tab.bottom(); ++y)
+    for (int x = tab.left() + 3; x < tab.right() - 3; ++x)
+      if (Contrast(plain.pixel(x, y), ground) >= 1.5) letters |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(letters.isEmpty());
+  const FocusMarks marks = MarksBetween(plain.copy(tab), focused.copy(tab));
+  ASSERT_GT(marks.Count, 0) << "no focus frame on the tab";
+  const QRect frame = marks.Bounds.translated(tab.topLeft());
+  EXPECT_TRUE(frame.contains(letters.adjusted(-1, -1, 1, 1)))
+      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+      << frame.height() << "; letters " << letters.x() << "," << letters.y() << " "
+      << letters.width() << "x" << letters.height();
+  for (int y = letters.top(); y <= letters.bottom(); ++y)
+    for (int x = letters.left(); x <= letters.right(); ++x)
+      ASSERT_LT(Contrast(plain.pixel(x, y), focused.pixel(x, y)), 3.0)
+          << "the frame crosses the caption at " << x << "," << y;
+}
+
+// Each caption stands out from its tab by at least 4.5:1, the inactive ones too.
+TEST_F(TabFocusTest, EveryTabCaptionReachesTheContrastOfText) {
+  const QImage bar = Bar()->grab().toImage();
+  for (int index = 0; index < Bar()->count(); ++index) {
+    const QRect tab = Bar()->tabRect(index);
+    const QRgb ground = bar.pixel(tab.left() + 3, tab.center().y());
+    double best = 1;
+    for (int y = tab.top() + 1; y < tab.bottom(); ++y)
+      for (int x = tab.left() + 2; x < tab.right() - 2; ++x)
+        best = std::max(best, Contrast(bar.pixel(x, y), ground));
+    EXPECT_GE(best, 4.5) << Bar()->tabText(index).toStdString();
+  }
+}
 
 }  // namespace
 }  // namespace velmora
