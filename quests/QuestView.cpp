@@ -84,7 +84,8 @@ void QuestView::PreviousPoint() {
 
 void QuestView::ChoosePoint(int entry) {
   ChooseEntry(entry);
-  ShowCoordinates();
+  // The chosen point is shown whole: its map, markers, description and coordinates.
+  if (SelectedPoint(points_) != 0) ShowChosenPoint();
 }
 
 void QuestView::ShowCoordinates() {

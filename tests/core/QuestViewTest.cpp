@@ -121,21 +121,23 @@ TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {
   EXPECT_EQ(view.Shows(), 5);
 }
 
-TEST_F(QuestViewTest, ChoosingAPointMovesOnlyTheCoordinatesUntilShown) {
+// Choosing a point shows it whole: map, markers, description and coordinates together.
+TEST_F(QuestViewTest, ChoosingAPointShowsIt) {
   view.ChooseQuest(1);
   const DrawList first = view.Drawing();
   view.ChoosePoint(2);
   EXPECT_EQ(view.ChosenPoint(), 3);
-  EXPECT_EQ(view.ShownPoint(), 1);
-  ExpectLabels(view, {"1", "караван", "31 x 103", "караван 1", "путь караван"});
-  EXPECT_EQ(view.Shows(), 1);
-  view.ChooseEntry(-1);  // no entry: the coordinates stay
-  EXPECT_EQ(view.Shown().Coordinates, "31 x 103");
-  view.ChooseEntry(2);
-  view.ShowChosenPoint();
   EXPECT_EQ(view.ShownPoint(), 3);
-  EXPECT_EQ(view.Shown().Description, "караван 3");
+  ExpectLabels(view, {"1", "караван", "31 x 103", "караван 3", "путь караван"});
+  EXPECT_EQ(view.Shows(), 2);
   EXPECT_NE(view.Drawing(), first);
+  view.ChoosePoint(-1);  // no entry: what is shown stays
+  EXPECT_EQ(view.ShownPoint(), 3);
+  EXPECT_EQ(view.Shows(), 2);
+  view.ChooseEntry(2);
+  view.ShowChosenPoint();  // "Показать" shows it again
+  EXPECT_EQ(view.ShownPoint(), 3);
+  EXPECT_EQ(view.Shows(), 3);
 }
 
 TEST_F(QuestViewTest, MissingMapDrawsBlack) {

@@ -221,17 +221,17 @@ TEST_F(QuestPageTest, NextWalksToTheWrapAndPreviousStopsAtPointOne) {
   Expect({"17", "Пропавший караван", "100 x 50", "точка 1", "путь Пропавший караван", kThree, 0});
 }
 
-TEST_F(QuestPageTest, ChoosingAPointChangesOnlyTheCoordinatesUntilShow) {
+TEST_F(QuestPageTest, ChoosingAPointShowsIt) {
   Start();
   ClickRow(0);
   const QImage first = Page().pbQ->Canvas().copy();
   Page().cmbPoint->setFocus();
   QTest::keyClick(Page().cmbPoint, Qt::Key_Down);
   QTest::keyClick(Page().cmbPoint, Qt::Key_Down);
-  Expect({"17", "Пропавший караван", "128 x 128", "точка 1", "путь Пропавший караван", kThree, 2});
-  EXPECT_EQ(Page().pbQ->Canvas(), first);
+  Expect({"17", "Пропавший караван", "128 x 128", "точка 3", "путь Пропавший караван", kThree, 2});
+  EXPECT_EQ(Pixel(10, 10), MapColour(5));
 
-  Click(Page().btnPoint);
+  Click(Page().btnPoint);  // does what it did: shows the chosen point
   Expect({"17", "Пропавший караван", "128 x 128", "точка 3", "путь Пропавший караван", kThree, 2});
   EXPECT_EQ(Pixel(10, 10), MapColour(5));
 
