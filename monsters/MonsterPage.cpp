@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "monsters/MobSpawns.h"
 #include "monsters/MonsterPanel.h"
@@ -92,6 +94,7 @@ void MonsterPage::CreateControls() {
   connect(listMob->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected, const QItemSelection& deselected) {
             ChangeSelection(selected, deselected);
+            ShowSwatches();
             listMobClick();
           });
   // A click that leaves the selection as it was (the only selected entry clicked again)
@@ -234,6 +237,39 @@ bool MonsterPage::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// A square of the colour inside a dark and a light ring, so that it reads on the list's black
+// ground and on its selection colour alike.
+QPixmap Swatch(Colour colour) {
+  QPixmap swatch(12, 12);
+  swatch.fill(QColor(0xE0, 0xE0, 0xE0));
+  QPainter painter(&swatch);
+  painter.fillRect(1, 1, 10, 10, Qt::black);
+  painter.fillRect(2, 2, 8, 8, QColor(colour.R, colour.G, colour.B));
+  return swatch;
+}
+
+}  // namespace
+
+void MonsterPage::ShowSwatches() {
+  std::vector<std::optional<Colour>> colours(view_.Rows().size());
+  const std::vector<MobSpawn> spawns = view_.SpawnsToDraw();
+  for (std::size_t i = 0, next = 0; i < colours.size() && next < spawns.size(); ++i)
+    if (view_.Selected(i)) colours[i] = spawns[next++].PointColour;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    QTreeWidgetItem* entry = listMob->topLevelItem(static_cast<int>(i));
+    if (!entry) continue;
+    if (colours[i]) {
+      entry->setIcon(kBlankColumn, QIcon(Swatch(*colours[i])));
+      entry->setToolTip(kBlankColumn, QStringLiteral("Цвет точек этого монстра на карте"));
+    } else if (!entry->icon(kBlankColumn).isNull()) {
+      entry->setIcon(kBlankColumn, QIcon());
+      entry->setToolTip(kBlankColumn, QString());
+    }
+  }
 }
 
 void MonsterPage::ChangeSelection(const QItemSelection& selected,

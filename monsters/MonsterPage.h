@@ -75,6 +75,8 @@ class MonsterPage : public QWidget {
  private:
   void CreateControls();
   void ChangeSelection(const QItemSelection& selected, const QItemSelection& deselected);
+  // The colour legend: each selected entry shows the colour its points are drawn in.
+  void ShowSwatches();
   // Puts map mapNo on the map view over black: its picture, or black alone when it has none.
   void DrawMap(int mapNo);
   void DrawMonsterPanel(std::uint16_t row);

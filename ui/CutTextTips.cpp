@@ -37,6 +37,8 @@ bool CutTextTips::eventFilter(QObject* watched, QEvent* event) {
   if (watched != view_->viewport() || event->type() != QEvent::ToolTip) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const QModelIndex index = view_->indexAt(help->pos());
+  // A cell with a tooltip of its own shows that one.
+  if (index.isValid() && !index.data(Qt::ToolTipRole).toString().isEmpty()) return false;
   if (!index.isValid() || !IsTextCut(*view_, index)) {
     QToolTip::hideText();
     return true;

@@ -15,6 +15,7 @@
 #include "character/CharacterRecord.h"
 #include "gamedb/MonsterLookup.h"
 #include "monsters/MonsterPage.h"
+#include "monsters/SpawnColours.h"
 #include "tests/fakes/MemoryFiles.h"
 #include "tests/fakes/SaveFileStub.h"
 #include "ui/Bitmap.h"
@@ -293,6 +294,32 @@ TEST_F(MonsterPageTest, TwoSelectedDrawBlueAboveRedAndThePanelShowsTheTopmost) {
   EXPECT_EQ(Map(), WithPoints(MapAsShown("BloodyIce"),
                               {{Spawn("NipperLug"), kBlue}, {Spawn("Rabithorn"), kRed}}));
   EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Nipper Lug"));
+}
+
+// The colour legend: each selected entry shows its points' colour in a swatch ringed dark and
+// light, readable on black and on the selection colour; the others show none.
+TEST_F(MonsterPageTest, EachSelectedEntryShowsTheColourOfItsPoints) {
+  Start();
+  PressMap(1);
+  const auto swatch = [this](int row) {
+    return page->listMob->topLevelItem(row)->icon(0).pixmap(12, 12).toImage();
+  };
+  ClickEntry(0);
+  ClickEntry(1, Qt::ControlModifier);
+  ClickEntry(4, Qt::ControlModifier);
+  const std::vector<Colour> colours = SpawnColours(3);
+  for (const auto& [row, colour] : {std::pair{0, colours[0]}, {1, colours[1]}, {4, colours[2]}}) {
+    const QImage image = swatch(row);
+    ASSERT_FALSE(image.isNull()) << row;
+    EXPECT_EQ(image.pixel(6, 6), qRgb(colour.R, colour.G, colour.B)) << row;
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0)) << row;
+    EXPECT_GT(qGray(image.pixel(0, 0)), 200) << row;
+  }
+  EXPECT_TRUE(page->listMob->topLevelItem(2)->icon(0).isNull());
+
+  ClickEntry(2);  // alone now: the first colour, and the others lose theirs
+  EXPECT_EQ(swatch(2).pixel(6, 6), kBlue);
+  for (const int row : {0, 1, 4}) EXPECT_TRUE(page->listMob->topLevelItem(row)->icon(0).isNull());
 }
 
 TEST_F(MonsterPageTest, ASecondClickWipesThePointsOfTheFirst) {
