@@ -56,6 +56,20 @@ void DrawPointMarker(DrawList& ops, std::uint8_t k, std::uint8_t x, std::uint8_t
   ops.push_back(DrawPicture{place.Left, place.Top, PictureSource::Point, k - 1});
 }
 
+void DrawShownPointRing(DrawList& ops, std::uint8_t x, std::uint8_t y) {
+  const MarkerPlace place = PointMarkerPlace(x, y);
+  const auto frame = [&ops](int left, int top, int size, int thickness, Colour colour) {
+    ops.push_back(FillRect{left, top, size, thickness, colour});
+    ops.push_back(FillRect{left, top + size - thickness, size, thickness, colour});
+    ops.push_back(FillRect{left, top + thickness, thickness, size - 2 * thickness, colour});
+    ops.push_back(
+        FillRect{left + size - thickness, top + thickness, thickness, size - 2 * thickness, colour});
+  };
+  frame(place.Left - 5, place.Top - 5, kPointMarkerWidth + 10, 1, kBlack);
+  frame(place.Left - 4, place.Top - 4, kPointMarkerWidth + 8, 2, kShownPointRing);
+  frame(place.Left - 2, place.Top - 2, kPointMarkerWidth + 4, 1, kBlack);
+}
+
 DrawList QuestMapDrawing(const QuestType& quest, std::uint8_t current, const MapLoaded& loaded) {
   DrawList ops;
   const std::uint8_t map = PointMapOf(quest, current);
@@ -67,6 +81,7 @@ DrawList QuestMapDrawing(const QuestType& quest, std::uint8_t current, const Map
   }
   for (std::uint8_t k = 1; k <= kQuestPointCount; ++k) {
     if (quest.PointMap[k] == 0 || quest.PointMap[k] != map) continue;
+    if (k == current) DrawShownPointRing(ops, quest.PointX[k], quest.PointY[k]);
     DrawPointMarker(ops, k, quest.PointX[k], quest.PointY[k]);
   }
   return ops;

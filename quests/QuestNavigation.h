@@ -48,11 +48,19 @@ std::optional<int> PreviousPointEntry(int selected);
 // Adds the marker of point k (1..5) at the place of the quest coordinates (x, y).
 void DrawPointMarker(DrawList& ops, std::uint8_t k, std::uint8_t x, std::uint8_t y);
 
+// The colour of the ring around the shown point's marker.
+inline constexpr Colour kShownPointRing{255, 215, 0};
+
+// The ring that marks the shown point (x, y): a 2-pixel yellow frame between two dark 1-pixel
+// lines, around the marker with a pixel's gap, so it stands out on any map and from the other
+// markers; the marker keeps its place and picture.
+void DrawShownPointRing(DrawList& ops, std::uint8_t x, std::uint8_t y);
+
 // Whether map n (1..8) has a picture.
 using MapLoaded = std::function<bool(int)>;
 
 // The map of the current point and the markers of the quest's points on that same map, in
-// point order. A loaded map is drawn; a missing one fills the picture black; a map number
+// point order, the current point's ringed. A loaded map is drawn; a missing one fills the picture black; a map number
 // of 0 or above 8 draws no map and keeps what was drawn before.
 DrawList QuestMapDrawing(const QuestType& quest, std::uint8_t current, const MapLoaded& loaded);
 

@@ -31,7 +31,52 @@ DrawPicture MarkerOp(const QuestType& q, std::uint8_t k) {
 }
 const DrawOp kBlackMap = FillRect{0, 0, 512, 512, kBlack};
 
+// The ring of the shown point's marker at (left, top): dark, yellow, dark frames around it.
+DrawList RingAt(int left, int top) {
+  DrawList ops;
+  const Colour yellow{255, 215, 0};
+  const struct {
+    int inset, size, thickness;
+    Colour colour;
+  } frames[] = {{5, 26, 1, kBlack}, {4, 24, 2, yellow}, {2, 20, 1, kBlack}};
+  for (const auto& f : frames) {
+    const int l = left - f.inset, t = top - f.inset, n = f.size, w = f.thickness;
+    ops.push_back(FillRect{l, t, n, w, f.colour});
+    ops.push_back(FillRect{l, t + n - w, n, w, f.colour});
+    ops.push_back(FillRect{l, t + w, w, n - 2 * w, f.colour});
+    ops.push_back(FillRect{l + n - w, t + w, w, n - 2 * w, f.colour});
+  }
+  return ops;
+}
+DrawList RingOf(const QuestType& q, std::uint8_t k) {
+  const DrawPicture marker = MarkerOp(q, k);
+  return RingAt(marker.X, marker.Y);
+}
+DrawList Joined(std::initializer_list<DrawList> parts) {
+  DrawList all;
+  for (const DrawList& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 const MapLoaded kAllMaps = [](int) { return true; };
+
+// The shown point's marker at (297, 355) gets its ring, typed out; the marker stays as it is.
+TEST(QuestNavigationTest, TheShownPointsMarkerIsRinged) {
+  DrawList ops;
+  DrawShownPointRing(ops, 100, 50);
+  const Colour yellow{255, 215, 0};
+  EXPECT_EQ(ops, (DrawList{FillRect{292, 350, 26, 1, kBlack}, FillRect{292, 375, 26, 1, kBlack},
+                           FillRect{292, 351, 1, 24, kBlack}, FillRect{317, 351, 1, 24, kBlack},
+                           FillRect{293, 351, 24, 2, yellow}, FillRect{293, 373, 24, 2, yellow},
+                           FillRect{293, 353, 2, 20, yellow}, FillRect{315, 353, 2, 20, yellow},
+                           FillRect{295, 353, 20, 1, kBlack}, FillRect{295, 372, 20, 1, kBlack},
+                           FillRect{295, 354, 1, 18, kBlack}, FillRect{314, 354, 1, 18, kBlack}}));
+  EXPECT_EQ(ops, RingAt(297, 355));
+
+  const QuestType q = Quest({3, 3, 3});
+  EXPECT_EQ(QuestMapDrawing(q, 2, kAllMaps),
+            Joined({{MapOp(3), MarkerOp(q, 1)}, RingOf(q, 2), {MarkerOp(q, 2), MarkerOp(q, 3)}}));
+}
 
 TEST(QuestNavigationTest, MarkerOpIsEntryKMinusOneAtItsPlace) {
   DrawList ops;
@@ -48,7 +93,7 @@ TEST(QuestNavigationTest, NextWalksThePointsAndWrapsToARebuiltList) {
   QuestPointView view = ComposeQuestPoint(q, 0, {}, kAllMaps);
   EXPECT_TRUE(view.Rebuild);
   EXPECT_EQ(view.Points, (PointChoice{{1, 2, 3}, 0}));
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(2), MarkerOp(q, 1), MarkerOp(q, 2)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(2)}, RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 2)}}));
   EXPECT_EQ(view.Level, "17");
   EXPECT_EQ(view.Name, "Пропавший караван");
   EXPECT_EQ(view.Description, "точка 1");
@@ -60,12 +105,12 @@ TEST(QuestNavigationTest, NextWalksThePointsAndWrapsToARebuiltList) {
   view = ComposeQuestPoint(q, SelectedPoint(choice), choice, kAllMaps);
   EXPECT_FALSE(view.Rebuild);
   EXPECT_EQ(view.Points, choice);
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(2), MarkerOp(q, 1), MarkerOp(q, 2)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(2), MarkerOp(q, 1)}, RingOf(q, 2), {MarkerOp(q, 2)}}));
   EXPECT_EQ(view.Description, "точка 2");
 
   choice.Selected = NextPointEntry(choice.Selected, 3).value();
   view = ComposeQuestPoint(q, SelectedPoint(choice), choice, kAllMaps);
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(5), MarkerOp(q, 3)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(5)}, RingOf(q, 3), {MarkerOp(q, 3)}}));
   EXPECT_EQ(view.Description, "точка 3");
 
   // Past the last point the selection empties and the quest starts again.
@@ -75,7 +120,7 @@ TEST(QuestNavigationTest, NextWalksThePointsAndWrapsToARebuiltList) {
   view = ComposeQuestPoint(q, SelectedPoint(choice), choice, kAllMaps);
   EXPECT_TRUE(view.Rebuild);
   EXPECT_EQ(view.Points, (PointChoice{{1, 2, 3}, 0}));
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(2), MarkerOp(q, 1), MarkerOp(q, 2)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(2)}, RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 2)}}));
 }
 
 TEST(QuestNavigationTest, NextAndPreviousEntries) {
@@ -109,17 +154,19 @@ TEST(QuestNavigationTest, MapsByNumberMissingMapIsBlackOutOfRangeKeepsThePicture
   QuestType q = Quest({3, 3});
   const std::set<int> loaded{1, 2, 4, 5, 6, 7, 8};  // map 3 missing
   const MapLoaded has = [&](int map) { return loaded.contains(map); };
-  EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{kBlackMap, MarkerOp(q, 1), MarkerOp(q, 2)}));
+  EXPECT_EQ(QuestMapDrawing(q, 1, has),
+            Joined({{kBlackMap}, RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 2)}}));
 
   for (const std::uint8_t map : {1, 4, 8}) {  // the first and the last map are maps too
     q.PointMap[1] = q.PointMap[2] = map;
-    EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{MapOp(map), MarkerOp(q, 1), MarkerOp(q, 2)}))
+    EXPECT_EQ(QuestMapDrawing(q, 1, has),
+              Joined({{MapOp(map)}, RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 2)}}))
         << int{map};
   }
 
   // Map numbers 0 and above 8 draw no map: the previous picture stays, markers included.
   q.PointMap[1] = q.PointMap[2] = 9;
-  EXPECT_EQ(QuestMapDrawing(q, 1, has), (DrawList{MarkerOp(q, 1), MarkerOp(q, 2)}));
+  EXPECT_EQ(QuestMapDrawing(q, 1, has), Joined({RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 2)}}));
   EXPECT_EQ(QuestMapDrawing(QuestType{}, 1, has), DrawList{});
   EXPECT_EQ(QuestMapDrawing(q, 0, has), DrawList{});
 }
@@ -147,7 +194,7 @@ TEST(QuestNavigationTest, QuestWithAGapListsTheExistingPoints) {
   const QuestType q = Quest({6, 0, 6});
   QuestPointView view = ComposeQuestPoint(q, 0, {}, kAllMaps);
   EXPECT_EQ(view.Points, (PointChoice{{1, 3}, 0}));
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(6), MarkerOp(q, 1), MarkerOp(q, 3)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(6)}, RingOf(q, 1), {MarkerOp(q, 1), MarkerOp(q, 3)}}));
 
   const PointChoice second{{1, 3}, 1};
   EXPECT_EQ(SelectedPoint(second), 3);
@@ -159,7 +206,7 @@ TEST(QuestNavigationTest, QuestWithAGapListsTheExistingPoints) {
   const QuestType late = Quest({0, 7});
   view = ComposeQuestPoint(late, 0, {}, kAllMaps);
   EXPECT_EQ(view.Points, (PointChoice{{2}, 0}));
-  EXPECT_EQ(view.Drawing, (DrawList{MapOp(7), MarkerOp(late, 2)}));
+  EXPECT_EQ(view.Drawing, Joined({{MapOp(7)}, RingOf(late, 2), {MarkerOp(late, 2)}}));
   EXPECT_EQ(view.Description, "точка 2");
 }
 

@@ -192,6 +192,12 @@ TEST_F(QuestPageTest, ClickShowsPointOneWithItsMapAndMarkers) {
   EXPECT_TRUE(IsMarkerRed(Pixel(0, 251 + 8)));        // marker 2 at (-5, 251), cut at the edge
   EXPECT_EQ(Pixel(11, 251 + 8), MapColour(2));
   EXPECT_EQ(Pixel(248 + 2, 250 + 8), MapColour(2));  // point 3 lies on another map
+  // The shown point stands out: a yellow ring between dark lines around marker 1 alone.
+  EXPECT_EQ(Pixel(297 - 3, 355 + 8), qRgb(255, 215, 0));
+  EXPECT_EQ(Pixel(297 - 5, 355 + 8), qRgb(0, 0, 0));
+  EXPECT_EQ(Pixel(297 - 2, 355 + 8), qRgb(0, 0, 0));
+  EXPECT_EQ(Pixel(297 - 1, 355 + 8), MapColour(2));
+  EXPECT_EQ(Pixel(13, 251 + 8), MapColour(2));  // marker 2 (cut at the edge) has none
 }
 
 TEST_F(QuestPageTest, NextWalksToTheWrapAndPreviousStopsAtPointOne) {
@@ -204,7 +210,10 @@ TEST_F(QuestPageTest, NextWalksToTheWrapAndPreviousStopsAtPointOne) {
 
   Click(Page().btnQnext);
   Expect({"17", "Пропавший караван", "0 x 255", "точка 2", "путь Пропавший караван", kThree, 1});
-  EXPECT_EQ(Page().pbQ->Canvas(), first);  // same map, same markers
+  // Same map and markers; the ring moves from marker 1 to marker 2.
+  EXPECT_EQ(Pixel(297 - 3, 355 + 8), MapColour(2));
+  EXPECT_EQ(Pixel(13, 251 + 8), qRgb(255, 215, 0));
+  EXPECT_TRUE(IsMarkerRed(Pixel(297 + 2, 355 + 8)));
 
   Click(Page().btnQnext);
   Expect({"17", "Пропавший караван", "128 x 128", "точка 3", "путь Пропавший караван", kThree, 2});
