@@ -85,7 +85,10 @@ std::string ItemCode(const SharedItem& item) {
 
 std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
                                                        const GameDatabase& db) {
-  const auto bytes = DecodeShareCode(text, ShareKind::Item, kItemRecordSize);
+  const auto bytes = ReadPastedCode<std::vector<std::uint8_t>>(
+      text, ShareKind::Item, [](std::string_view code) {
+        return DecodeShareCode(code, ShareKind::Item, kItemRecordSize);
+      });
   if (!bytes) return std::unexpected(bytes.error());
   const SharedItem item =
       ItemOfRecord(std::span<const std::uint8_t>(*bytes).first<kItemRecordSize>());

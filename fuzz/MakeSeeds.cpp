@@ -238,6 +238,9 @@ std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
           {"changed.txt", text(changed)},
           {"cut.txt", text(item.substr(0, item.size() - 4))},
           {"version-2.txt", text("VM2" + item.substr(3))},
+          {"chat.txt", text("Мой орб: " + item + ". Как тебе?")},
+          {"wrapped.txt", text(item.substr(0, 15) + "\r\n " + item.substr(15))},
+          {"two-codes.txt", text(CharacterCode(player) + " и " + CharacterCode(mage))},
           {"mage.record", Bytes(mageRecord.begin(), mageRecord.end())},
           {"item.record", itemRecord}};
 }

@@ -1,7 +1,9 @@
 // Share codes: the input as pasted text through the character and the item reader, and its
-// first bytes as the record of a code made by our own writer. What a reader accepts is spelled
-// exactly as the code of what it read (blanks around it aside) and fits the tables; a code the
-// writer made is refused only for what its record holds, never as damaged or cut.
+// first bytes as the record of a code made by our own writer. What a reader accepts has its code
+// standing in the text (blanks and line breaks aside), reads back as the same code and fits the
+// tables; a code the writer made is refused only for what its record holds, never as damaged
+// or cut.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,11 +28,13 @@ class ByteMetrics final : public TextMetrics {
   int Height(std::string_view) const override { return 14; }
 };
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
+// The text without its blanks and line breaks: a code found in a chat text, wrapped or not,
+// stands in it whole.
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') kept += c;
+  return kept;
 }
 
 bool RefusedForTheRecord(const ShareCodeError& error) {
@@ -78,13 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (const auto c = ReadCharacterCode(text, Db())) {
     CheckCharacter(*c);
-    FUZZ_REQUIRE(CharacterCode(*c) == Trimmed(text));
+    // The code of what was read is in the text (a code of the first format may be written in the
+    // second now), and reads back as the same text.
+    const std::string code = CharacterCode(*c);
+    const std::string first = EncodeShareCode(ShareKind::Character, EncodeCharacter(*c));
+    const std::string kept = WithoutBlanks(text);
+    FUZZ_REQUIRE(kept.find(code) != std::string::npos || kept.find(first) != std::string::npos);
+    const auto again = ReadCharacterCode(code, Db());
+    FUZZ_REQUIRE(again && CharacterCode(*again) == code);
   } else {
     FUZZ_REQUIRE(!c.error().Message.empty() && IsUtf8(c.error().Message));
   }
   if (const auto item = ReadItemCode(text, Db())) {
     CheckItem(*item);
-    FUZZ_REQUIRE(ItemCode(*item) == Trimmed(text));
+    FUZZ_REQUIRE(WithoutBlanks(text).find(ItemCode(*item)) != std::string::npos);
   } else {
     FUZZ_REQUIRE(!item.error().Message.empty() && IsUtf8(item.error().Message));
   }
@@ -92,10 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size >= kCharacterRecordSize) {
     const CharacterType c =
         DecodeCharacter(std::span<const std::uint8_t>(data, size).first<kCharacterRecordSize>());
-    const auto read = ReadCharacterCode(CharacterCode(c), Db());
+    const std::string code = CharacterCode(c);
+    const auto read = ReadCharacterCode(code, Db());
     if (read) {
       CheckCharacter(*read);
-      FUZZ_REQUIRE(EncodeCharacter(*read) == EncodeCharacter(c));
+      // Every byte comes back; the second format leaves out the bytes behind the name, which
+      // mean nothing.
+      CharacterType expected = c;
+      if (code.starts_with("VM2-"))
+        std::fill(expected.Name.begin() + 1 + expected.Name[0], expected.Name.end(), 0);
+      FUZZ_REQUIRE(EncodeCharacter(*read) == EncodeCharacter(expected));
     } else {
       FUZZ_REQUIRE(RefusedForTheRecord(read.error()));
     }

@@ -1,5 +1,6 @@
 #include "gamedb/ShareCode.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -43,15 +44,30 @@ std::uint32_t CrcUpdate(std::uint32_t c, std::span<const std::uint8_t> bytes) {
 }
 
 // CRC-32 as in zip and PNG; the checksum covers the version and the kind as well as the record.
-std::uint32_t CodeCrc(ShareKind kind, std::span<const std::uint8_t> record) {
-  const std::uint8_t header[] = {static_cast<std::uint8_t>(kShareCodeVersion),
+std::uint32_t CodeCrc(ShareKind kind, std::span<const std::uint8_t> record, int version) {
+  const std::uint8_t header[] = {static_cast<std::uint8_t>(version),
                                  static_cast<std::uint8_t>(kind)};
   return CrcUpdate(CrcUpdate(0xFFFFFFFFu, header), record) ^ 0xFFFFFFFFu;
 }
 
-std::string Prefix(ShareKind kind) {
-  return std::string(kMagic) + std::to_string(kShareCodeVersion) + "-" + static_cast<char>(kind) +
-         "-";
+std::string Prefix(ShareKind kind, int version) {
+  return std::string(kMagic) + std::to_string(version) + "-" + static_cast<char>(kind) + "-";
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCodeLetter(char c) {
+  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The length of the code's head ("VM12-C-") at `at`, or 0 when none starts there.
+std::size_t HeadAt(std::string_view text, std::size_t at) {
+  if (text.substr(at, 2) != kMagic) return 0;
+  std::size_t i = at + 2;
+  const std::size_t digits = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  if (i == digits || i + 3 > text.size() || text[i] != '-' || text[i + 2] != '-') return 0;
+  if (text[i + 1] < 'A' || text[i + 1] > 'Z') return 0;
+  return i + 3 - at;
 }
 
 std::size_t DigitsFor(std::size_t bytes) { return (bytes * 8 + 4) / 5; }
@@ -81,13 +97,13 @@ ShareCodeError OutOfRange(std::string_view what, unsigned value, unsigned low, u
               std::to_string(low) + " до " + std::to_string(high) + "."};
 }
 
-std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record) {
+std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record, int version) {
   std::vector<std::uint8_t> bytes(record.begin(), record.end());
-  const std::uint32_t crc = CodeCrc(kind, record);
+  const std::uint32_t crc = CodeCrc(kind, record, version);
   for (std::size_t i = 0; i < kCrcSize; ++i)
     bytes.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
 
-  std::string code = Prefix(kind);
+  std::string code = Prefix(kind, version);
   std::uint32_t buffer = 0;
   int bits = 0;
   for (std::uint8_t b : bytes) {
@@ -105,11 +121,12 @@ std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record
 
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::string_view text,
                                                                          ShareKind kind,
-                                                                         std::size_t size) {
+                                                                         std::size_t size,
+                                                                         int expectedVersion) {
   text = Trimmed(text);
   if (text.empty()) return Fail(Kind::Empty, "Код пуст: скопируйте код целиком и вставьте снова.");
-  const std::string notACode =
-      std::string("Это не код ") + KindName(kind) + ": код начинается с «" + Prefix(kind) + "».";
+  const std::string notACode = std::string("Это не код ") + KindName(kind) +
+                               ": код начинается с «" + Prefix(kind, expectedVersion) + "».";
   if (!text.starts_with(kMagic)) return Fail(Kind::NotACode, notACode);
   text.remove_prefix(2);
 
@@ -123,12 +140,9 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
   // "VM01" would be a second spelling of version 1.
   if (digits == 0 || digits >= text.size() || text[digits] != '-' || (digits > 1 && text[0] == '0'))
     return Fail(Kind::NotACode, notACode);
-  if (version != kShareCodeVersion)
-    return Fail(Kind::OtherVersion, "Код записан в формате " + std::to_string(version) +
-                                        ", а эта версия программы читает только формат " +
-                                        std::to_string(kShareCodeVersion) + ".");
   text.remove_prefix(digits + 1);
 
+  // What the code holds first: a character's code of any format is not an item's.
   if (text.size() < 2 || text[1] != '-' ||
       (text[0] != static_cast<char>(ShareKind::Character) &&
        text[0] != static_cast<char>(ShareKind::Item)))
@@ -138,13 +152,18 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
     return Fail(Kind::WrongKind, std::string("Это код ") + KindName(other) +
                                      ", а здесь вставляется код " + KindName(kind) + ".");
   }
+  if (version != expectedVersion)
+    return Fail(Kind::OtherVersion,
+                "Код записан в формате " + std::to_string(version) +
+                    ", которого эта версия программы не знает: возможно, код сделан в более "
+                    "новой версии Velmora.");
   text.remove_prefix(2);
 
   const std::size_t expected = DigitsFor(size + kCrcSize);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (DigitValue(text[i]) < 0)
       return Fail(Kind::Damaged, "Код повреждён: знак " + std::to_string(i + 1) + " после «" +
-                                     Prefix(kind) +
+                                     Prefix(kind, expectedVersion) +
                                      "» в коде не встречается. Скопируйте код снова.");
   }
   if (text.size() < expected)
@@ -174,8 +193,63 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
   std::uint32_t crc = 0;
   for (std::size_t i = 0; i < kCrcSize; ++i) crc |= std::uint32_t{bytes[size + i]} << (8 * i);
   bytes.resize(size);
-  if (crc != CodeCrc(kind, bytes)) return Fail(Kind::Damaged, damaged);
+  if (crc != CodeCrc(kind, bytes, expectedVersion)) return Fail(Kind::Damaged, damaged);
   return bytes;
+}
+
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySize(
+    std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize,
+    int version) {
+  const std::string_view code = Trimmed(text);
+  const std::size_t head = HeadAt(code, 0);
+  // Not a code of this format and kind: the fixed-size reader says which way.
+  if (head == 0 || ShareCodeVersion(code) != version || code[head - 2] != static_cast<char>(kind))
+    return DecodeShareCode(code, kind, minSize, version);
+  const std::size_t digits = code.size() - head;
+  const std::size_t bytes = digits * 5 / 8;
+  const std::size_t size = bytes < kCrcSize ? 0 : bytes - kCrcSize;
+  return DecodeShareCode(code, kind, std::clamp(size, minSize, maxSize), version);
+}
+
+std::optional<int> ShareCodeVersion(std::string_view text) {
+  text = Trimmed(text);
+  if (HeadAt(text, 0) == 0) return std::nullopt;
+  int version = 0;
+  for (std::size_t i = 2; i < text.size() && IsDigit(text[i]) && i < 2 + kMaxVersionDigits; ++i)
+    version = version * 10 + (text[i] - '0');
+  return version;
+}
+
+std::expected<std::vector<std::string>, ShareCodeError> PastedCodeSpellings(std::string_view text,
+                                                                            ShareKind kind) {
+  // Every code head in the text; the first of the kind is the one, or the first of any.
+  std::vector<std::size_t> ofKind, others;
+  for (std::size_t at = 0; at + 2 <= text.size(); ++at) {
+    const std::size_t head = HeadAt(text, at);
+    if (head == 0) continue;
+    (text[at + head - 2] == static_cast<char>(kind) ? ofKind : others).push_back(at);
+    at += head - 1;
+  }
+  if (ofKind.size() > 1)
+    return Fail(Kind::TwoCodes, std::string("В тексте ") + std::to_string(ofKind.size()) +
+                                    " кода " + KindName(kind) +
+                                    ": скопируйте один из них и вставьте снова.");
+  if (ofKind.empty() && others.empty()) return std::vector<std::string>{std::string(text)};
+  const std::size_t at = ofKind.empty() ? others.front() : ofKind.front();
+  std::size_t end = at + HeadAt(text, at);
+  while (end < text.size() && IsCodeLetter(text[end])) ++end;
+  std::vector<std::string> spellings{std::string(text.substr(at, end - at))};
+  // The lines that follow and go on in letters and digits may be the rest of a wrapped code.
+  for (;;) {
+    std::size_t next = end;
+    bool lineBreak = false;
+    while (next < text.size() && IsBlank(text[next])) lineBreak |= text[next++] == '\n';
+    if (!lineBreak || next >= text.size() || !IsCodeLetter(text[next])) break;
+    end = next;
+    while (end < text.size() && IsCodeLetter(text[end])) ++end;
+    spellings.push_back(spellings.back() + std::string(text.substr(next, end - next)));
+  }
+  return spellings;
 }
 
 }  // namespace velmora

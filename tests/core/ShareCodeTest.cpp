@@ -58,10 +58,88 @@ SharedItem Crafted(std::uint16_t item) {
 TEST_F(ShareCodeTest, CodesKeepTheirSpelling) {
   EXPECT_EQ(ItemCode(Crafted(12)), "VM1-I-1G00A0R30C902001041062H58CFG");
   EXPECT_EQ(ItemCode({192, {}}), "VM1-I-R000000000000000000000K442E0");
-  // The record: name, class 1, level 1, spare 1, ranks 1 and 1, STR 20, free points 5, zeros.
-  const std::string expected = "VM1-C-0S86RRBSCNS" + std::string(24, '0') + "G208104A" +
-                               std::string(15, '0') + "2G" + std::string(180, '0') + "6D5GX78";
-  EXPECT_EQ(CharacterCode(Player()), expected);
+  // Format 2, bit by bit: name length 6, class 1, level 1, spare 1, ranks 1 and 1, no slots,
+  // STR 20, free points 5, then "Player".
+  EXPECT_EQ(CharacterCode(Player()), "VM2-C-640RH00000A0000000000000002N0V31F5JQ54Z407P0");
+  // Format 1, as earlier versions wrote it, is still read: the whole 150-byte record.
+  const std::string first = "VM1-C-0S86RRBSCNS" + std::string(24, '0') + "G208104A" +
+                            std::string(15, '0') + "2G" + std::string(180, '0') + "6D5GX78";
+  const auto read = ReadCharacterCode(first, db);
+  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  EXPECT_EQ(*read, Player());
+}
+
+// A character fits one chat line: at most 72 characters even with a 20-letter name and every
+// number at its largest (worked out apart from the program).
+TEST_F(ShareCodeTest, ACharacterCodeFitsAChatLine) {
+  CharacterType c = Player();
+  c.SetName("Абвгдеёжзийклмнопрст");
+  c.Class = 3;
+  c.Level = 150;
+  c.SwordRank = c.MagicRank = 10;
+  c.STR = c.INT = c.DEX = c.HP = c.MP = c.FreePoints = 65535;
+  for (std::size_t g = 1; g <= kSkillGroups; ++g) c.SlotCount[g] = kSkillSlots;
+  const std::string code = CharacterCode(c);
+  EXPECT_EQ(code,
+            "VM2-C-MEBDAJJJZZZZZZZZZZZZZZZZZZZW1RF2WFJEBE76WZMEKTQBXKPYXVZGY7S7FS55A4");
+  EXPECT_LE(code.size(), 72u);
+  const auto read = ReadCharacterCode(code, db);
+  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  EXPECT_EQ(*read, c);
+}
+
+// A record with skills (none that Velmora writes) keeps format 1, so nothing is dropped; both
+// formats give back the same text through the record.
+TEST_F(ShareCodeTest, ARecordWithSkillsKeepsTheFirstFormat) {
+  CharacterType skilled = Player();
+  skilled.SkillNo[1][1] = 1;
+  skilled.SkillLevel[1][1] = 3;
+  CharacterType spare = Player();
+  spare.Spare2 = 7;
+  for (const CharacterType& c : {skilled, spare}) {
+    const std::string code = CharacterCode(c);
+    EXPECT_TRUE(code.starts_with("VM1-C-")) << code;
+    const auto read = ReadCharacterCode(code, db);
+    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    EXPECT_EQ(CharacterCode(*read), code);
+  }
+  EXPECT_TRUE(CharacterCode(Player()).starts_with("VM2-C-"));
+}
+
+// A code is found inside a chat line and across the line break a chat put into it; a text with
+// two codes of the kind says so rather than pick one.
+TEST_F(ShareCodeTest, ACodeIsFoundInsideAChatText) {
+  const std::string item = ItemCode(Crafted(12));
+  const std::string character = CharacterCode(Player());
+  struct Case {
+    std::string text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Мой орб: " + item, true},
+      {"Мой орб: " + item + ". Нормально?", true},
+      {"смотри " + item.substr(0, 20) + "\r\n  " + item.substr(20) + "\nну как?", true},
+      {item.substr(0, 11) + "\n" + item.substr(11, 10) + "\n" + item.substr(21), true},
+      {item + "\nOK", true},
+      {"персонаж " + character + ", орб " + item, true},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadItemCode(c.text, db);
+    ASSERT_EQ(read.has_value(), c.found) << c.text;
+    EXPECT_EQ(*read, Crafted(12)) << c.text;
+  }
+  const auto fromChat = ReadCharacterCode("лови: " + character + " )", db);
+  ASSERT_TRUE(fromChat.has_value()) << fromChat.error().Message;
+  EXPECT_EQ(*fromChat, Player());
+
+  const auto two = ReadItemCode("первый " + item + " второй " + ItemCode({192, {}}), db);
+  ASSERT_FALSE(two.has_value());
+  EXPECT_EQ(two.error().What, Kind::TwoCodes);
+  EXPECT_NE(two.error().Message.find("2 кода"), std::string::npos) << two.error().Message;
+  // Text around a code that is cut is still a cut code.
+  const auto cut = ReadItemCode("вот: " + item.substr(0, 20) + " и всё", db);
+  ASSERT_FALSE(cut.has_value());
+  EXPECT_EQ(cut.error().What, Kind::Cut) << cut.error().Message;
 }
 
 TEST_F(ShareCodeTest, ItemsComeBackWhole) {
@@ -165,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCode{"no code at all", [] { return std::string("hello"); }, Kind::NotACode,
                 "Это не код предмета"},
         BadCode{"a blank inside", [] { return kGood.substr(0, 12) + " " + kGood.substr(12); },
-                Kind::Damaged, "повреждён"},
+                Kind::Cut, "обрезан"},
         BadCode{"nothing", [] { return std::string(" \n "); }, Kind::Empty, "пуст"},
         BadCode{"a character's code", [] { return CharacterCode(Player()); }, Kind::WrongKind,
                 "код персонажа"},
@@ -241,10 +319,25 @@ TEST_P(BadCharacterCodes, AreRefusedWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     ShareCodeTest, BadCharacterCodes,
     ::testing::Values(
-        BadCode{"one character changed", [] { return Changed(CharacterCode(Player()), 100, 'Z'); },
+        BadCode{"one character changed", [] { return Changed(CharacterCode(Player()), 20, 'Z'); },
                 Kind::Damaged, "контрольная сумма"},
-        BadCode{"cut in the middle", [] { return CharacterCode(Player()).substr(0, 120); },
+        BadCode{"cut in the middle", [] { return CharacterCode(Player()).substr(0, 30); },
                 Kind::Cut, "обрезан"},
+        BadCode{"one character changed in format 1",
+                [] { return Changed(CharacterCode(Edited([](auto& c) { c.Spare2 = 1; })), 100, 'Z'); },
+                Kind::Damaged, "контрольная сумма"},
+        BadCode{"format 1 cut in the middle",
+                [] { return CharacterCode(Edited([](auto& c) { c.Spare2 = 1; })).substr(0, 120); },
+                Kind::Cut, "обрезан"},
+        BadCode{"format 2 with a name longer than its code",
+                [] {
+                  std::vector<std::uint8_t> record(22);  // a name of 6 needs 23 bytes
+                  record[0] = 6 << 3 | 1;
+                  return EncodeShareCode(ShareKind::Character, record, 2);
+                },
+                Kind::Damaged, "длина имени"},
+        BadCode{"format 3", [] { return "VM3" + CharacterCode(Player()).substr(3); },
+                Kind::OtherVersion, "формате 3"},
         BadCode{"an item's code", [] { return kGood; }, Kind::WrongKind, "код предмета"},
         BadCode{"class 7", [] { return CharacterCode(Edited([](auto& c) { c.Class = 7; })); },
                 Kind::NoSuchRow, "класс № 7 не существует"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -67,7 +68,11 @@ TEST_F(CharacterShareTest, CopiedCodePastesBackAsANewSavedCharacter) {
   QTest::mouseClick(p.btnPasteCode, Qt::LeftButton);
   EXPECT_TRUE(messages.boxes.empty());
   ASSERT_EQ(chars.SavedCount(), 2u);
-  EXPECT_EQ(EncodeCharacter(chars.Saved(1)), EncodeCharacter(Mage()));
+  // Everything a character is comes back; the bytes left behind a shorter name, which mean
+  // nothing, do not travel in the code.
+  CharacterType expected = Mage();
+  std::fill(expected.Name.begin() + 1 + expected.Name[0], expected.Name.end(), 0);
+  EXPECT_EQ(EncodeCharacter(chars.Saved(1)), EncodeCharacter(expected));
   // Shown as a click on its new row shows it: the stored HP and MP, not recalculated ones.
   EXPECT_EQ(ListNames(), (std::vector<QString>{"Ёлка", "Ёлка"}));
   EXPECT_EQ(p.listChar->currentItem(), p.listChar->topLevelItem(1));
@@ -92,7 +97,8 @@ TEST_F(CharacterShareTest, CopiedCodePastesBackAsANewSavedCharacter) {
   QTest::keyClick(p.edCharName, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(p.edCharName, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(chars.SavedCount(), 3u);
-  EXPECT_TRUE(p.edCharName->text().startsWith("VM1-C-"));
+  EXPECT_TRUE(Clipboard().text().startsWith(p.edCharName->text()));
+  EXPECT_TRUE(p.edCharName->text().startsWith("VM2-C-")) << Clipboard().text().toStdString();
   EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -105,7 +111,7 @@ TEST_F(CharacterShareTest, BadCodeOrFullRosterGivesOneBoxAndChangesNothing) {
   QString damaged = QString::fromStdString(CharacterCode(Mage()));
   damaged[20] = damaged[20] == '0' ? '1' : '0';
   const std::pair<QString, QString> cases[] = {
-      {damaged, "повреждён"}, {"VM2-C-0000", "формате 2"}, {"", "пуст"}};
+      {damaged, "повреждён"}, {"VM3-C-0000", "формате 3"}, {"", "пуст"}};
   for (const auto& [bad, says] : cases) {
     SCOPED_TRACE(bad.toStdString());
     messages.boxes.clear();
