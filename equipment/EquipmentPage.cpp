@@ -478,7 +478,11 @@ void EquipmentPage::ShowComparison() {
                                          current, cardMetrics_);
   const ItemCard shown = LayoutItemCard(db_, imageIndex, compare.Shown.Item, compare.Shown.State,
                                         current, cardMetrics_);
-  frmCompare->ShowComparison(pinned.Ops, shown.Ops,
+  const auto title = [this](const CardItem& item) {
+    const auto card = CardContent(db_, item.Item, item.State);
+    return card ? QString::fromStdString(card->Name) : QString();
+  };
+  frmCompare->ShowComparison(title(compare.Pinned), title(compare.Shown), pinned.Ops, shown.Ops,
                              CompareCards(db_, compare.Pinned, compare.Shown, current));
   if (frmCompare->isVisible()) return;
   frmCompare->PlaceBeside(window());

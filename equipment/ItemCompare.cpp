@@ -22,6 +22,7 @@ struct Entry {
   long long Amount = 0;
   bool Tenths = false;
   std::string Unit;
+  bool Need = false;  // a requirement: less is better
 };
 
 std::string Signed(long long difference, bool tenths) {
@@ -54,8 +55,10 @@ void CompareEntries(const std::vector<Entry>& pinned, const std::vector<Entry>& 
     if (a.Unit != b.Unit || a.Tenths != b.Tenths) {
       if (a.Shown != b.Shown) Add(out, Kind::kChanged, a.Label, a.Shown, b.Shown);
     } else if (a.Amount != b.Amount) {
-      Add(out, b.Amount > a.Amount ? Kind::kHigher : Kind::kLower, a.Label, a.Shown, b.Shown,
-          Signed(b.Amount - a.Amount, a.Tenths));
+      const bool higher = b.Amount > a.Amount;
+      const Kind what = a.Need ? (higher ? Kind::kMoreNeeded : Kind::kLessNeeded)
+                               : (higher ? Kind::kHigher : Kind::kLower);
+      Add(out, what, a.Label, a.Shown, b.Shown, Signed(b.Amount - a.Amount, a.Tenths));
     }
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
@@ -66,7 +69,7 @@ std::string AmountUnit(const CardAmountLine& line) { return line.Prefix + '\n' +
 
 std::vector<Entry> LevelEntries(const ItemCardContent& card) {
   if (card.MinLevel == 0) return {};
-  return {{"Level", std::to_string(card.MinLevel), card.MinLevel, false, {}}};
+  return {{"Level", std::to_string(card.MinLevel), card.MinLevel, false, {}, true}};
 }
 
 std::vector<Entry> ValueEntries(const ItemCardContent& card) {
@@ -105,7 +108,8 @@ std::vector<Entry> RequirementEntries(const ItemCardContent& card, const ItemCar
                            std::to_string(block.Req[k]),
                            block.Req[k],
                            false,
-                           {}});
+                           {},
+                           true});
       continue;
     }
     std::string whole;

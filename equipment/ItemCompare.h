@@ -21,8 +21,10 @@ struct CardItem {
 // One line of the difference between the pinned item's card and the shown item's.
 struct CardDifference {
   enum class Kind {
-    kHigher,       // the shown item's value is higher
-    kLower,        // the shown item's value is lower
+    kHigher,       // the shown item's value is higher: better
+    kLower,        // the shown item's value is lower: worse
+    kMoreNeeded,   // the shown item asks a higher level or stat: worse
+    kLessNeeded,   // the shown item asks a lower level or stat: better
     kChanged,      // a line both have, of a different kind (another craft bonus)
     kOnlyPinned,   // a line only the pinned item's card has
     kOnlyShown,    // a line only the shown item's card has

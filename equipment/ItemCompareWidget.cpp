@@ -1,6 +1,7 @@
 #include "equipment/ItemCompareWidget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -17,6 +18,9 @@ constexpr int kMargin = 8;
 constexpr int kCaptionHeight = 18;
 constexpr int kListHeight = 160;
 constexpr int kGapBeside = 8;  // between the main window and this one
+// Better and worse values on the list's black ground, both above 7:1.
+const QColor kBetterColour(0x6E, 0xE0, 0x6E);
+const QColor kWorseColour(0xFF, 0xA0, 0x50);
 
 QFont CardFont() {
   QFont font("Arial");
@@ -81,16 +85,41 @@ void ItemCompareWidget::Paint(PaintBox* box, const DrawList& ops) {
   box->update();
 }
 
-void ItemCompareWidget::ShowComparison(const DrawList& pinned, const DrawList& shown,
+void ItemCompareWidget::ShowComparison(const QString& pinnedName, const QString& shownName,
+                                       const DrawList& pinned, const DrawList& shown,
                                        const std::vector<CardDifference>& differences) {
+  // The names in text, for the eye and for a screen reader alike.
+  labPinned->setText(QStringLiteral("Закреплённый предмет: ") + pinnedName);
+  labShown->setText(QStringLiteral("Показанный предмет: ") + shownName);
+  pbPinned->setAccessibleName(QStringLiteral("Карточка закреплённого предмета: ") + pinnedName);
+  pbShown->setAccessibleName(QStringLiteral("Карточка показанного предмета: ") + shownName);
   Paint(pbPinned, pinned);
   Paint(pbShown, shown);
   listDiff->clear();
+  using Kind = CardDifference::Kind;
   for (const CardDifference& difference : differences) {
-    auto* item = new QListWidgetItem(QString::fromStdString(difference.Text), listDiff);
-    const bool unmet = difference.What == CardDifference::Kind::kUnmetPinned ||
-                       difference.What == CardDifference::Kind::kUnmetShown;
-    if (unmet) item->setForeground(QColor(kRed.R, kRed.G, kRed.B));
+    QString text = QString::fromStdString(difference.Text);
+    QColor colour;
+    switch (difference.What) {
+      case Kind::kHigher:
+      case Kind::kLessNeeded:
+        text += QStringLiteral(" — лучше");
+        colour = kBetterColour;
+        break;
+      case Kind::kLower:
+      case Kind::kMoreNeeded:
+        text += QStringLiteral(" — хуже");
+        colour = kWorseColour;
+        break;
+      case Kind::kUnmetPinned:
+      case Kind::kUnmetShown:
+        colour = QColor(kRed.R, kRed.G, kRed.B);
+        break;
+      default:
+        break;
+    }
+    auto* item = new QListWidgetItem(text, listDiff);
+    if (colour.isValid()) item->setForeground(colour);
   }
   if (differences.empty()) {
     auto* item = new QListWidgetItem(QStringLiteral("Различий нет"), listDiff);
@@ -110,6 +139,14 @@ void ItemCompareWidget::PlaceBeside(const QWidget* mainWindow) {
     }
   }
   move(at);
+}
+
+void ItemCompareWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ItemCompareWidget::closeEvent(QCloseEvent* event) {

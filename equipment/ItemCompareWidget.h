@@ -27,9 +27,10 @@ class ItemCompareWidget : public QWidget {
   QLabel* labDiff;
   QListWidget* listDiff;
 
-  // Draws the two laid-out cards and lists the differences.
-  void ShowComparison(const DrawList& pinned, const DrawList& shown,
-                      const std::vector<CardDifference>& differences);
+  // Names the two items (their cards' titles), draws their laid-out cards and lists the
+  // differences, the better ones green and the worse ones orange, each saying which it is.
+  void ShowComparison(const QString& pinnedName, const QString& shownName, const DrawList& pinned,
+                      const DrawList& shown, const std::vector<CardDifference>& differences);
   // Puts the window beside `mainWindow`, on its right where the screen has room.
   void PlaceBeside(const QWidget* mainWindow);
 
@@ -39,6 +40,8 @@ class ItemCompareWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Paint(PaintBox* box, const DrawList& ops);

@@ -424,11 +424,19 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
     for (int i = 0; i < window.listDiff->count(); ++i) lines << window.listDiff->item(i)->text();
     return lines;
   };
-  EXPECT_EQ(texts(),
-            (QStringList{"Level: — → 115", "Attack: 6 → 222 (+216)", "Magic: 4 → 109 (+105)",
-                         "Hit Rate: 8 → 866 (+858)", "Warrior STR: 26 → 540 (+514)",
-                         "Warrior INT: 3 → 60 (+57)", "Warrior DEX: 3 → 60 (+57)",
-                         "Показанный: не выполнено INT: 60 (у персонажа 10)"}));
+  // Better values say so in green, worse ones (a higher requirement) in orange.
+  EXPECT_EQ(texts(), (QStringList{"Level: — → 115", "Attack: 6 → 222 (+216) — лучше",
+                                  "Magic: 4 → 109 (+105) — лучше", "Hit Rate: 8 → 866 (+858) — лучше",
+                                  "Warrior STR: 26 → 540 (+514) — хуже",
+                                  "Warrior INT: 3 → 60 (+57) — хуже", "Warrior DEX: 3 → 60 (+57) — хуже",
+                                  "Показанный: не выполнено INT: 60 (у персонажа 10)"}));
+  EXPECT_EQ(window.listDiff->item(1)->foreground().color(), QColor(0x6E, 0xE0, 0x6E));
+  EXPECT_EQ(window.listDiff->item(4)->foreground().color(), QColor(0xFF, 0xA0, 0x50));
+  // Both items named in text, the cards too.
+  EXPECT_EQ(window.labPinned->text(), QStringLiteral("Закреплённый предмет: Great Sword"));
+  EXPECT_EQ(window.labShown->text(), QStringLiteral("Показанный предмет: Mithril Great Sword"));
+  EXPECT_EQ(window.pbShown->accessibleName(),
+            QStringLiteral("Карточка показанного предмета: Mithril Great Sword"));
   // Both cards as the page's own card painted them.
   EXPECT_EQ(window.pbPinned->Canvas(), pinnedCard);
   EXPECT_EQ(window.pbShown->Canvas(), p.pbE->Canvas());
@@ -436,10 +444,11 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
   // An upgrade of the shown item is followed too: one slot, doubled for grade 10.
   Click(p.SlotButtons[1]);
   ASSERT_GT(window.listDiff->count(), 1);
-  EXPECT_EQ(window.listDiff->item(1)->text(), QStringLiteral("Attack: 6 → 246 (+240)"));
+  EXPECT_EQ(window.listDiff->item(1)->text(), QStringLiteral("Attack: 6 → 246 (+240) — лучше"));
+  EXPECT_EQ(window.labShown->text(), QStringLiteral("Показанный предмет: Mithril Great Sword"));
 
-  // Closing the window drops the pin; the card's item can be pinned again.
-  window.close();
+  // Esc closes the window, which drops the pin; the card's item can be pinned again.
+  QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(p.btnCompare->isChecked());
   EXPECT_FALSE(p.View().Compare.has_value());
