@@ -29,12 +29,13 @@ bool IsTextCut(const QAbstractItemView& view, const QModelIndex& index) {
          QFontMetricsF(view.font()).horizontalAdvance(text) > TextRoom(view, index);
 }
 
-CutTextTips::CutTextTips(QAbstractItemView* view) : QObject(view), view_(view) {
+CutTextTips::CutTextTips(QAbstractItemView* view)
+    : QObject(view), view_(view), viewport_(view->viewport()) {
   view->viewport()->installEventFilter(this);
 }
 
 bool CutTextTips::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != view_->viewport() || event->type() != QEvent::ToolTip) return false;
+  if (event->type() != QEvent::ToolTip || watched != viewport_) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const QModelIndex index = view_->indexAt(help->pos());
   // A cell with a tooltip of its own shows that one.

@@ -26,6 +26,9 @@ class CutTextTips final : public QObject {
 
  private:
   QAbstractItemView* view_;
+  // Kept apart: while the view is being destroyed its viewport still sends events here, and
+  // the view may no longer be asked for anything.
+  QObject* viewport_;
 };
 
 }  // namespace velmora
