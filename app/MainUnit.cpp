@@ -186,6 +186,8 @@ void TfrmMain::RestoreSession() {
   if (state.MobMap) monsterPage_->ShowMonsters(*state.MobMap, state.Monsters);
   if (state.Quest) questPage_->ShowQuestAt(*state.Quest, state.QuestPoint.value_or(0));
   if (state.Page) pg->setCurrentIndex(*state.Page);
+  // Undo starts from what the session brought back.
+  characterPage_->ForgetUndoSteps();
 }
 
 SessionState TfrmMain::CurrentSession() const {

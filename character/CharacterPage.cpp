@@ -5,7 +5,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QShortcut>
+#include <QUndoCommand>
+#include <initializer_list>
+#include <utility>
 
 #include "character/CharacterCode.h"
 #include "character/StatInput.h"
@@ -45,9 +49,10 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
       reportedCharacter_(view_.Current()) {
   CreateControls();
   CreateShareControls();
+  CreateUndoControls();
   // Reading order: the roster strip, the character's fields, the ranks.
   SetTabOrder(this, {btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
-                     edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT,
+                     btnUndo, btnRedo, edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT,
                      edCharDEX, cmbCharSkill1, cmbCharSkill2});
 }
 
@@ -211,6 +216,121 @@ void CharacterPage::CreateShareControls() {
   for (QShortcut* shortcut : {copy, paste}) shortcut->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+namespace {
+
+// Merge ids of the steps that typing or spinning makes many of.
+enum StepMerge { kNameStep = 1, kStatStep = 10 };
+
+// One step: the state before and after it.
+class CharacterStep final : public QUndoCommand {
+ public:
+  CharacterStep(CharacterPage& page, CharacterView::Snapshot before,
+                CharacterView::Snapshot after, const QString& text, int merge)
+      : QUndoCommand(text),
+        page_(page),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        merge_(merge) {}
+  int id() const override { return merge_; }
+  bool mergeWith(const QUndoCommand* other) override {
+    after_ = static_cast<const CharacterStep*>(other)->after_;
+    return true;
+  }
+  void undo() override { page_.RestoreStep(before_); }
+  void redo() override {
+    // Pushed after the change was made: only a step forward again restores.
+    if (done_) page_.RestoreStep(after_);
+    done_ = true;
+  }
+
+ private:
+  CharacterPage& page_;
+  CharacterView::Snapshot before_;
+  CharacterView::Snapshot after_;
+  int merge_;
+  bool done_ = false;
+};
+
+// The keys of a step back and forward, taken from the text fields, which would otherwise
+// undo only their own text.
+bool IsUndoKey(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+         key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+         key.keyCombination() ==
+             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+}  // namespace
+
+void CharacterPage::CreateUndoControls() {
+  undo_ = new QUndoStack(this);
+  // Below the code buttons, half their width each.
+  const QRect copy = btnCopyCode->geometry();
+  btnUndo = Place(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo",
+                  QRect(copy.left(), 56, 64, 24));
+  btnRedo = Place(new QPushButton(QStringLiteral("Повторить"), this), "btnRedo",
+                  QRect(copy.left() + 66, 56, 64, 24));
+  btnUndo->setAccessibleName(QStringLiteral("Отменить"));
+  btnRedo->setAccessibleName(QStringLiteral("Повторить"));
+  btnUndo->setToolTip(QStringLiteral("Отменить последнее изменение персонажа или списка (Ctrl+Z)"));
+  btnRedo->setToolTip(
+      QStringLiteral("Повторить отменённое изменение (Ctrl+Y или Ctrl+Shift+Z)"));
+  btnUndo->setEnabled(false);
+  btnRedo->setEnabled(false);
+  connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
+  connect(btnRedo, &QPushButton::clicked, undo_, &QUndoStack::redo);
+  connect(undo_, &QUndoStack::canUndoChanged, btnUndo, &QPushButton::setEnabled);
+  connect(undo_, &QUndoStack::canRedoChanged, btnRedo, &QPushButton::setEnabled);
+  auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+  auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
+  auto* forwardToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+  connect(back, &QShortcut::activated, undo_, &QUndoStack::undo);
+  for (QShortcut* shortcut : {forward, forwardToo})
+    connect(shortcut, &QShortcut::activated, undo_, &QUndoStack::redo);
+  for (QShortcut* shortcut : {back, forward, forwardToo})
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  for (QWidget* field : std::initializer_list<QWidget*>{edCharName, edCharLevel, edCharSTR,
+                                                        edCharINT, edCharDEX})
+    field->installEventFilter(this);
+}
+
+void CharacterPage::NameStep(const QString& text, int merge) {
+  stepText_ = text;
+  stepMerge_ = merge;
+}
+
+void CharacterPage::RecordStep() {
+  if (!stepsReady_ || restoring_) return;
+  CharacterView::Snapshot now = view_.TakeSnapshot(&lastStep_);
+  const QString text = stepText_.isEmpty() ? QStringLiteral("Изменение персонажа") : stepText_;
+  const int merge = stepMerge_;
+  stepText_.clear();
+  stepMerge_ = -1;
+  // A row only selected changes nothing to go back to; the next step starts from it.
+  CharacterView::Snapshot selectedOnly = lastStep_;
+  selectedOnly.Selected = now.Selected;
+  if (now == selectedOnly) {
+    lastStep_ = std::move(now);
+    return;
+  }
+  CharacterView::Snapshot before = std::exchange(lastStep_, now);
+  undo_->push(new CharacterStep(*this, std::move(before), std::move(now), text, merge));
+}
+
+void CharacterPage::ForgetUndoSteps() {
+  undo_->clear();
+  lastStep_ = view_.TakeSnapshot();
+  stepsReady_ = true;
+}
+
+void CharacterPage::RestoreStep(const CharacterView::Snapshot& snapshot) {
+  restoring_ = true;
+  view_.Restore(snapshot);
+  lastStep_ = snapshot;
+  Render();
+  restoring_ = false;
+}
+
 void CharacterPage::FillChoices() {
   cmbCharClas->clear();
   for (const std::string& name : view_.ClassNames())
@@ -267,6 +387,7 @@ void CharacterPage::Render() {
   }
   rendering_ = false;
   ReportCurrentCharacter();
+  RecordStep();
 }
 
 void CharacterPage::ReportCurrentCharacter() {
@@ -307,6 +428,7 @@ void CharacterPage::PrepareCharacterPage() {
   view_.PrepareCharacterPage();
   FillChoices();
   Render();
+  ForgetUndoSteps();
 }
 
 void CharacterPage::ShowCharacter() {
@@ -327,6 +449,7 @@ void CharacterPage::DrawClassEmblem() {
 void CharacterPage::edCharNameChange(const QString& text) {
   if (rendering_) return;
   shownFields_.Name = text.toStdString();
+  NameStep(QStringLiteral("Имя"), kNameStep);
   view_.ChangeName(shownFields_.Name);
   Render();
 }
@@ -334,6 +457,7 @@ void CharacterPage::edCharNameChange(const QString& text) {
 void CharacterPage::cmbCharClasChange(int index) {
   if (rendering_) return;
   shownFields_.ClassRow = index;
+  NameStep(QStringLiteral("Класс"));
   view_.ChooseClass(index);
   Render();
 }
@@ -341,6 +465,7 @@ void CharacterPage::cmbCharClasChange(int index) {
 void CharacterPage::cmbCharSkill1Change(int index) {
   if (rendering_) return;
   shownFields_.SwordRow = index;
+  NameStep(QStringLiteral("Ранг Sword"));
   view_.ChooseSwordRank(index);
   Render();
 }
@@ -348,6 +473,7 @@ void CharacterPage::cmbCharSkill1Change(int index) {
 void CharacterPage::cmbCharSkill2Change(int index) {
   if (rendering_) return;
   shownFields_.MagicRow = index;
+  NameStep(QStringLiteral("Ранг Magic"));
   view_.ChooseMagicRank(index);
   Render();
 }
@@ -355,11 +481,13 @@ void CharacterPage::cmbCharSkill2Change(int index) {
 void CharacterPage::edCharStatChange(CharacterView::StatField field, int value) {
   if (rendering_) return;
   shownFields_.Stat(field) = value;
+  NameStep(QStringLiteral("Уровень и характеристики"), kStatStep + static_cast<int>(field));
   view_.EnterStat(field, value);
   Render();
 }
 
 void CharacterPage::btnCharResetClick() {
+  NameStep(QStringLiteral("Сброс"));
   view_.Reset();
   Render();
 }
@@ -369,25 +497,33 @@ void CharacterPage::btnCharAddClick() {
     messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
     return;
   }
+  NameStep(QStringLiteral("Добавить"));
   Render();
 }
 
 void CharacterPage::btnCharChangeClick() {
+  NameStep(QStringLiteral("Сохранить"));
   view_.SaveOverSelected();
   Render();
 }
 
 void CharacterPage::btnCharDelClick() {
+  NameStep(QStringLiteral("Удалить"));
   view_.DeleteSelected();
   Render();
 }
 
 void CharacterPage::listCharClick() {
+  NameStep(QStringLiteral("Персонаж из списка"));
   view_.ChooseSelected();
   Render();
 }
 
 bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+Z in a field steps the page back, not only the field's text.
+  if (event->type() == QEvent::ShortcutOverride && watched != listChar &&
+      IsUndoKey(*static_cast<QKeyEvent*>(event)))
+    return true;
   if (watched != listChar || !IsEnterPress(event)) return QWidget::eventFilter(watched, event);
   // Enter chooses the entry the keyboard is on, selected first as a click selects it.
   if (QTreeWidgetItem* entry = listChar->currentItem()) {
@@ -419,6 +555,7 @@ void CharacterPage::btnPasteCodeClick() {
     messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
     return;
   }
+  NameStep(QStringLiteral("Вставить код"));
   Render();
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ class CharacterPage : public QWidget {
   QPushButton* btnCharDel;
   QPushButton* btnCopyCode;
   QPushButton* btnPasteCode;
+  QPushButton* btnUndo;
+  QPushButton* btnRedo;
   QTreeWidget* listChar;
   QLineEdit* edCharName;
   QComboBox* cmbCharClas;
@@ -85,6 +88,15 @@ class CharacterPage : public QWidget {
   void btnCopyCodeClick();
   void btnPasteCodeClick();
 
+  // Every change of the current character and of the roster is one step back (Ctrl+Z) and
+  // forward (Ctrl+Y, Ctrl+Shift+Z); typing into one field is one step. A change after a step
+  // back drops the steps forward.
+  QUndoStack* UndoSteps() const { return undo_; }
+  // What is shown now is where the steps start (after the start-up and the session).
+  void ForgetUndoSteps();
+  // Puts the roster and the page back as they were at a step.
+  void RestoreStep(const CharacterView::Snapshot& snapshot);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -96,6 +108,11 @@ class CharacterPage : public QWidget {
  private:
   void CreateControls();
   void CreateShareControls();
+  void CreateUndoControls();
+  // The change the next Render shows is one step named `text`; steps with the same `merge`
+  // (above -1) that follow each other are one.
+  void NameStep(const QString& text, int merge = -1);
+  void RecordStep();
   void FillChoices();
   // Shows the view's state. What the controls show is remembered, so that a field is only
   // written when the view changed it (a rewrite would move the cursor of a field being typed
@@ -116,6 +133,12 @@ class CharacterPage : public QWidget {
   unsigned drawnEmblems_ = 0;
   QImage header_;  // the frame with every emblem drawn so far drawn into it, the last on top
   CharacterType reportedCharacter_;
+  QUndoStack* undo_ = nullptr;
+  CharacterView::Snapshot lastStep_;
+  bool stepsReady_ = false;
+  bool restoring_ = false;
+  QString stepText_;
+  int stepMerge_ = -1;
 };
 
 }  // namespace velmora

@@ -54,6 +54,38 @@ void CharacterView::Show(bool writeStats) {
   fields_.MagicRow = c.ShownMagicRank() - 1;
 }
 
+CharacterView::Snapshot CharacterView::TakeSnapshot(const Snapshot* previous) const {
+  Snapshot s;
+  const std::vector<CharacterType>& all = chars_.Chars();
+  const bool same = previous && previous->Saved &&
+                    std::equal(all.begin() + 1, all.end(), previous->Saved->begin(),
+                               previous->Saved->end());
+  s.Saved = same ? previous->Saved
+                 : std::make_shared<const std::vector<CharacterType>>(all.begin() + 1, all.end());
+  s.Current = chars_.Current();
+  s.Inputs = fields_;
+  s.NameCaption = nameCaption_;
+  s.Shown = figures_;
+  s.Selected = selected_;
+  s.EmblemClass = emblemClass_;
+  return s;
+}
+
+void CharacterView::Restore(const Snapshot& s) {
+  chars_.Restore(s.Current, *s.Saved);
+  rows_.clear();
+  for (std::size_t row = 0; row < chars_.SavedCount(); ++row)
+    rows_.push_back(RowOf(chars_.Saved(row)));
+  fields_ = s.Inputs;
+  nameCaption_ = s.NameCaption;
+  figures_ = s.Shown;
+  selected_ = s.Selected;
+  if (s.EmblemClass != emblemClass_) {
+    emblemClass_ = s.EmblemClass;
+    ++emblemDraws_;
+  }
+}
+
 void CharacterView::FillCharacterList() {
   rows_.clear();
   for (std::size_t row = 0; row < chars_.SavedCount(); ++row)

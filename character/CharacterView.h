@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,30 @@ class CharacterView {
     friend bool operator==(const ListRow&, const ListRow&) = default;
   };
 
+  // All the page shows and the roster holds, to go back to (undo). The saved characters are
+  // shared between snapshots while they stay the same: a step that edits the current
+  // character costs one record, not the roster.
+  struct Snapshot {
+    std::shared_ptr<const std::vector<CharacterType>> Saved;
+    CharacterType Current;
+    Fields Inputs;
+    std::optional<std::string> NameCaption;
+    std::optional<Figures> Shown;
+    std::optional<std::size_t> Selected;
+    std::uint8_t EmblemClass = 0;
+    friend bool operator==(const Snapshot& a, const Snapshot& b) {
+      return (a.Saved == b.Saved || (a.Saved && b.Saved && *a.Saved == *b.Saved)) &&
+             a.Current == b.Current && a.Inputs == b.Inputs && a.NameCaption == b.NameCaption &&
+             a.Shown == b.Shown && a.Selected == b.Selected && a.EmblemClass == b.EmblemClass;
+    }
+  };
+
   CharacterView(Roster& chars, const GameDatabase& db);
+
+  // The state now; `previous` lends its saved characters when they have not changed.
+  Snapshot TakeSnapshot(const Snapshot* previous = nullptr) const;
+  // Puts the roster and the page back exactly as the snapshot had them.
+  void Restore(const Snapshot& snapshot);
 
   const Fields& Inputs() const { return fields_; }
   // The character the operations edit: slot 0 of the roster.

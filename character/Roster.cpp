@@ -9,6 +9,12 @@ const CharacterType& Roster::Saved(std::size_t row) const {
 
 bool Roster::Add() { return Append(chars_[0]); }
 
+void Roster::Restore(const CharacterType& current, const std::vector<CharacterType>& saved) {
+  chars_.resize(1);
+  chars_[0] = current;
+  chars_.insert(chars_.end(), saved.begin(), saved.end());
+}
+
 bool Roster::Append(const CharacterType& c) {
   if (SavedCount() >= kMaxSavedCharacters) return false;
   chars_.push_back(c);

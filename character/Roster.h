@@ -35,6 +35,8 @@ class Roster {
   bool Delete(std::size_t row);
   // Copies a saved character over the current one.
   bool Load(std::size_t row);
+  // Puts back a state the roster had (undo): the current character and the saved ones.
+  void Restore(const CharacterType& current, const std::vector<CharacterType>& saved);
 
   // Set when the characters file existed but could not be read: it is then left alone.
   bool ReadFailed() const { return readFailed_; }

@@ -132,6 +132,14 @@ class Tour {
       const QTreeWidgetItem* row = page.listChar->topLevelItem(rows - 1);
       Expect(row->text(1) == QString::number(kTourCharacterLevel) && row->text(2) == name,
              "roster row shows the level and the name");
+      // Deleted by mistake and brought back with Ctrl+Z: the file at close still holds it.
+      ClickRow(page.listChar, page.listChar->topLevelItem(rows - 1));
+      Click(page.btnCharDel);
+      Expect(page.listChar->topLevelItemCount() == rowsBefore, "roster row deleted");
+      QTest::keyClick(page.listChar, Qt::Key_Z, Qt::ControlModifier);
+      Expect(page.listChar->topLevelItemCount() == rows &&
+                 page.listChar->topLevelItem(rows - 1)->text(2) == name,
+             "the deleted row brought back with Ctrl+Z");
     }
   }
 

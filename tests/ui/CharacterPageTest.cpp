@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -6,6 +8,7 @@
 #include <memory>
 
 #include "PageFixture.h"
+#include "character/CharacterCode.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
 #include "character/CharactersFile.h"
@@ -391,6 +394,151 @@ TEST_F(CharacterPageTest, ControlsWithoutCaptionsHaveRussianNames) {
   };
   for (const auto& n : named)
     EXPECT_EQ(n.control->accessibleName(), QString::fromUtf8(n.name)) << n.name;
+}
+
+// What a step back or forward puts back: every record of the roster, the fields, the values
+// shown and the list.
+struct PageState {
+  std::vector<CharacterBytes> Roster;
+  CharacterView::Fields Fields;
+  QStringList Shown;
+  QStringList List;
+  friend bool operator==(const PageState&, const PageState&) = default;
+};
+
+class CharacterUndoTest : public CharacterPageTest {
+ protected:
+  void SetUp() override {
+    CharacterPageTest::SetUp();
+    WriteCharacters({Character("Anna", 2, 30), Character("Boris", 5, 60)});
+    StartPage();
+    Page().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Page()));
+  }
+  PageState State() {
+    PageState state;
+    for (const CharacterType& c : chars.Chars()) state.Roster.push_back(EncodeCharacter(c));
+    state.Fields = Page().View().Inputs();
+    const Shown s = Read();
+    state.Shown = {s.name, s.cls, QString::number(s.level), QString::number(s.str),
+                   QString::number(s.intl), QString::number(s.dex), s.sword, s.magic, s.free,
+                   s.hp, s.mp, s.attack};
+    for (int row = 0; row < Page().listChar->topLevelItemCount(); ++row)
+      state.List << Page().listChar->topLevelItem(row)->text(1) + " " +
+                        Page().listChar->topLevelItem(row)->text(2);
+    return state;
+  }
+  // The keys where the keyboard is, as the user presses them.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &Page(), key, modifiers);
+  }
+  int Steps() { return Page().UndoSteps()->index(); }
+};
+
+struct UndoCase {
+  const char* what;
+  std::function<void()> before;  // sets the scene; not the step tested
+  std::function<void()> change;
+};
+
+// Every change of the current character and of the roster is one step: Ctrl+Z puts back
+// exactly what was there, Ctrl+Y and Ctrl+Shift+Z the change again.
+TEST_F(CharacterUndoTest, EveryChangeIsOneStepBackAndForward) {
+  const auto none = [] {};
+  const UndoCase cases[] = {
+      {"a name typed", none,
+       [this] {
+         Page().edCharName->setFocus();
+         Page().edCharName->selectAll();
+         QTest::keyClicks(Page().edCharName, "Clone");
+       }},
+      {"the class", none, [this] { Choose(Page().cmbCharClas, 3); }},
+      {"a rank", none, [this] { Choose(Page().cmbCharSkill2, 4); }},
+      {"the level", none, [this] { Enter(Page().edCharLevel, "77"); }},
+      {"a stat", none, [this] { Enter(Page().edCharSTR, "45"); }},
+      {"сброс", [this] { Enter(Page().edCharSTR, "45"); },
+       [this] { QTest::mouseClick(Page().btnCharReset, Qt::LeftButton); }},
+      {"a row loaded over unsaved changes",
+       [this] { Enter(Page().edCharLevel, "99"); },
+       [this] { ClickRow(1); }},
+      {"Добавить", none,
+       [this] { QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton); }},
+      {"Сохранить over a row",
+       [this] {
+         ClickRow(1);
+         Enter(Page().edCharLevel, "88");
+       },
+       [this] { QTest::mouseClick(Page().btnCharChange, Qt::LeftButton); }},
+      {"Удалить", [this] { ClickRow(1); },
+       [this] { QTest::mouseClick(Page().btnCharDel, Qt::LeftButton); }},
+      {"a pasted code",
+       [this] {
+         QGuiApplication::clipboard()->setText(
+             QString::fromStdString(CharacterCode(Character("Vera", 6, 140))));
+       },
+       [this] { QTest::mouseClick(Page().btnPasteCode, Qt::LeftButton); }},
+  };
+  for (const UndoCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    const PageState before = State();
+    const int steps = Steps();
+    c.change();
+    const PageState after = State();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Steps(), steps + 1) << "one step";
+    EXPECT_TRUE(Page().btnUndo->isEnabled());
+    Page().listChar->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(Page().btnRedo->isEnabled());
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(State(), after);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(State(), after);
+  }
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A change after a step back drops the steps forward; the roster written at close is the one
+// on the screen: a deleted row brought back is in the file.
+TEST_F(CharacterUndoTest, AChangeAfterUndoDropsRedoAndTheFileHoldsWhatIsShown) {
+  ClickRow(0);
+  QTest::mouseClick(Page().btnCharDel, Qt::LeftButton);
+  ASSERT_EQ(chars.SavedCount(), 1u);
+  QTest::mouseClick(Page().btnUndo, Qt::LeftButton);
+  ASSERT_EQ(chars.SavedCount(), 2u);
+  EXPECT_EQ(chars.Saved(0).GetName(), "Anna");
+  EXPECT_TRUE(Page().btnRedo->isEnabled());
+  Enter(Page().edCharLevel, "12");
+  EXPECT_FALSE(Page().btnRedo->isEnabled());
+  EXPECT_FALSE(Page().UndoSteps()->canRedo());
+  SaveRoster();
+  ASSERT_EQ(FileBytes().size(), 300);
+  const CharacterBytes anna = EncodeCharacter(chars.Saved(0));
+  EXPECT_EQ(FileBytes().left(150), QByteArray(reinterpret_cast<const char*>(anna.data()), 150));
+}
+
+// Ctrl+Z in the name field steps the page back, not only the field's text; the buttons' hints
+// name the keys.
+TEST_F(CharacterUndoTest, CtrlZInAFieldStepsThePageBack) {
+  const PageState before = State();
+  Page().edCharName->setFocus();
+  Page().edCharName->selectAll();
+  QTest::keyClicks(Page().edCharName, "Clone");
+  Enter(Page().edCharSTR, "45");
+  EXPECT_EQ(Steps(), 2);
+  Page().edCharName->setFocus();
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(Page().edCharName->text(), before.Fields.Name.c_str());
+  EXPECT_TRUE(Page().btnUndo->toolTip().contains("Ctrl+Z"));
+  EXPECT_TRUE(Page().btnRedo->toolTip().contains("Ctrl+Y"));
+  EXPECT_TRUE(Page().btnRedo->toolTip().contains("Ctrl+Shift+Z"));
+  EXPECT_EQ(Page().btnUndo->accessibleName(), QStringLiteral("Отменить"));
 }
 
 }  // namespace
