@@ -75,6 +75,60 @@ TEST_F(SessionStateTest, EveryValueComesBackAsWritten) {
   EXPECT_EQ(Read({}), SessionState());
 }
 
+// The first and the last value of every remembered setting come back: the ends of each range,
+// the first and last item, map and monster, quest and point.
+TEST_F(SessionStateTest, TheEndsOfEveryRangeComeBack) {
+  db.Quests.Row(1).PointMap[5] = 4;  // quest 1 has points 1, 3 and 5
+  using Set = std::function<void(SessionState&)>;
+  const auto onMap = [this](std::uint8_t map, bool last) {
+    return [this, map, last](SessionState& s) {
+      const std::vector<std::uint16_t> rows = MapMonsters(db.Monsters, map);
+      s.MobMap = map;
+      s.Monsters = {last ? rows.back() : rows.front()};
+    };
+  };
+  const struct {
+    const char* what;
+    Set set;
+  } cases[] = {
+      {"the first page", [](SessionState& s) { s.Page = 0; }},
+      {"the last page", [](SessionState& s) { s.Page = kLimits.Pages - 1; }},
+      {"the window far up and left", [](SessionState& s) { s.Window = WindowPlace{-100000, -100000}; }},
+      {"the window far down and right", [](SessionState& s) { s.Window = WindowPlace{100000, 100000}; }},
+      {"the first roster row", [](SessionState& s) { s.Character = 0; }},
+      {"the last roster row", [](SessionState& s) { s.Character = 2; }},
+      {"the first kind", [](SessionState& s) { s.TreeKind = 1; }},
+      {"the last kind", [](SessionState& s) { s.TreeKind = 9; }},
+      {"the first item", [](SessionState& s) { s.Item = SharedItem{1, {}}; }},
+      {"the last item", [](SessionState& s) { s.Item = SharedItem{192, {}}; }},
+      {"the first map and its first monster", onMap(1, false)},
+      {"the first map and its last monster", onMap(1, true)},
+      {"the last map and its first monster", onMap(12, false)},
+      {"the last map and its last monster", onMap(12, true)},
+      {"the first quest at its first point",
+       [](SessionState& s) {
+         s.Quest = 1;
+         s.QuestPoint = 1;
+       }},
+      {"the first quest at point 5", [](SessionState& s) { s.QuestPoint = 5; }},
+      {"the last quest",
+       [](SessionState& s) {
+         s.Quest = 2;
+         s.QuestPoint.reset();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionState state = Full();
+    c.set(state);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, text] : state.Values()) values[key] = text;
+    EXPECT_EQ(Read(values), state);
+  }
+  // The last monster of the table, "Andreas Schultz" on map 12.
+  EXPECT_EQ(MapMonsters(db.Monsters, 12).back(), 165);
+}
+
 TEST_F(SessionStateTest, TheFileKeepsReadableKeysAndNumbers) {
   const std::map<std::string, std::string> values = FullValues();
   EXPECT_EQ(values.at("Window/Page"), "5");
