@@ -485,7 +485,12 @@ void EquipmentPage::ShowComparison() {
   frmCompare->ShowComparison(title(compare.Pinned), title(compare.Shown), pinned.Ops, shown.Ops,
                              CompareCards(db_, compare.Pinned, compare.Shown, current));
   if (frmCompare->isVisible()) return;
-  frmCompare->PlaceBeside(window());
+  // Never over the upgrade controls, which the player keeps using while comparing.
+  QRect controls;
+  for (const QWidget* part : {static_cast<QWidget*>(frCore), static_cast<QWidget*>(frCraft),
+                              static_cast<QWidget*>(frForce)})
+    controls |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+  frmCompare->PlaceBeside(window(), controls);
   frmCompare->show();
 }
 

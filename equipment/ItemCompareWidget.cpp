@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 #include "equipment/ItemCard.h"
 #include "ui/DrawListPainter.h"
@@ -125,20 +126,81 @@ void ItemCompareWidget::ShowComparison(const QString& pinnedName, const QString&
     auto* item = new QListWidgetItem(QStringLiteral("Различий нет"), listDiff);
     item->setFlags(Qt::NoItemFlags);
   }
+  FitList();
 }
 
-void ItemCompareWidget::PlaceBeside(const QWidget* mainWindow) {
-  const QRect frame = mainWindow->frameGeometry();
-  QPoint at(frame.right() + 1 + kGapBeside, frame.top());
-  if (const QScreen* screen = mainWindow->screen()) {
-    const QRect room = screen->availableGeometry();
-    // No room on the right: the left side, else as far right as the screen allows.
-    if (at.x() + width() > room.right() + 1) {
-      const int left = frame.left() - kGapBeside - width();
-      at.setX(left >= room.left() ? left : std::max(room.left(), room.right() + 1 - width()));
-    }
+QPoint PlaceBesideWindow(const QRect& mainFrame, const QSize& size, const QRect& keepClear,
+                         const QRect& screen) {
+  const auto clampX = [&](int x) {
+    return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+  };
+  const auto clampY = [&](int y) {
+    return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  };
+  const auto fits = [&](QPoint at) { return screen.contains(QRect(at, size)); };
+  const QPoint beside[] = {
+      {mainFrame.right() + 1 + kGapBeside, clampY(mainFrame.top())},
+      {mainFrame.left() - kGapBeside - size.width(), clampY(mainFrame.top())},
+      {clampX(mainFrame.left()), mainFrame.bottom() + 1 + kGapBeside},
+      {clampX(mainFrame.left()), mainFrame.top() - kGapBeside - size.height()},
+  };
+  for (const QPoint at : beside)
+    if (fits(at)) return at;
+  // Over the main window, right or left of what must stay clear.
+  const QPoint over[] = {
+      {keepClear.right() + 1 + kGapBeside, clampY(mainFrame.top())},
+      {keepClear.left() - kGapBeside - size.width(), clampY(mainFrame.top())},
+  };
+  for (const QPoint at : over)
+    if (fits(at)) return at;
+  // The screen is too small: the place inside it that covers the least of it.
+  const auto covered = [&](QPoint at) {
+    const QRect part = QRect(at, size).intersected(keepClear);
+    return part.isEmpty() ? 0LL : static_cast<long long>(part.width()) * part.height();
+  };
+  QPoint best(clampX(screen.right() + 1 - size.width()), clampY(mainFrame.top()));
+  for (const QPoint at : {QPoint(clampX(screen.left()), clampY(mainFrame.top())),
+                          QPoint(clampX(screen.right()), clampY(screen.bottom())),
+                          QPoint(clampX(screen.left()), clampY(screen.bottom()))})
+    if (covered(at) < covered(best)) best = at;
+  return best;
+}
+
+int DiffListHeight(int lines, int rowHeight, int frame, int least, int room) {
+  const int all = lines * rowHeight + frame;
+  return std::max(least, std::min(all, room));
+}
+
+void ItemCompareWidget::FitList() {
+  const int rows = listDiff->count();
+  const int rowHeight = rows > 0 ? listDiff->sizeHintForRow(0) : 0;
+  int room = std::numeric_limits<int>::max();
+  const QScreen* screen = this->screen();
+  // The window's frame is not known before it is shown: a title bar's worth is kept free.
+  constexpr int kTitleRoom = 40;
+  if (screen) room = screen->availableGeometry().height() - kTitleRoom - listDiff->y() - kMargin;
+  int height = DiffListHeight(rows, rowHeight, 2 * listDiff->frameWidth(), kListHeight, room);
+  // While it is open the window only grows, so it does not jump with every item shown.
+  if (isVisible()) height = std::max(height, listDiff->height());
+  listDiff->resize(listDiff->width(), height);
+  setFixedSize(width(), listDiff->geometry().bottom() + 1 + kMargin);
+  if (isVisible() && screen) {
+    const QRect free = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > free.bottom())
+      move(frame.left(), std::max(free.top(), free.bottom() + 1 - frame.height()));
   }
-  move(at);
+}
+
+void ItemCompareWidget::PlaceBeside(const QWidget* mainWindow, const QRect& keepClear) {
+  const QRect frame = mainWindow->frameGeometry();
+  // This window's frame as the main window's is, until it has one of its own.
+  const QSize decoration = frame.size() - mainWindow->size();
+  const QSize size = isVisible() ? frameGeometry().size() : this->size() + decoration;
+  const QScreen* screen = mainWindow->screen();
+  const QRect room = screen ? screen->availableGeometry() : frame.adjusted(-size.width() - 100, 0,
+                                                                         size.width() + 100, 0);
+  move(PlaceBesideWindow(frame, size, keepClear, room));
 }
 
 void ItemCompareWidget::keyPressEvent(QKeyEvent* event) {
