@@ -182,6 +182,7 @@ class TabFocusTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_.setPalette(DarkSkinPalette());
+    window_.setFont(QFont("Tahoma", 8));  // the main window's
     before_ = new QPushButton(QStringLiteral("до"), &window_);
     before_->setGeometry(4, 4, 60, 24);
     tabs_ = new QTabWidget(&window_);
