@@ -14,6 +14,7 @@ namespace velmora::fuzz {
 namespace {
 
 void CheckDrawing(const DrawList& ops, const QuestType& quest, const MapLoaded& loaded) {
+  int ringParts = 0;
   for (const DrawOp& op : ops) {
     if (const auto* picture = std::get_if<DrawPicture>(&op)) {
       if (picture->Source == PictureSource::Map) {
@@ -28,12 +29,26 @@ void CheckDrawing(const DrawList& ops, const QuestType& quest, const MapLoaded& 
         FUZZ_REQUIRE(picture->Y > -kPointMarkerHeight && picture->Y < kQuestMapHeight);
       }
     } else if (const auto* fill = std::get_if<FillRect>(&op)) {
-      FUZZ_REQUIRE(fill->X == 0 && fill->Y == 0 && fill->Width == kQuestMapWidth &&
-                   fill->Height == kQuestMapHeight);
+      const bool wholeMap = fill->X == 0 && fill->Y == 0 && fill->Width == kQuestMapWidth &&
+                            fill->Height == kQuestMapHeight && fill->Colour == kBlack;
+      // Else a part of the shown point's ring: twelve thin frames' sides around one marker.
+      if (!wholeMap) {
+        ++ringParts;
+        FUZZ_REQUIRE(fill->Colour == kBlack || fill->Colour == kShownPointRing);
+        FUZZ_REQUIRE(fill->Width >= 1 && fill->Height >= 1);
+        FUZZ_REQUIRE(fill->Width <= kPointMarkerWidth + 10 &&
+                     fill->Height <= kPointMarkerHeight + 10);
+        // Within five pixels of a marker that shows at least in part.
+        FUZZ_REQUIRE(fill->X > -kPointMarkerWidth - 5 &&
+                     fill->X < kQuestMapWidth + 5 + kPointMarkerWidth);
+        FUZZ_REQUIRE(fill->Y > -kPointMarkerHeight - 5 &&
+                     fill->Y < kQuestMapHeight + 5 + kPointMarkerHeight);
+      }
     } else {
       FUZZ_REQUIRE(!"a quest map draws no text");
     }
   }
+  FUZZ_REQUIRE(ringParts == 0 || ringParts == 12);
 }
 
 // fromList: the point list is the one the quest gave, as on the page.
