@@ -73,9 +73,7 @@ CharacterView::Snapshot CharacterView::TakeSnapshot(const Snapshot* previous) co
 
 void CharacterView::Restore(const Snapshot& s) {
   chars_.Restore(s.Current, *s.Saved);
-  rows_.clear();
-  for (std::size_t row = 0; row < chars_.SavedCount(); ++row)
-    rows_.push_back(RowOf(chars_.Saved(row)));
+  ListSavedRows();
   fields_ = s.Inputs;
   nameCaption_ = s.NameCaption;
   figures_ = s.Shown;
@@ -86,10 +84,14 @@ void CharacterView::Restore(const Snapshot& s) {
   }
 }
 
-void CharacterView::FillCharacterList() {
+void CharacterView::ListSavedRows() {
   rows_.clear();
   for (std::size_t row = 0; row < chars_.SavedCount(); ++row)
     rows_.push_back(RowOf(chars_.Saved(row)));
+}
+
+void CharacterView::FillCharacterList() {
+  ListSavedRows();
   selected_.reset();
 }
 

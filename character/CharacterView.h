@@ -141,6 +141,8 @@ class CharacterView {
   bool AddCharacter(const CharacterType& c);
 
  private:
+  // The list's rows as the saved characters are.
+  void ListSavedRows();
   // The name field is set to `text`; as with the field, only a different text counts.
   void SetNameField(const std::string& text);
   // writeStats is clear while a stat edit is being applied: the fields keep what was typed.
