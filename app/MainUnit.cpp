@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "character/CharactersFile.h"
 #include "equipment/EquipmentPage.h"
 #include "info/InfoPage.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "platform/StartupTrace.h"
 #include "quests/QuestPage.h"
@@ -94,6 +96,10 @@ void TfrmMain::BuildPages() {
   pgInfo = infoPage_;
   pgInfo->setObjectName("pgInfo");
   pg->addTab(pgInfo, QStringLiteral("Информация"));
+  loadoutPage_ = new LoadoutPage(Db(), current, messages_);
+  pgLoadout = loadoutPage_;
+  pgLoadout->setObjectName("pgLoadout");
+  pg->addTab(pgLoadout, QStringLiteral("Комплект"));
   pg->setCurrentIndex(0);
   CreatePageKeys();
   // What is drawn from the current character follows it.
@@ -101,10 +107,32 @@ void TfrmMain::BuildPages() {
           &EquipmentPage::CurrentCharacterChanged);
   connect(characterPage_, &CharacterPage::CurrentCharacterChanged, monsterPage_,
           &MonsterPage::CurrentCharacterChanged);
+  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, loadoutPage_,
+          &LoadoutPage::CurrentCharacterChanged);
+  ConnectLoadout();
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();
   TraceStartup("pages built");
+}
+
+void TfrmMain::ConnectLoadout() {
+  connect(equipmentPage_, &EquipmentPage::PutIntoLoadout, this, [this](const SharedItem& item) {
+    const int part = loadoutPage_->Put(item);
+    if (part == 0) return;
+    const auto& filled = loadoutPage_->View().Current().Slots;
+    const auto count = std::count_if(filled.begin(), filled.end(),
+                                     [](const SharedItem& slot) { return slot.Item != 0; });
+    equipmentPage_->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
+                                        .arg(QString::fromStdString(LoadoutPartName(part)))
+                                        .arg(count)
+                                        .arg(kLoadoutParts));
+  });
+  connect(loadoutPage_, &LoadoutPage::ShowItem, this, [this](const SharedItem& item) {
+    if (equipmentPage_->ShowUpgradedItem(item.Item, item.State))
+      ShowPage(pg->indexOf(pgEquipment));
+  });
+  connect(loadoutPage_, &LoadoutPage::ApplyPlan, characterPage_, &CharacterPage::ApplyPlan);
 }
 
 void TfrmMain::CreatePageKeys() {
@@ -185,6 +213,7 @@ void TfrmMain::RestoreSession() {
   if (state.Item) equipmentPage_->ShowUpgradedItem(state.Item->Item, state.Item->State);
   if (state.MobMap) monsterPage_->ShowMonsters(*state.MobMap, state.Monsters);
   if (state.Quest) questPage_->ShowQuestAt(*state.Quest, state.QuestPoint.value_or(0));
+  if (state.Gear) loadoutPage_->Restore(*state.Gear);
   if (state.Page) pg->setCurrentIndex(*state.Page);
   // Undo starts from what the session brought back.
   characterPage_->ForgetUndoSteps();
@@ -206,6 +235,7 @@ SessionState TfrmMain::CurrentSession() const {
     for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
       if (monsters.Selected(i)) state.Monsters.push_back(monsters.Rows()[i]);
   }
+  if (!loadoutPage_->View().Current().Empty()) state.Gear = loadoutPage_->View().Current();
   const QuestView& quests = questPage_->View();
   if (quests.Quest() != 0) {
     state.Quest = quests.Quest();

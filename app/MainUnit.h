@@ -22,10 +22,11 @@ class CharacterPage;
 class CharactersFile;
 class EquipmentPage;
 class InfoPage;
+class LoadoutPage;
 class QuestPage;
 class MonsterPage;
 
-// The main window: the seven pages, the picture lists and the state they share. It is made
+// The main window: the eight pages, the picture lists and the state they share. It is made
 // hidden; the loading window fills it and shows it (see TfrmLoad).
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -47,6 +48,7 @@ class TfrmMain : public QMainWindow {
   QWidget* pgQuest = nullptr;
   QWidget* pgMob = nullptr;
   QWidget* pgInfo = nullptr;
+  QWidget* pgLoadout = nullptr;
 
   // The roster: slot 0 is the current character.
   Roster Chars;
@@ -65,6 +67,7 @@ class TfrmMain : public QMainWindow {
   QuestPage* questPage() { return BuildPages(), questPage_; }
   MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
   InfoPage* infoPage() { return BuildPages(), infoPage_; }
+  LoadoutPage* loadoutPage() { return BuildPages(), loadoutPage_; }
 
   // Builds the pages and the built-in pictures over the game tables, once. The loading window
   // asks for it after its first paint, once the tables are built.
@@ -76,7 +79,7 @@ class TfrmMain : public QMainWindow {
   void RestoreSession();
   // Where the player is now.
   SessionState CurrentSession() const;
-  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+7), the keyboard's focus moved into it.
+  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+8), the keyboard's focus moved into it.
   void ShowPage(int tab);
 
  signals:
@@ -91,6 +94,9 @@ class TfrmMain : public QMainWindow {
   void FormClose();
   void CreateShell();
   void CreatePageKeys();
+  // The loadout page takes items from the equipment page, shows its items there, and sets the
+  // character page to its plan.
+  void ConnectLoadout();
   void LoadRoster();
   void SaveSession();
 
@@ -109,6 +115,7 @@ class TfrmMain : public QMainWindow {
   QuestPage* questPage_ = nullptr;
   InfoPage* infoPage_ = nullptr;
   MonsterPage* monsterPage_ = nullptr;
+  LoadoutPage* loadoutPage_ = nullptr;
 };
 
 }  // namespace velmora

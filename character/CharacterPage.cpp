@@ -492,6 +492,12 @@ void CharacterPage::btnCharResetClick() {
   Render();
 }
 
+void CharacterPage::ApplyPlan(int level, int str, int intl, int dex) {
+  NameStep(QStringLiteral("План комплекта"));
+  view_.ApplyPlan(level, str, intl, dex);
+  Render();
+}
+
 void CharacterPage::btnCharAddClick() {
   if (!view_.Add()) {
     messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));

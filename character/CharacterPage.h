@@ -77,6 +77,8 @@ class CharacterPage : public QWidget {
   // A finished edit of the level or of a stat field.
   void edCharStatChange(CharacterView::StatField field, int value);
   void btnCharResetClick();
+  // The loadout's plan: level and stats set as one step.
+  void ApplyPlan(int level, int str, int intl, int dex);
   void btnCharAddClick();
   void btnCharChangeClick();
   void btnCharDelClick();

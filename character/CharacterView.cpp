@@ -145,6 +145,15 @@ void CharacterView::Reset() {
   ShowCharacter();
 }
 
+void CharacterView::ApplyPlan(int level, int str, int intl, int dex) {
+  fields_.Level = level;
+  Reset();
+  // The plan never lies below what the reset gives, so no stat is cut back on the way.
+  EnterStat(StatField::STR, str);
+  EnterStat(StatField::INT, intl);
+  EnterStat(StatField::DEX, dex);
+}
+
 bool CharacterView::Add() {
   if (!chars_.Add()) return false;
   rows_.push_back(RowOf(chars_.Current()));

@@ -123,6 +123,9 @@ class CharacterView {
   // A finished edit of the level or a stat: the stats are kept within the point budget.
   void EnterStat(StatField field, int value);
   void Reset();
+  // Sets the current character to a plan: the reset at that level, then each stat raised to
+  // the plan through the stat handler.
+  void ApplyPlan(int level, int str, int intl, int dex);
 
   // Appends the current character to the roster; false when the roster is full.
   bool Add();

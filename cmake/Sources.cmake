@@ -28,6 +28,9 @@ set(VELMORA_CORE_SOURCES
   equipment/EquipmentTree.cpp equipment/EquipmentView.cpp equipment/ItemCard.cpp
   equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp
   equipment/ViewHistory.cpp
+  # loadout/
+  loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutTotals.cpp
+  loadout/LoadoutView.cpp
   # monsters/
   monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
   monsters/MonsterSearch.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp
@@ -51,6 +54,7 @@ set(VELMORA_QT_SOURCES
   # the pages and their widgets
   character/CharacterPage.cpp
   equipment/EquipmentPage.cpp equipment/ItemCompareWidget.cpp
+  loadout/LoadoutPage.cpp
   monsters/MonsterPage.cpp
   quests/QuestListWidget.cpp quests/QuestPage.cpp
   info/InfoPage.cpp

@@ -119,16 +119,34 @@ std::optional<ItemCardContent> CardContent(const GameDatabase& db, std::uint16_t
 
   for (int k = 1; k <= slots; ++k) card.SlotOptions.push_back(state.SlotOption[k]);
 
-  const int reqSteps = state.SlotCount > 0 ? state.Upgrade + 1 : state.Upgrade;
   for (int i = 1; i <= 2; ++i) {
     const auto& req = e.Req[i];
     if (c.ForClass[i] == 0 || req[1] == 0 || req[2] == 0 || req[3] == 0) continue;
-    CardRequirement block{c.ForClass[i], db.CharacterClasses[c.ForClass[i]].Name, {}};
-    for (int k = 1; k <= 3; ++k)
-      block.Req[k] = static_cast<std::uint16_t>(req[k] + c.ReqStep[i][k] * reqSteps);
-    card.Requirements.push_back(std::move(block));
+    card.Requirements.push_back({c.ForClass[i], db.CharacterClasses[c.ForClass[i]].Name,
+                                 RequirementsAt(db, item, i, state)});
   }
   return card;
+}
+
+OneBased<std::uint16_t, 3> RequirementsAt(const GameDatabase& db, std::uint16_t item, int i,
+                                          const UpgradeState& state) {
+  OneBased<std::uint16_t, 3> needs{};
+  if (item == 0 || !db.Equipment.Has(item) || i < 1 || i > 2) return needs;
+  const EquipmentType& e = db.Equipment[item];
+  const ClassType& c = db.Classes[e.Kind];
+  const int reqSteps = state.SlotCount > 0 ? state.Upgrade + 1 : state.Upgrade;
+  for (int k = 1; k <= 3; ++k)
+    needs[k] = static_cast<std::uint16_t>(e.Req[i][k] + c.ReqStep[i][k] * reqSteps);
+  return needs;
+}
+
+int UserIndex(const GameDatabase& db, std::uint16_t item, std::uint8_t characterClass) {
+  if (item == 0 || !db.Equipment.Has(item) || characterClass == 0) return 0;
+  const EquipmentType& e = db.Equipment[item];
+  const ClassType& c = db.Classes[e.Kind];
+  for (int i = 1; i <= 2; ++i)
+    if (c.ForClass[i] == characterClass && e.Req[i][1] + e.Req[i][2] + e.Req[i][3] != 0) return i;
+  return 0;
 }
 
 }  // namespace velmora

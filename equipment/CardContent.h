@@ -62,6 +62,15 @@ struct ItemCardContent {
 std::optional<ItemCardContent> CardContent(const GameDatabase& db, std::uint16_t item,
                                            const UpgradeState& state);
 
+// The STR, INT and DEX that class `i` (1 or 2) of the item's kind needs for it with the state's
+// upgrades, in 16-bit arithmetic as the card shows them; all 0 for a row the table lacks.
+OneBased<std::uint16_t, 3> RequirementsAt(const GameDatabase& db, std::uint16_t item, int i,
+                                          const UpgradeState& state);
+
+// Which of the kind's two classes (1 or 2) a character class is for the item, when it may use
+// it at all; 0 when it may not.
+int UserIndex(const GameDatabase& db, std::uint16_t item, std::uint8_t characterClass);
+
 // "Level 99 or above".
 std::string LevelText(std::uint16_t minLevel);
 

@@ -122,6 +122,7 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   CreateUpgradeControls();
   CreateForceControls();
   CreateShareControls();
+  CreateLoadoutControls();
   CreateTabOrder();
   ShowControls();
   new PictureMenu(
@@ -301,6 +302,34 @@ void EquipmentPage::CreateShareControls() {
   paste->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+void EquipmentPage::CreateLoadoutControls() {
+  // Under the code buttons, its foot level with the tree's and the Force Upgrade group's.
+  btnToLoadout = CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22),
+                               QStringLiteral("В комплект"));
+  btnToLoadout->setAccessibleName(btnToLoadout->text());
+  const QKeySequence keys(Qt::CTRL | Qt::Key_K);
+  btnToLoadout->setToolTip(
+      QStringLiteral("Положить предмет с заточкой в комплект на странице «Комплект», вместо "
+                     "того, что там было на этом месте (%1)")
+          .arg(keys.toString(QKeySequence::NativeText)));
+  connect(btnToLoadout, &QPushButton::clicked, this, &EquipmentPage::btnToLoadoutClick);
+  auto* shortcut = new QShortcut(keys, this, btnToLoadout, &QAbstractButton::click);
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  labLoadout = Place(new QLabel(this), "labLoadout", QRect(747, 533, 250, 22));
+  labLoadout->setAccessibleName(QStringLiteral("Комплект"));
+  labLoadout->setTextFormat(Qt::PlainText);
+}
+
+void EquipmentPage::btnToLoadoutClick() {
+  if (!view_.HasItem(view_.ViewedItem)) return;
+  emit PutIntoLoadout(SharedItem{view_.ViewedItem, view_.Upgrade});
+}
+
+void EquipmentPage::ShowLoadoutNote(const QString& text) {
+  labLoadout->setText(text);
+  labLoadout->setToolTip(text);
+}
+
 void EquipmentPage::CreateTabOrder() {
   // Reading order: the kinds, the tree, the upgrade groups top down, then the card's column.
   QList<QWidget*> order;
@@ -313,7 +342,7 @@ void EquipmentPage::CreateTabOrder() {
   for (int level = 1; level <= 5; ++level) order << CraftButtons[level];
   for (int k = 1; k <= kForceButtonCount; ++k) order << FUButtons[k];
   order << listCat << pbE << btnHprev << btnHnext << edSearch << btnCompare << btnCopyCode
-        << btnPasteCode;
+        << btnPasteCode << btnToLoadout;
   SetTabOrder(this, order);
 }
 
@@ -345,6 +374,7 @@ void EquipmentPage::ShowControls() {
   btnHnext->setEnabled(view_.History.CanGoForward());
   progHist->setValue(view_.History.Progress());
   btnCopyCode->setEnabled(view_.HasItem(view_.ViewedItem));
+  btnToLoadout->setEnabled(view_.HasItem(view_.ViewedItem));
 }
 
 void EquipmentPage::Paint(const DrawList& ops) {

@@ -16,6 +16,7 @@
 #include "draw/DrawList.h"
 #include "equipment/EquipmentSearch.h"
 #include "equipment/EquipmentView.h"
+#include "equipment/ItemCode.h"
 #include "equipment/ItemCompareWidget.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PaintBox.h"
@@ -76,6 +77,10 @@ class EquipmentPage : public QWidget {
   ItemCompareWidget* frmCompare = nullptr;
   QPushButton* btnCopyCode;
   QPushButton* btnPasteCode;
+  // "В комплект" puts the viewed item with its upgrades into its part's slot of the loadout;
+  // the note beside it says what the loadout took.
+  QPushButton* btnToLoadout;
+  QLabel* labLoadout;
 
   const EquipmentView& View() const { return view_; }
   // For callers that set up a state before drawing a card (benchmarks).
@@ -120,11 +125,19 @@ class EquipmentPage : public QWidget {
   // Shows an item with an upgrade state, with a history entry; false for a row without a card.
   bool ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
 
+  void btnToLoadoutClick();
+  void ShowLoadoutNote(const QString& text);
+
+ signals:
+  // "В комплект" was pressed on an item.
+  void PutIntoLoadout(const velmora::SharedItem& item);
+
  private:
   void CreateControls();
   void CreateUpgradeControls();
   void CreateForceControls();
   void CreateShareControls();
+  void CreateLoadoutControls();
   void CreateTabOrder();
   // Shows what an operation of the view changed, then the controls.
   void ShowChange(const EquipmentView::Change& change);

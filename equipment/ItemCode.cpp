@@ -65,22 +65,31 @@ SharedItem ItemOfRecord(std::span<const std::uint8_t, kItemRecordSize> b) {
   return item;
 }
 
-std::string ItemCode(const SharedItem& item) {
+std::array<std::uint8_t, kItemRecordSize> ItemRecord(const SharedItem& item) {
   const UpgradeState& s = item.State;
-  const std::array<std::uint8_t, kItemRecordSize> bytes{static_cast<std::uint8_t>(item.Item & 0xFF),
-                                                        static_cast<std::uint8_t>(item.Item >> 8),
-                                                        s.Upgrade,
-                                                        s.SlotCount,
-                                                        s.SlotOption[1],
-                                                        s.SlotOption[2],
-                                                        s.SlotOption[3],
-                                                        s.SlotExtended[1],
-                                                        s.SlotExtended[2],
-                                                        s.SlotExtended[3],
-                                                        s.Craft,
-                                                        s.CraftLine,
-                                                        s.CraftLevel};
-  return EncodeShareCode(ShareKind::Item, bytes);
+  return {static_cast<std::uint8_t>(item.Item & 0xFF),
+          static_cast<std::uint8_t>(item.Item >> 8),
+          s.Upgrade,
+          s.SlotCount,
+          s.SlotOption[1],
+          s.SlotOption[2],
+          s.SlotOption[3],
+          s.SlotExtended[1],
+          s.SlotExtended[2],
+          s.SlotExtended[3],
+          s.Craft,
+          s.CraftLine,
+          s.CraftLevel};
+}
+
+std::string ItemCode(const SharedItem& item) {
+  return EncodeShareCode(ShareKind::Item, ItemRecord(item));
+}
+
+std::expected<void, ShareCodeError> CheckSharedItem(const SharedItem& item,
+                                                    const GameDatabase& db) {
+  if (!db.Equipment.Has(item.Item)) return std::unexpected(NoSuchRow("предмет", item.Item));
+  return CheckState(item.State, db);
 }
 
 std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
@@ -92,9 +101,8 @@ std::expected<SharedItem, ShareCodeError> ReadItemCode(std::string_view text,
   if (!bytes) return std::unexpected(bytes.error());
   const SharedItem item =
       ItemOfRecord(std::span<const std::uint8_t>(*bytes).first<kItemRecordSize>());
-  const UpgradeState& s = item.State;
-  if (!db.Equipment.Has(item.Item)) return std::unexpected(NoSuchRow("предмет", item.Item));
-  if (const auto checked = CheckState(s, db); !checked) return std::unexpected(checked.error());
+  if (const auto checked = CheckSharedItem(item, db); !checked)
+    return std::unexpected(checked.error());
   return item;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -30,8 +31,16 @@ inline constexpr std::size_t kItemRecordSize = 13;
 // The item of a record as it stands, unchecked.
 SharedItem ItemOfRecord(std::span<const std::uint8_t, kItemRecordSize> record);
 
+// The record of an item, as its share code carries it.
+std::array<std::uint8_t, kItemRecordSize> ItemRecord(const SharedItem& item);
+
 // The share code of an item.
 std::string ItemCode(const SharedItem& item);
+
+// Whether the tables have the item's row, options and craft bonus, and the upgrade controls
+// could have made its state.
+std::expected<void, ShareCodeError> CheckSharedItem(const SharedItem& item,
+                                                    const GameDatabase& db);
 
 // The item of a share code. A row, option or craft bonus the tables do not have, or an upgrade
 // state the upgrade controls could not have made, is refused like a damaged code.

@@ -81,7 +81,20 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 const char* KindName(ShareKind kind) {
-  return kind == ShareKind::Character ? "персонажа" : "предмета";
+  switch (kind) {
+    case ShareKind::Character:
+      return "персонажа";
+    case ShareKind::Item:
+      return "предмета";
+    case ShareKind::Loadout:
+      break;
+  }
+  return "комплекта";
+}
+
+bool IsShareKind(char c) {
+  return c == static_cast<char>(ShareKind::Character) || c == static_cast<char>(ShareKind::Item) ||
+         c == static_cast<char>(ShareKind::Loadout);
 }
 
 }  // namespace
@@ -143,9 +156,7 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
   text.remove_prefix(digits + 1);
 
   // What the code holds first: a character's code of any format is not an item's.
-  if (text.size() < 2 || text[1] != '-' ||
-      (text[0] != static_cast<char>(ShareKind::Character) &&
-       text[0] != static_cast<char>(ShareKind::Item)))
+  if (text.size() < 2 || text[1] != '-' || !IsShareKind(text[0]))
     return Fail(Kind::NotACode, notACode);
   if (text[0] != static_cast<char>(kind)) {
     const ShareKind other = static_cast<ShareKind>(text[0]);

@@ -12,12 +12,12 @@
 namespace velmora {
 
 // A share code: one line of text a player can paste into a forum or a chat, "VM2-C-..." for a
-// character and "VM1-I-..." for an item. After "VM" come the format version, what the code holds
+// character, "VM1-I-..." for an item and "VM1-L-..." for a loadout. After "VM" come the format version, what the code holds
 // and then the record followed by its CRC-32, in base32 (Crockford's alphabet: digits and
 // capitals without I, L, O, U, which chats and fonts leave alone). Every record has exactly one
 // code, and a code is read only in that one spelling. Format 1 carries a record as it is stored;
 // format 2 (characters only) carries a compact record of variable length.
-enum class ShareKind : char { Character = 'C', Item = 'I' };
+enum class ShareKind : char { Character = 'C', Item = 'I', Loadout = 'L' };
 
 inline constexpr int kShareCodeVersion = 1;
 

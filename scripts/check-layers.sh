@@ -7,7 +7,7 @@ cd "${1:-$(dirname "$0")/..}"
 
 sources=cmake/Sources.cmake
 coreDirs=(gamedb draw platform session)
-pageDirs=(character equipment monsters quests info)
+pageDirs=(character equipment loadout monsters quests info)
 allDirs=("${coreDirs[@]}" "${pageDirs[@]}" ui app)
 failures=0
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gamedb/GameDatabase.h"
+#include "loadout/LoadoutCode.h"
 #include "monsters/MonsterList.h"
 #include "quests/QuestNavigation.h"
 
@@ -103,6 +104,9 @@ SessionState SessionState::Read(const KeyValueSource& source, const GameDatabase
         point && std::find(points.begin(), points.end(), *point) != points.end())
       state.QuestPoint = static_cast<std::uint8_t>(*point);
   }
+  if (const auto code = source.Value(kLoadoutKey))
+    if (auto loadout = ReadLoadoutCode(*code, db); loadout && !loadout->Empty())
+      state.Gear = *loadout;
   return state;
 }
 
@@ -127,6 +131,7 @@ std::vector<std::pair<std::string, std::string>> SessionState::Values() const {
     put(kQuestKey, std::to_string(*Quest));
     if (QuestPoint) put(kQuestPointKey, std::to_string(*QuestPoint));
   }
+  if (Gear && !Gear->Empty()) put(kLoadoutKey, LoadoutCode(*Gear));
   return values;
 }
 

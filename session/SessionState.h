@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "equipment/ItemCode.h"
+#include "loadout/Loadout.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ inline constexpr char kMobMapKey[] = "Monsters/Map";
 inline constexpr char kMonstersKey[] = "Monsters/Selected";
 inline constexpr char kQuestKey[] = "Quests/Quest";
 inline constexpr char kQuestPointKey[] = "Quests/Point";
+inline constexpr char kLoadoutKey[] = "Loadout/Code";
 
 // What a read value is checked against besides the game tables.
 struct SessionLimits {
@@ -74,6 +76,7 @@ struct SessionState {
   std::vector<std::uint16_t> Monsters;   // selected monster rows of MobMap, in list order
   std::optional<std::uint16_t> Quest;
   std::optional<std::uint8_t> QuestPoint;  // a point the quest has
+  std::optional<Loadout> Gear;             // the loadout, when it is not empty
   friend bool operator==(const SessionState&, const SessionState&) = default;
 
   // Reads value by value. The file may have been edited by hand or damaged: every value is

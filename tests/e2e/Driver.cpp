@@ -10,6 +10,8 @@
 #include "app/Program.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCode.h"
+#include "loadout/LoadoutCode.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "tests/support/OffscreenFonts.h"
@@ -18,7 +20,7 @@
 // velmora_e2e_driver: the program as it starts from its own folder, with a user's session
 // played on the main window once it is shown: every page used with clicks (with --keyboard, with
 // key presses alone), then the window closed; on its output a line "left: ..." with the page,
-// item, monsters and quest point it closed on. With --report it only prints "shown: ..." with the
+// item, monsters, quest point and loadout it closed on. With --report it only prints "shown: ..." with the
 // same of the window as it first appears, and closes it. Exit status: the program's, or 3 when a
 // click or a key missed its effect, a message box came up or the main window never appeared.
 
@@ -42,7 +44,8 @@ class FailingMessages final : public MessageBoxes {
   }
 };
 
-// The page, the item card with its upgrades, the monsters drawn and the quest point shown.
+// The page, the item card with its upgrades, the monsters drawn, the quest point shown and the
+// loadout.
 QString Describe(TfrmMain& frmMain) {
   const EquipmentView& equipment = frmMain.equipmentPage()->View();
   const MonsterView& monsters = frmMain.monsterPage()->View();
@@ -50,7 +53,9 @@ QString Describe(TfrmMain& frmMain) {
   QStringList drawn;
   for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
     if (monsters.Selected(i)) drawn << QString::number(monsters.Rows()[i]);
-  return QStringLiteral("page=%1 kind=%2 item=%3 %4 map=%5 monsters=%6 quest=%7 point=%8")
+  const Loadout& loadout = frmMain.loadoutPage()->View().Current();
+  return QStringLiteral("page=%1 kind=%2 item=%3 %4 map=%5 monsters=%6 quest=%7 point=%8 "
+                        "loadout=%9")
       .arg(frmMain.pg->currentIndex())
       .arg(equipment.TreeKind)
       .arg(equipment.ViewedItem)
@@ -58,7 +63,8 @@ QString Describe(TfrmMain& frmMain) {
       .arg(monsters.CurrentMobMap())
       .arg(drawn.join(','))
       .arg(quests.Quest())
-      .arg(quests.ShownPoint());
+      .arg(quests.ShownPoint())
+      .arg(QString::fromStdString(LoadoutCode(loadout)));
 }
 
 void Print(const QString& line) {

@@ -76,7 +76,8 @@ std::string LineAfter(const std::string& output, const std::string& prefix) {
 // Plays a session on a copy of the sample data with the driver (clicks, or with `mode` its other
 // way), then starts the program again on the same settings. The session makes and saves one
 // character, "Странник" of the third class at level 120, and leaves an item on the card, map 3
-// with monsters drawn and a quest point shown; the second start shows exactly that.
+// with monsters drawn, a quest point shown and a loadout filled; the second start shows exactly
+// that.
 void PlayAndStartAgain(const std::string& tag, const char* mode) {
   const fs::path root =
       fs::temp_directory_path() / ("velmora-e2e-" + tag + "-" + RunTag());
@@ -109,6 +110,11 @@ void PlayAndStartAgain(const std::string& tag, const char* mode) {
   EXPECT_EQ(left.find("item=0 "), std::string::npos) << left;
   EXPECT_NE(left.find(" map=3 monsters="), std::string::npos) << left;
   EXPECT_EQ(left.find("quest=0 "), std::string::npos) << left;
+  // The loadout's code ends the line: an empty loadout's has 8 digits, one with items more.
+  const std::string loadoutHead = " loadout=VM1-L-";
+  const auto loadout = left.find(loadoutHead);
+  EXPECT_NE(loadout, std::string::npos) << left;
+  if (loadout != std::string::npos) EXPECT_GT(left.size() - loadout - loadoutHead.size(), 8u);
   const int again = RunDriver(folder, config, root / "report.out", root / "report.log", "--report");
   EXPECT_EQ(again, 0) << FileText(root / "report.log");
   EXPECT_EQ(LineAfter(FileText(root / "report.out"), "shown: "), left);

@@ -19,6 +19,7 @@
 #include "equipment/EquipmentPage.h"
 #include "gamedb/Records.h"
 #include "info/InfoPage.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 
@@ -40,6 +41,7 @@ class KeyTour {
     Expect(QTest::qWaitForWindowActive(&main_), "main window active");
     MakeCharacter();
     UpgradeItem();
+    UseLoadout();
     DrawMonster();
     ShowQuestPoint();
     Press(Qt::Key_7, Qt::ControlModifier);
@@ -168,6 +170,30 @@ class KeyTour {
     Expect(view.Upgrade.Upgrade == 0, "Alt+Left back to the item as found");
     Press(Qt::Key_Right, Qt::AltModifier);
     Expect(view.Upgrade.Upgrade == upgrade, "Alt+Right on to the upgraded item");
+  }
+
+  void UseLoadout() {
+    constexpr int kOrbPart = 7;
+    LoadoutPage& page = *main_.loadoutPage();
+    const std::uint16_t orb = main_.equipmentPage()->View().ViewedItem;
+    Press(Qt::Key_K, Qt::ControlModifier);
+    Expect(page.View().Current().Slots[kOrbPart].Item == orb,
+           "Ctrl+K puts the item into the loadout");
+    Press(Qt::Key_8, Qt::ControlModifier);
+    Expect(main_.pg->currentWidget() == &page && Focused() == "listSlots",
+           "Ctrl+8 shows the loadout page at its list");
+    for (int press = 0; press < kOrbPart && page.View().Selected() != kOrbPart; ++press)
+      Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Expect(main_.pg->currentWidget() == main_.equipmentPage() &&
+               main_.equipmentPage()->View().ViewedItem == orb,
+           "Enter on the item's part shows it on the equipment page");
+    Press(Qt::Key_8, Qt::ControlModifier);
+    TabTo("btnApply");
+    const int level = page.View().Plan().Level;
+    Press(Qt::Key_Space);
+    Expect(level > 0 && main_.characterPage()->View().Current().Level == level,
+           "the plan applied with \"Применить\"");
   }
 
   void DrawMonster() {

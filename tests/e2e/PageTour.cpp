@@ -1,6 +1,8 @@
 #include "PageTour.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -12,7 +14,10 @@
 #include "app/MainUnit.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
+#include "gamedb/GameDatabase.h"
 #include "info/InfoPage.h"
+#include "loadout/LoadoutCode.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 
@@ -25,6 +30,12 @@ constexpr int kEquipmentTab = 1;
 constexpr int kQuestTab = 4;
 constexpr int kMonsterTab = 5;
 constexpr int kInfoTab = 6;
+constexpr int kLoadoutTab = 7;
+constexpr int kOrbPart = 7;
+// The set a player might post for the tour's Wizard: an Osmium martial set and a Lapis Orb, the
+// suit with a slot and a Defense option.
+constexpr const char* kTourSet[] = {"Osmium Martialgloves", "Osmium Martialboots",
+                                    "Osmium Martialhelm", "Osmium Martialsuit", "Lapis Orb"};
 
 // A weapon of middle grade for the tour's character: its card has requirements that the
 // character meets, a picture, craft bonuses and force options.
@@ -57,6 +68,9 @@ class Tour {
           break;
         case kInfoTab:
           Expect(main_.pg->currentWidget() == main_.infoPage(), "the information page is shown");
+          break;
+        case kLoadoutTab:
+          UseLoadoutPage();
           break;
         default:
           break;  // the reserved pages hold no controls
@@ -171,6 +185,57 @@ class Tour {
       ++options;
     }
     Expect(view.Upgrade.SlotOption[1] != 0, "force option put into a slot");
+
+    Click(page.btnToLoadout);
+    const SharedItem& worn = main_.loadoutPage()->View().Current().Slots[kOrbPart];
+    Expect(worn.Item == view.ViewedItem && worn.State == view.Upgrade,
+           "the upgraded item put into the loadout");
+    Expect(page.labLoadout->text().contains(QStringLiteral("1 из 7")), "the loadout's note");
+  }
+
+  // The tour's set as a player would post it, in a line of chat.
+  static QString TourSetText() {
+    Loadout set;
+    for (const char* name : kTourSet)
+      for (std::size_t row = 1; row <= Db().Equipment.HighSlot(); ++row)
+        if (Db().Equipment[row].Name == name) {
+          SharedItem item{static_cast<std::uint16_t>(row), {}};
+          if (Db().Equipment[row].Part == 4) {
+            item.State.Upgrade = 3;
+            item.State.SlotCount = 1;
+            item.State.SlotOption[1] = 9;  // Defense
+          }
+          PutIntoLoadout(set, Db(), item);
+        }
+    return QStringLiteral("Мой комплект: ") + QString::fromStdString(LoadoutCode(set));
+  }
+
+  void UseLoadoutPage() {
+    LoadoutPage& page = *main_.loadoutPage();
+    const LoadoutView& view = page.View();
+    const std::uint16_t orb = view.Current().Slots[kOrbPart].Item;
+    Expect(page.listSlots->topLevelItem(kOrbPart - 1)->text(1).startsWith(kTourItem),
+           "the loadout lists the item");
+    // Chosen in the list, the item is shown on the equipment page.
+    ClickRow(page.listSlots, page.listSlots->topLevelItem(kOrbPart - 1));
+    Click(page.btnShowSlot);
+    Expect(main_.pg->currentWidget() == main_.equipmentPage() &&
+               main_.equipmentPage()->View().ViewedItem == orb,
+           "the loadout's item shown on the equipment page");
+    ClickTab(kLoadoutTab);
+
+    QGuiApplication::clipboard()->setText(TourSetText());
+    Click(page.btnPasteCode);
+    Expect(view.Current().Slots[4].State.SlotCount == 1 && view.Current().Slots[kOrbPart].Item != orb,
+           "a posted loadout pasted");
+    Expect(page.btnApply->isEnabled(), "a plan for the pasted loadout");
+    const StatPlan plan = view.Plan();
+    Click(page.btnApply);
+    const CharacterType& c = main_.characterPage()->View().Current();
+    Expect(plan.What == StatPlan::Outcome::Ready && c.Level == plan.Level &&
+               c.STR == plan.Stats[1] && c.INT == plan.Stats[2] && c.DEX == plan.Stats[3],
+           "the plan applied to the character");
+    Expect(page.listTotals->count() > 0, "the items' totals listed");
   }
 
   void UseQuestPage() {

@@ -10,7 +10,7 @@ failures=0
 fresh() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/cmake"
-  cp -r "$src"/{gamedb,draw,platform,session,character,equipment,monsters,quests,info,ui,app} "$work/tree/"
+  cp -r "$src"/{gamedb,draw,platform,session,character,equipment,loadout,monsters,quests,info,ui,app} "$work/tree/"
   cp "$src/cmake/Sources.cmake" "$work/tree/cmake/"
 }
 

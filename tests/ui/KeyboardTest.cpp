@@ -95,7 +95,8 @@ TEST_F(KeyboardTest, TabWalksTheEquipmentPageInReadingOrder) {
                                 QStringList({"cmbCraft", "edCraft"}) + Numbered("btnCraft", 1, 5) +
                                 Numbered("btnFU", 1, 27) +
                                 QStringList({"listCat", "pbE", "btnHprev", "btnHnext", "edSearch",
-                                             "btnCompare", "btnCopyCode", "btnPasteCode"}));
+                                             "btnCompare", "btnCopyCode", "btnPasteCode",
+                                             "btnToLoadout"}));
 }
 
 TEST_F(KeyboardTest, TabWalksTheQuestPageInReadingOrder) {

@@ -176,7 +176,7 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
   for (int i = 0; i < frmMain->pg->count(); ++i) captions << frmMain->pg->tabText(i);
   EXPECT_EQ(captions, (QStringList{QStringLiteral("Персонаж"), QStringLiteral("Экипировка"), "?",
                                    "?", QStringLiteral("Квесты"), QStringLiteral("Монстры"),
-                                   QStringLiteral("Информация")}));
+                                   QStringLiteral("Информация"), QStringLiteral("Комплект")}));
   EXPECT_EQ(frmMain->pg->currentIndex(), 0);
 
   EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));

@@ -17,7 +17,7 @@ void PressOnFocus(int key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(focus, Qt::Key(key), modifiers);
 }
 
-// Ctrl+1 .. Ctrl+7 show the pages from wherever the focus is, and the keys go on at the
+// Ctrl+1 .. Ctrl+8 show the pages from wherever the focus is, and the keys go on at the
 // page's first control; each tab's hint keeps its caption and names its keys.
 TEST_F(PageKeys, CtrlWithADigitShowsThePageAndFocusesItsFirstControl) {
   StartProgram();
@@ -30,9 +30,9 @@ TEST_F(PageKeys, CtrlWithADigitShowsThePageAndFocusesItsFirstControl) {
   } pages[] = {{"Персонаж (Ctrl+1)", "btnCharAdd"}, {"Экипировка (Ctrl+2)", "btnTyp1"},
                {"? (Ctrl+3)", "pgAccessory"},       {"? (Ctrl+4)", "pgItems"},
                {"Квесты (Ctrl+5)", "edSearch"},     {"Монстры (Ctrl+6)", "btnMapMob1"},
-               {"Информация (Ctrl+7)", "btnSite"}};
+               {"Информация (Ctrl+7)", "btnSite"},  {"Комплект (Ctrl+8)", "listSlots"}};
   // Backwards, so that every page is reached from another one.
-  for (int tab = 6; tab >= 0; --tab) {
+  for (int tab = 7; tab >= 0; --tab) {
     SCOPED_TRACE(tab);
     EXPECT_EQ(frmMain->pg->tabToolTip(tab), QString::fromUtf8(pages[tab].tip));
     ASSERT_NO_FATAL_FAILURE(PressOnFocus(Qt::Key_1 + tab, Qt::ControlModifier));

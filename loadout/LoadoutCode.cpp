@@ -1,0 +1,66 @@
+#include "loadout/LoadoutCode.h"
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gamedb/GameDatabase.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLoadoutVersion = 1;
+constexpr std::size_t kMaxRecord = 1 + kLoadoutParts * kItemRecordSize;
+constexpr unsigned kAllParts = (1u << kLoadoutParts) - 1;
+
+}  // namespace
+
+std::string LoadoutCode(const Loadout& loadout) {
+  std::vector<std::uint8_t> record{0};
+  for (int part = 1; part <= kLoadoutParts; ++part) {
+    const SharedItem& slot = loadout.Slots[part];
+    if (slot.Item == 0) continue;
+    record[0] = static_cast<std::uint8_t>(record[0] | (1u << (part - 1)));
+    const auto bytes = ItemRecord(slot);
+    record.insert(record.end(), bytes.begin(), bytes.end());
+  }
+  return EncodeShareCode(ShareKind::Loadout, record, kLoadoutVersion);
+}
+
+std::expected<Loadout, ShareCodeError> ReadLoadoutCode(std::string_view text,
+                                                       const GameDatabase& db) {
+  const auto record = ReadPastedCode<std::vector<std::uint8_t>>(
+      text, ShareKind::Loadout, [](std::string_view code) {
+        return DecodeShareCodeOfAnySize(code, ShareKind::Loadout, 1, kMaxRecord, kLoadoutVersion);
+      });
+  if (!record) return std::unexpected(record.error());
+  const unsigned parts = (*record)[0];
+  if ((parts & ~kAllParts) != 0)
+    return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
+                                          "Код не подходит: в комплекте бывает не больше " +
+                                              std::to_string(kLoadoutParts) + " частей."});
+  if (record->size() != 1 + std::popcount(parts) * kItemRecordSize)
+    return std::unexpected(
+        ShareCodeError{ShareCodeError::Kind::Damaged,
+                       "Код повреждён: его длина не сходится с числом предметов в нём."});
+  Loadout loadout;
+  std::span<const std::uint8_t> rest = std::span<const std::uint8_t>(*record).subspan(1);
+  for (int part = 1; part <= kLoadoutParts; ++part) {
+    if ((parts & (1u << (part - 1))) == 0) continue;
+    const SharedItem item = ItemOfRecord(rest.first<kItemRecordSize>());
+    rest = rest.subspan(kItemRecordSize);
+    if (const auto checked = CheckSharedItem(item, db); !checked)
+      return std::unexpected(checked.error());
+    if (LoadoutPart(db, item.Item) != part)
+      return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
+                                            "Код не подходит: предмет № " +
+                                                std::to_string(item.Item) + " не носят в части «" +
+                                                LoadoutPartName(part) + "»."});
+    loadout.Slots[part] = item;
+  }
+  return loadout;
+}
+
+}  // namespace velmora

@@ -1,0 +1,336 @@
+#include "loadout/LoadoutPage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QUndoCommand>
+#include <utility>
+
+#include "loadout/LoadoutCode.h"
+#include "ui/Controls.h"
+#include "ui/ProgramTitle.h"
+
+namespace velmora {
+
+namespace {
+
+// The card's colours: met and the class's own, unmet, of no use to the class.
+const QColor kMet(255, 255, 255);
+const QColor kUnmet(255, 0, 0);
+const QColor kOther(128, 128, 128);
+
+enum Column { kPart, kItem, kUse, kSTR, kINT, kDEX, kLevel, kColumns };
+constexpr int kNeedsRow = kLoadoutParts;  // the line under the seven parts
+
+const char* const kStatNames[] = {"", "STR", "INT", "DEX"};
+
+QColor MarkColour(LoadoutView::Mark mark) {
+  switch (mark) {
+    case LoadoutView::Mark::Met:
+      return kMet;
+    case LoadoutView::Mark::Unmet:
+      return kUnmet;
+    case LoadoutView::Mark::None:
+      break;
+  }
+  return kOther;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, QRect place, const QString& caption,
+                    const QString& tip) {
+  auto* button = Place(new QPushButton(caption, parent), name, place);
+  button->setAccessibleName(caption);
+  button->setToolTip(tip);
+  return button;
+}
+
+class LoadoutStep final : public QUndoCommand {
+ public:
+  LoadoutStep(LoadoutPage& page, Loadout before, Loadout after, const QString& text)
+      : QUndoCommand(text), page_(page), before_(std::move(before)), after_(std::move(after)) {}
+  void undo() override { page_.RestoreStep(before_); }
+  void redo() override {
+    // Pushed after the change was made: only a step forward again restores.
+    if (done_) page_.RestoreStep(after_);
+    done_ = true;
+  }
+
+ private:
+  LoadoutPage& page_;
+  Loadout before_;
+  Loadout after_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter,
+                         MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent),
+      db_(db),
+      currentCharacter_(std::move(currentCharacter)),
+      messages_(messages),
+      view_(db) {
+  CreateControls();
+  CreateTabOrder();
+  view_.Evaluate(currentCharacter_());
+  Render();
+}
+
+void LoadoutPage::CreateControls() {
+  listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 8, 690, 196));
+  listSlots->setAccessibleName(QStringLiteral("Части комплекта"));
+  listSlots->setColumnCount(kColumns);
+  listSlots->setHeaderLabels({QStringLiteral("Часть"), QStringLiteral("Предмет"),
+                              QStringLiteral("Класс"), "STR", "INT", "DEX",
+                              QStringLiteral("Уровень")});
+  listSlots->setRootIsDecorated(false);
+  listSlots->setIndentation(0);
+  listSlots->setAllColumnsShowFocus(true);
+  listSlots->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  listSlots->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listSlots->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listSlots->header()->setSectionsMovable(false);
+  listSlots->header()->setStretchLastSection(false);
+  const int widths[kColumns] = {128, 226, 128, 48, 48, 48, 60};
+  for (int column = 0; column < kColumns; ++column) {
+    listSlots->setColumnWidth(column, widths[column]);
+    listSlots->header()->setSectionResizeMode(column, QHeaderView::Fixed);
+  }
+  for (int row = 0; row <= kNeedsRow; ++row) {
+    auto* item = new QTreeWidgetItem(listSlots);
+    for (int column = kSTR; column <= kLevel; ++column)
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  QTreeWidgetItem* needs = listSlots->topLevelItem(kNeedsRow);
+  needs->setFlags(Qt::ItemIsEnabled);
+  QFont bold = listSlots->font();
+  bold.setBold(true);
+  for (int column = 0; column < kColumns; ++column) needs->setFont(column, bold);
+  listSlots->installEventFilter(this);
+  connect(listSlots, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!rendering_) SelectSlot(item ? listSlots->indexOfTopLevelItem(item) + 1 : 0);
+  });
+  connect(listSlots, &QTreeWidget::itemActivated, this, [this] { btnShowSlotClick(); });
+
+  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 212, 130, 24), QStringLiteral("Показать"),
+                       QStringLiteral("Показать предмет с заточкой на странице «Экипировка» "
+                                      "(Enter, двойной щелчок)"));
+  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 212, 130, 24), QStringLiteral("Убрать"),
+                        QStringLiteral("Убрать предмет из комплекта (Delete)"));
+  btnCopyCode =
+      Button(this, "btnCopyCode", QRect(406, 212, 144, 24), QStringLiteral("Копировать код"),
+             QStringLiteral("Копировать код всего комплекта, чтобы поделиться им"));
+  btnPasteCode =
+      Button(this, "btnPasteCode", QRect(554, 212, 144, 24), QStringLiteral("Вставить код"),
+             QStringLiteral("Взять комплект из кода в буфере обмена вместо этого "
+                            "(Ctrl+V; Ctrl+Z вернёт прежний)"));
+  connect(btnShowSlot, &QPushButton::clicked, this, &LoadoutPage::btnShowSlotClick);
+  connect(btnEmptySlot, &QPushButton::clicked, this, &LoadoutPage::btnEmptySlotClick);
+  connect(btnCopyCode, &QPushButton::clicked, this, &LoadoutPage::btnCopyCodeClick);
+  connect(btnPasteCode, &QPushButton::clicked, this, &LoadoutPage::btnPasteCodeClick);
+  auto* paste = new QShortcut(QKeySequence::Paste, this, this, &LoadoutPage::btnPasteCodeClick);
+  paste->setContext(Qt::WidgetWithChildrenShortcut);
+
+  undo_ = new QUndoStack(this);
+  btnUndo = Button(this, "btnUndo", QRect(8, 244, 130, 24), QStringLiteral("Отменить"),
+                   QStringLiteral("Отменить последнее изменение комплекта (Ctrl+Z)"));
+  btnRedo = Button(this, "btnRedo", QRect(144, 244, 130, 24), QStringLiteral("Повторить"),
+                   QStringLiteral("Повторить отменённое изменение комплекта (Ctrl+Y)"));
+  connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
+  connect(btnRedo, &QPushButton::clicked, undo_, &QUndoStack::redo);
+  connect(undo_, &QUndoStack::canUndoChanged, btnUndo, &QPushButton::setEnabled);
+  connect(undo_, &QUndoStack::canRedoChanged, btnRedo, &QPushButton::setEnabled);
+  btnUndo->setEnabled(false);
+  btnRedo->setEnabled(false);
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::Undo)}) {
+    auto* shortcut = new QShortcut(keys, this, undo_, &QUndoStack::undo);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    auto* shortcut = new QShortcut(keys, this, undo_, &QUndoStack::redo);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
+
+  frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
+                 QRect(8, 278, 690, 176));
+  labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 112));
+  labPlan->setWordWrap(true);
+  labPlan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labPlan->setTextFormat(Qt::PlainText);
+  labPlan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  labPlan->setAccessibleName(QStringLiteral("План"));
+  btnApply = Button(frPlan, "btnApply", QRect(10, 142, 130, 26), QStringLiteral("Применить"),
+                    QStringLiteral("Поставить персонажу этот уровень и характеристики, как "
+                                   "«сброс» и ввод STR, INT, DEX (Ctrl+Z на странице "
+                                   "«Персонаж» вернёт прежнее)"));
+  connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
+
+  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 464, 690, 84));
+  labHelp->setWordWrap(true);
+  labHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labHelp->setText(QStringLiteral(
+      "Предметы кладёт в комплект кнопка «В комплект» (Ctrl+K) на странице «Экипировка», "
+      "вместе с заточкой, слотами и крафтом. Комплект судит текущего персонажа: его класс, "
+      "ранги и характеристики. Цвета — как на карточке: белое хватает, красное нет, серое "
+      "не для этого класса."));
+
+  frTotals = Place(new QGroupBox(QStringLiteral("Сумма по предметам комплекта"), this), "frTotals",
+                   QRect(706, 4, 291, 551));
+  labTotalsNote = Place(new QLabel(frTotals), "labTotalsNote", QRect(8, 20, 275, 48));
+  labTotalsNote->setWordWrap(true);
+  labTotalsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labTotalsNote->setText(
+      QStringLiteral("Строки карточек предметов, сложенные вместе. К "
+                     "значениям персонажа они не прибавлены."));
+  listTotals = Place(new QListWidget(frTotals), "listTotals", QRect(8, 72, 275, 471));
+  listTotals->setAccessibleName(QStringLiteral("Сумма по предметам комплекта"));
+  labTotalsNote->setBuddy(listTotals);
+}
+
+void LoadoutPage::CreateTabOrder() {
+  SetTabOrder(this, {listSlots, btnShowSlot, btnEmptySlot, btnCopyCode, btnPasteCode, btnUndo,
+                     btnRedo, btnApply, listTotals});
+}
+
+bool LoadoutPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listSlots && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+      btnEmptySlotClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+int LoadoutPage::Put(const SharedItem& item) {
+  const Loadout before = view_.Current();
+  const int part = view_.Put(item);
+  if (part == 0) return 0;
+  view_.Evaluate(currentCharacter_());
+  RecordStep(before, QStringLiteral("В комплект"));
+  Render();
+  return part;
+}
+
+void LoadoutPage::Restore(const Loadout& loadout) {
+  view_.Replace(loadout);
+  undo_->clear();
+  view_.Evaluate(currentCharacter_());
+  Render();
+}
+
+void LoadoutPage::RestoreStep(const Loadout& loadout) {
+  view_.Replace(loadout);
+  view_.Evaluate(currentCharacter_());
+  Render();
+}
+
+void LoadoutPage::RecordStep(const Loadout& before, const QString& text) {
+  if (before == view_.Current()) return;
+  undo_->push(new LoadoutStep(*this, before, view_.Current(), text));
+}
+
+void LoadoutPage::CurrentCharacterChanged() {
+  view_.Evaluate(currentCharacter_());
+  Render();
+}
+
+void LoadoutPage::SelectSlot(int part) {
+  view_.Select(part);
+  Render();
+}
+
+void LoadoutPage::btnShowSlotClick() {
+  const int part = view_.Selected();
+  if (part == 0 || view_.Current().Slots[part].Item == 0) return;
+  emit ShowItem(view_.Current().Slots[part]);
+}
+
+void LoadoutPage::btnEmptySlotClick() {
+  const Loadout before = view_.Current();
+  if (!view_.EmptySlot(view_.Selected())) return;
+  view_.Evaluate(currentCharacter_());
+  RecordStep(before, QStringLiteral("Убрать из комплекта"));
+  Render();
+}
+
+void LoadoutPage::btnCopyCodeClick() {
+  if (view_.Current().Empty()) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LoadoutCode(view_.Current())));
+}
+
+void LoadoutPage::btnPasteCodeClick() {
+  const auto loadout = ReadLoadoutCode(QGuiApplication::clipboard()->text().toStdString(), db_);
+  if (!loadout) {
+    messages_.Warning(window(), ApplicationTitle(),
+                      QString::fromStdString(loadout.error().Message));
+    return;
+  }
+  const Loadout before = view_.Current();
+  view_.Replace(*loadout);
+  view_.Evaluate(currentCharacter_());
+  RecordStep(before, QStringLiteral("Комплект из кода"));
+  Render();
+}
+
+void LoadoutPage::btnApplyClick() {
+  if (!view_.CanApply()) return;
+  const StatPlan& plan = view_.Plan();
+  emit ApplyPlan(plan.Level, plan.Stats[1], plan.Stats[2], plan.Stats[3]);
+}
+
+void LoadoutPage::Render() {
+  const QScopedValueRollback<bool> guard(rendering_, true);
+  const auto& rows = view_.Rows();
+  const CharacterType& c = currentCharacter_();
+  for (int row = 0; row <= kNeedsRow && row < static_cast<int>(rows.size()); ++row) {
+    const LoadoutView::Row& shown = rows[row];
+    QTreeWidgetItem* item = listSlots->topLevelItem(row);
+    item->setText(kPart, QString::fromStdString(shown.Part));
+    item->setText(kItem, QString::fromStdString(shown.Item));
+    item->setToolTip(kItem, QString::fromStdString(shown.Item));
+    item->setForeground(kItem, shown.Item == "пусто" ? kOther : kMet);
+    item->setText(kUse, QString::fromStdString(shown.Use.Text));
+    item->setForeground(kUse, shown.Use.State == LoadoutView::Mark::Unmet ? kUnmet : kMet);
+    for (int k = 1; k <= 3; ++k) {
+      const LoadoutView::Cell& cell = shown.Req[k];
+      const int column = kSTR + k - 1;
+      item->setText(column, QString::fromStdString(cell.Text));
+      item->setForeground(column, MarkColour(cell.State));
+      QString tip;
+      if (cell.State != LoadoutView::Mark::None) {
+        const int have = k == 1 ? c.STR : k == 2 ? c.INT : c.DEX;
+        const int need = QString::fromStdString(cell.Text).toInt();
+        tip = QStringLiteral("%1 персонажа: %2").arg(kStatNames[k]).arg(have);
+        if (have < need) tip += QStringLiteral(", не хватает %1").arg(need - have);
+      }
+      item->setToolTip(column, tip);
+    }
+    item->setText(kLevel, QString::fromStdString(shown.Level));
+  }
+  const int selected = view_.Selected();
+  listSlots->setCurrentItem(selected == 0 ? nullptr : listSlots->topLevelItem(selected - 1));
+  const bool filled = selected != 0 && view_.Current().Slots[selected].Item != 0;
+  btnShowSlot->setEnabled(filled);
+  btnEmptySlot->setEnabled(filled);
+  btnCopyCode->setEnabled(!view_.Current().Empty());
+
+  QStringList lines;
+  for (const std::string& line : view_.PlanLines()) lines << QString::fromStdString(line);
+  labPlan->setText(lines.join('\n'));
+  btnApply->setEnabled(view_.CanApply());
+
+  listTotals->clear();
+  for (const LoadoutTotal& total : view_.Totals()) {
+    auto* line = new QListWidgetItem(QString::fromStdString(total.Text()), listTotals);
+    if (total.From == LoadoutTotal::Source::Craft) line->setForeground(QColor(255, 200, 0));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QWidget>
+
+#include "character/CurrentCharacter.h"
+#include "equipment/ItemCode.h"
+#include "loadout/LoadoutView.h"
+#include "ui/MessageBoxes.h"
+
+namespace velmora {
+
+struct GameDatabase;
+
+// The loadout page: the seven parts with what the current character's class needs for each
+// item, the loadout's needs, the level and plan that make them wearable, and the items'
+// totals. Its state is a LoadoutView; the widgets show it.
+class LoadoutPage : public QWidget {
+  Q_OBJECT
+ public:
+  LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter,
+              MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
+
+  QTreeWidget* listSlots;  // the seven parts, then the loadout's needs
+  QPushButton* btnShowSlot;
+  QPushButton* btnEmptySlot;
+  QPushButton* btnCopyCode;
+  QPushButton* btnPasteCode;
+  QPushButton* btnUndo;
+  QPushButton* btnRedo;
+  QGroupBox* frPlan;
+  QLabel* labPlan;
+  QPushButton* btnApply;
+  QLabel* labHelp;
+  QGroupBox* frTotals;
+  QLabel* labTotalsNote;
+  QListWidget* listTotals;
+
+  const LoadoutView& View() const { return view_; }
+
+  // An item with its upgrades into its part's slot; the part, or 0 for an item without one.
+  int Put(const SharedItem& item);
+  // A loadout from the session; no step to undo.
+  void Restore(const Loadout& loadout);
+  // The current character changed: the needs and the plan are judged for it again.
+  void CurrentCharacterChanged();
+
+  void SelectSlot(int part);  // 1..7; 0 for none
+  void btnShowSlotClick();
+  void btnEmptySlotClick();
+  void btnCopyCodeClick();
+  void btnPasteCodeClick();
+  void btnApplyClick();
+
+  QUndoStack* UndoSteps() const { return undo_; }
+  // Puts a loadout back as it was at a step.
+  void RestoreStep(const Loadout& loadout);
+
+ signals:
+  // A slot's item is to be shown on the equipment page with its upgrades.
+  void ShowItem(const velmora::SharedItem& item);
+  // "Применить": the current character is to take this level and these stats.
+  void ApplyPlan(int level, int str, int intl, int dex);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateTabOrder();
+  // Records the change just made as one step back.
+  void RecordStep(const Loadout& before, const QString& text);
+  void Render();
+
+  const GameDatabase& db_;
+  CurrentCharacter currentCharacter_;
+  MessageBoxes& messages_;
+  LoadoutView view_;
+  QUndoStack* undo_ = nullptr;
+  bool rendering_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,147 @@
+#include "loadout/LoadoutView.h"
+
+#include "gamedb/GameDatabase.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kEmpty[] = "пусто";
+constexpr char kNone[] = "—";
+
+std::string ItemName(const GameDatabase& db, const SharedItem& slot) {
+  std::string name = db.Equipment[slot.Item].Name;
+  if (slot.State.Upgrade > 0) name += " +" + std::to_string(slot.State.Upgrade);
+  return name;
+}
+
+std::string LevelText(std::uint16_t level) { return level == 0 ? kNone : std::to_string(level); }
+
+std::string Lowered(std::string text) {
+  // The part names start with a Cyrillic capital (two bytes in UTF-8): lower it for the middle
+  // of a sentence.
+  static const std::pair<const char*, const char*> kCapitals[] = {
+      {"П", "п"}, {"Б", "б"}, {"Ш", "ш"}, {"Д", "д"}, {"О", "о"}, {"К", "к"}};
+  for (const auto& [upper, lower] : kCapitals)
+    if (text.starts_with(upper)) return text.replace(0, std::string_view(upper).size(), lower);
+  return text;
+}
+
+}  // namespace
+
+std::string PointsText(long long points) {
+  const long long tens = points % 100, ones = points % 10;
+  const char* word = "очков";
+  if (tens < 11 || tens > 14) {
+    if (ones == 1)
+      word = "очко";
+    else if (ones >= 2 && ones <= 4)
+      word = "очка";
+  }
+  return std::to_string(points) + " " + word;
+}
+
+LoadoutView::LoadoutView(const GameDatabase& db) : db_(db) { Total(); }
+
+int LoadoutView::Put(const SharedItem& item) {
+  const int part = PutIntoLoadout(loadout_, db_, item);
+  if (part != 0) {
+    selected_ = part;
+    Total();
+  }
+  return part;
+}
+
+bool LoadoutView::EmptySlot(int part) {
+  if (part < 1 || part > kLoadoutParts || loadout_.Slots[part].Item == 0) return false;
+  loadout_.Slots[part] = SharedItem{};
+  Total();
+  return true;
+}
+
+void LoadoutView::Select(int part) { selected_ = part >= 1 && part <= kLoadoutParts ? part : 0; }
+
+void LoadoutView::Replace(const Loadout& loadout) {
+  loadout_ = loadout;
+  Total();
+}
+
+void LoadoutView::Total() { totals_ = LoadoutTotals(db_, loadout_); }
+
+void LoadoutView::Evaluate(const CharacterType& c) {
+  const std::uint8_t cls = c.ShownClass();
+  const std::string className = db_.CharacterClasses[cls].Name;
+  needs_ = NeedsOf(db_, loadout_, cls);
+  plan_ = PlanStats(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank());
+
+  rows_.clear();
+  for (int part = 1; part <= kLoadoutParts; ++part) {
+    const SharedItem& slot = loadout_.Slots[part];
+    const SlotNeeds& s = needs_.Slots[part];
+    Row row{LoadoutPartName(part), kEmpty, {}, {}, ""};
+    if (s.Item != 0) {
+      row.Item = ItemName(db_, slot);
+      row.Level = LevelText(s.MinLevel);
+      if (s.ForClass) {
+        row.Use = {"да", Mark::Met};
+        for (int k = 1; k <= 3; ++k)
+          row.Req[k] = {std::to_string(s.Req[k]), Meets(c, k, s.Req[k]) ? Mark::Met : Mark::Unmet};
+      } else {
+        row.Use = {"не для " + className, Mark::Unmet};
+        for (int k = 1; k <= 3; ++k) row.Req[k] = {kNone, Mark::None};
+      }
+    }
+    rows_.push_back(std::move(row));
+  }
+  Row total{"Нужно комплекту", "", {}, {}, ""};
+  if (needs_.AnyItem) {
+    for (int k = 1; k <= 3; ++k)
+      total.Req[k] = {std::to_string(needs_.Req[k]),
+                      Meets(c, k, needs_.Req[k]) ? Mark::Met : Mark::Unmet};
+    total.Level = LevelText(needs_.MinLevel);
+  }
+  rows_.push_back(std::move(total));
+
+  planLines_.clear();
+  const std::string ranks =
+      db_.RankUp.RankName[c.ShownSwordRank()] + " и " + db_.RankUp.RankName[c.ShownMagicRank()];
+  if (loadout_.Empty()) {
+    planLines_.push_back(
+        "Комплект пуст: предметы добавляет кнопка «В комплект» на странице «Экипировка».");
+    return;
+  }
+  for (const int part : needs_.NotForClass)
+    planLines_.push_back("Не для класса " + className + ": " +
+                         db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
+                         Lowered(LoadoutPartName(part)) + ").");
+  const std::string rest = needs_.NotForClass.empty() ? "" : " (без предметов не для класса)";
+  switch (plan_.What) {
+    case StatPlan::Outcome::Nothing:
+      planLines_.push_back("Классу " + className + " нечего надеть из этого комплекта.");
+      break;
+    case StatPlan::Outcome::Ready:
+      planLines_.push_back(className + " с рангами " + ranks + " наденет комплект" + rest +
+                           " с уровня " + std::to_string(plan_.Level) + ".");
+      planLines_.push_back(
+          "План на уровне " + std::to_string(plan_.Level) + ": STR " +
+          std::to_string(plan_.Stats[1]) + ", INT " + std::to_string(plan_.Stats[2]) + ", DEX " +
+          std::to_string(plan_.Stats[3]) + ", свободно " + PointsText(plan_.FreePoints) + ".");
+      break;
+    case StatPlan::Outcome::TooFewPoints:
+      if (plan_.MissingPoints > 0)
+        planLines_.push_back("Ни одного уровня до " + std::to_string(kLoadoutMaxLevel) +
+                             " не хватит: " + className + " с рангами " + ranks +
+                             " недостаёт на уровне " + std::to_string(kLoadoutMaxLevel) + " " +
+                             PointsText(plan_.MissingPoints) + ".");
+      else
+        planLines_.push_back("Ни одного уровня до " + std::to_string(kLoadoutMaxLevel) +
+                             " не хватит: характеристика выходит за 9999.");
+      break;
+    case StatPlan::Outcome::LevelTooHigh:
+      planLines_.push_back("Предмету нужен уровень " + std::to_string(needs_.MinLevel) +
+                           ", а выше " + std::to_string(kLoadoutMaxLevel) + " уровней нет.");
+      break;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character/CharacterRecord.h"
+#include "loadout/Loadout.h"
+#include "loadout/LoadoutPlan.h"
+#include "loadout/LoadoutTotals.h"
+
+namespace velmora {
+
+struct GameDatabase;
+
+// The loadout page without its widgets: the loadout, the chosen slot, and what the page shows
+// of it for the current character.
+class LoadoutView {
+ public:
+  // A requirement as the card colours it: met, unmet, or of no use to the class.
+  enum class Mark { None, Met, Unmet };
+
+  struct Cell {
+    std::string Text;
+    Mark State = Mark::None;
+    friend bool operator==(const Cell&, const Cell&) = default;
+  };
+
+  // One line of the slot table: part, item, class, STR, INT, DEX, level.
+  struct Row {
+    std::string Part;
+    std::string Item;  // name with its upgrade level, or "пусто"
+    Cell Use;
+    OneBased<Cell, 3> Req;
+    std::string Level;
+    friend bool operator==(const Row&, const Row&) = default;
+  };
+
+  explicit LoadoutView(const GameDatabase& db);
+
+  const Loadout& Current() const { return loadout_; }
+  // The slot chosen in the table, 1..7; 0 for none.
+  int Selected() const { return selected_; }
+
+  // The viewed item goes into its part's slot, which becomes the chosen one; the part, or 0.
+  int Put(const SharedItem& item);
+  // Empties a slot; false when it was empty.
+  bool EmptySlot(int part);
+  void Select(int part);
+  // A loadout from a share code or the session replaces the one there was.
+  void Replace(const Loadout& loadout);
+
+  // Judges the loadout for a character: call after every change of either.
+  void Evaluate(const CharacterType& c);
+
+  const LoadoutNeeds& Needs() const { return needs_; }
+  const StatPlan& Plan() const { return plan_; }
+  const std::vector<LoadoutTotal>& Totals() const { return totals_; }
+
+  // The table's lines as the last Evaluate left them: the seven slots, then the loadout's needs.
+  const std::vector<Row>& Rows() const { return rows_; }
+  // The plan in words, one line each.
+  const std::vector<std::string>& PlanLines() const { return planLines_; }
+  // Whether "Применить" has a plan to set.
+  bool CanApply() const { return plan_.What == StatPlan::Outcome::Ready; }
+
+ private:
+  void Total();
+
+  const GameDatabase& db_;
+  Loadout loadout_;
+  int selected_ = 0;
+  LoadoutNeeds needs_;
+  StatPlan plan_;
+  std::vector<LoadoutTotal> totals_;
+  std::vector<Row> rows_;
+  std::vector<std::string> planLines_;
+};
+
+// "1 очко", "3 очка", "25 очков".
+std::string PointsText(long long points);
+
+}  // namespace velmora
