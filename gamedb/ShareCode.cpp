@@ -55,9 +55,7 @@ std::string Prefix(ShareKind kind, int version) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsCodeLetter(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsCodeLetter(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The length of the code's head ("VM12-C-") at `at`, or 0 when none starts there.
 std::size_t HeadAt(std::string_view text, std::size_t at) {
@@ -209,8 +207,7 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
 }
 
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySize(
-    std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize,
-    int version) {
+    std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version) {
   const std::string_view code = Trimmed(text);
   const std::size_t head = HeadAt(code, 0);
   // Not a code of this format and kind: the fixed-size reader says which way.
@@ -220,6 +217,22 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
   const std::size_t bytes = digits * 5 / 8;
   const std::size_t size = bytes < kCrcSize ? 0 : bytes - kCrcSize;
   return DecodeShareCode(code, kind, std::clamp(size, minSize, maxSize), version);
+}
+
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
+    std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version) {
+  const std::string_view code = Trimmed(text);
+  const std::size_t head = HeadAt(code, 0);
+  std::size_t size = sizes.back();
+  if (head != 0 && ShareCodeVersion(code) == version && code[head - 2] == static_cast<char>(kind)) {
+    const std::size_t digits = code.size() - head;
+    for (const std::size_t each : sizes)
+      if (DigitsFor(each + kCrcSize) >= digits) {
+        size = each;
+        break;
+      }
+  }
+  return DecodeShareCode(code, kind, size, version);
 }
 
 std::optional<int> ShareCodeVersion(std::string_view text) {

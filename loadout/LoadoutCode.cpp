@@ -1,5 +1,6 @@
 #include "loadout/LoadoutCode.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -12,8 +13,16 @@ namespace velmora {
 namespace {
 
 constexpr int kLoadoutVersion = 1;
-constexpr std::size_t kMaxRecord = 1 + kLoadoutParts * kItemRecordSize;
 constexpr unsigned kAllParts = (1u << kLoadoutParts) - 1;
+
+// The record's sizes: the mask byte and 0 to 7 items.
+constexpr std::array<std::size_t, kLoadoutParts + 1> RecordSizes() {
+  std::array<std::size_t, kLoadoutParts + 1> sizes{};
+  for (std::size_t items = 0; items < sizes.size(); ++items)
+    sizes[items] = 1 + items * kItemRecordSize;
+  return sizes;
+}
+constexpr auto kRecordSizes = RecordSizes();
 
 }  // namespace
 
@@ -33,7 +42,7 @@ std::expected<Loadout, ShareCodeError> ReadLoadoutCode(std::string_view text,
                                                        const GameDatabase& db) {
   const auto record = ReadPastedCode<std::vector<std::uint8_t>>(
       text, ShareKind::Loadout, [](std::string_view code) {
-        return DecodeShareCodeOfAnySize(code, ShareKind::Loadout, 1, kMaxRecord, kLoadoutVersion);
+        return DecodeShareCodeOfSizes(code, ShareKind::Loadout, kRecordSizes, kLoadoutVersion);
       });
   if (!record) return std::unexpected(record.error());
   const unsigned parts = (*record)[0];

@@ -29,6 +29,13 @@ std::string Lowered(std::string text) {
 
 }  // namespace
 
+std::string StatsLine(const std::string& head, int level, int str, int intl, int dex,
+                      long long free) {
+  return head + ": уровень " + std::to_string(level) + ", STR " + std::to_string(str) + ", INT " +
+         std::to_string(intl) + ", DEX " + std::to_string(dex) + ", свободно " + PointsText(free) +
+         ".";
+}
+
 std::string PointsText(long long points) {
   const long long tens = points % 100, ones = points % 10;
   const char* word = "очков";
@@ -122,10 +129,9 @@ void LoadoutView::Evaluate(const CharacterType& c) {
     case StatPlan::Outcome::Ready:
       planLines_.push_back(className + " с рангами " + ranks + " наденет комплект" + rest +
                            " с уровня " + std::to_string(plan_.Level) + ".");
-      planLines_.push_back(
-          "План на уровне " + std::to_string(plan_.Level) + ": STR " +
-          std::to_string(plan_.Stats[1]) + ", INT " + std::to_string(plan_.Stats[2]) + ", DEX " +
-          std::to_string(plan_.Stats[3]) + ", свободно " + PointsText(plan_.FreePoints) + ".");
+      planLines_.push_back(StatsLine("План", plan_.Level, plan_.Stats[1], plan_.Stats[2],
+                                     plan_.Stats[3], plan_.FreePoints));
+      planLines_.push_back(StatsLine("Сейчас", c.ShownLevel(), c.STR, c.INT, c.DEX, c.FreePoints));
       break;
     case StatPlan::Outcome::TooFewPoints:
       if (plan_.MissingPoints > 0)

@@ -80,4 +80,8 @@ class LoadoutView {
 // "1 очко", "3 очка", "25 очков".
 std::string PointsText(long long points);
 
+// "План: уровень 109, STR 49, INT 426, DEX 97, свободно 3 очка."
+std::string StatsLine(const std::string& head, int level, int str, int intl, int dex,
+                      long long free);
+
 }  // namespace velmora

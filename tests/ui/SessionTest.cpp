@@ -10,6 +10,7 @@
 #include "app/SessionFile.h"
 #include "character/CharacterPage.h"
 #include "equipment/EquipmentPage.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 
@@ -65,6 +66,11 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   ASSERT_EQ(upgrade.SlotCount, 2);
   ASSERT_NE(upgrade.SlotOption[1], 0);
   const QImage card = equipment.pbE->Canvas().copy();
+  // The item in the loadout, beside a suit.
+  LoadoutPage& loadout = *frmMain->loadoutPage();
+  loadout.Put({item, upgrade});
+  loadout.Put({64, {}});  // "Armoursuit"
+  const Loadout gear = loadout.View().Current();
 
   // Two monsters of map 3 drawn.
   MonsterPage& monsters = *frmMain->monsterPage();
@@ -110,6 +116,9 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_EQ(shown.Upgrade, upgrade);
   EXPECT_EQ(shown.History.Progress(), 1);
   EXPECT_EQ(frmMain->equipmentPage()->pbE->Canvas(), card);
+  EXPECT_EQ(frmMain->loadoutPage()->View().Current(), gear);
+  EXPECT_EQ(frmMain->loadoutPage()->listSlots->topLevelItem(3)->text(1),
+            QStringLiteral("Armoursuit"));
 
   const MonsterPage& mobs = *frmMain->monsterPage();
   EXPECT_EQ(mobs.View().CurrentMobMap(), 3);

@@ -1,0 +1,282 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "PageFixture.h"
+#include "UiFixture.h"
+#include "character/CharacterPage.h"
+#include "equipment/EquipmentPage.h"
+#include "loadout/LoadoutCode.h"
+#include "loadout/LoadoutPage.h"
+
+namespace velmora::testing {
+namespace {
+
+constexpr std::uint16_t kMithrilGreatSword = 10;
+constexpr std::uint16_t kArmoursuit = 64;
+constexpr int kTwoHanded = 5;
+constexpr int kSuit = 4;
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(128, 128, 128);
+
+// +7 with two slots: the requirements count 8 steps.
+SharedItem SwordAtSeven() {
+  SharedItem item{kMithrilGreatSword, {}};
+  item.State.Upgrade = 7;
+  item.State.SlotCount = 2;
+  return item;
+}
+
+// The page on its own, for a character of the test's.
+class LoadoutPageTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    page_ = std::make_unique<LoadoutPage>(
+        db, [this]() -> const CharacterType& { return current; }, messages);
+    page_->resize(1001, 558);
+    page_->show();
+    page_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+  }
+  LoadoutPage& Page() { return *page_; }
+  QTreeWidgetItem* Row(int part) { return Page().listSlots->topLevelItem(part - 1); }
+  static QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void ClickRow(int part) {
+    QTreeWidget* list = Page().listSlots;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(Row(part)).center());
+  }
+
+  // A Warrior at level 1 as the reset makes it.
+  CharacterType current = [] {
+    CharacterType c = DefaultCharacter();
+    c.Level = 1;
+    c.STR = 24;
+    c.INT = 3;
+    c.DEX = 8;
+    return c;
+  }();
+
+ private:
+  std::unique_ptr<LoadoutPage> page_;
+};
+
+TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
+  LoadoutPage& p = Page();
+  const struct {
+    QWidget* control;
+    QRect place;
+    const char* name;
+  } controls[] = {
+      {p.listSlots, {8, 8, 690, 196}, "Части комплекта"},
+      {p.btnShowSlot, {8, 212, 130, 24}, "Показать"},
+      {p.btnEmptySlot, {144, 212, 130, 24}, "Убрать"},
+      {p.btnCopyCode, {406, 212, 144, 24}, "Копировать код"},
+      {p.btnPasteCode, {554, 212, 144, 24}, "Вставить код"},
+      {p.btnUndo, {8, 244, 130, 24}, "Отменить"},
+      {p.btnRedo, {144, 244, 130, 24}, "Повторить"},
+      {p.btnApply, {10, 142, 130, 26}, "Применить"},
+      {p.listTotals, {8, 72, 275, 471}, "Сумма по предметам комплекта"},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.control->geometry(), c.place);
+    EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name));
+  }
+  EXPECT_EQ(p.frTotals->title(), QStringLiteral("Сумма по предметам комплекта"));
+  QStringList headers;
+  for (int column = 0; column < p.listSlots->columnCount(); ++column)
+    headers << p.listSlots->headerItem()->text(column);
+  EXPECT_EQ(headers, (QStringList{QStringLiteral("Часть"), QStringLiteral("Предмет"),
+                                  QStringLiteral("Класс"), "STR", "INT", "DEX",
+                                  QStringLiteral("Уровень")}));
+  // Every part empty, then the loadout's needs; nothing to show, copy or apply.
+  const char* const parts[] = {"Перчатки", "Ботинки", "Шлем", "Доспех", "Двуручное оружие",
+                               "Одноручное оружие", "Контроллер силы", "Нужно комплекту"};
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_EQ(p.listSlots->topLevelItem(row)->text(0), QString::fromUtf8(parts[row]));
+    EXPECT_EQ(p.listSlots->topLevelItem(row)->text(1),
+              row < 7 ? QStringLiteral("пусто") : QString());
+  }
+  for (QPushButton* button : {p.btnShowSlot, p.btnEmptySlot, p.btnCopyCode, p.btnApply})
+    EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  EXPECT_TRUE(p.labPlan->text().startsWith(QStringLiteral("Комплект пуст")));
+}
+
+// The sword's row and the needs row, coloured as the card colours them; the page follows the
+// character.
+TEST_F(LoadoutPageTest, RequirementsAreColouredForTheCurrentCharacter) {
+  LoadoutPage& p = Page();
+  ASSERT_EQ(p.Put(SwordAtSeven()), kTwoHanded);
+  const struct {
+    int column;
+    const char* text;
+  } cells[] = {{1, "Mithril Great Sword +7"}, {2, "да"}, {3, "612"}, {4, "68"}, {5, "68"},
+               {6, "115"}};
+  for (const auto& cell : cells) EXPECT_EQ(Row(kTwoHanded)->text(cell.column), cell.text);
+  for (int column = 3; column <= 5; ++column) {
+    EXPECT_EQ(Row(kTwoHanded)->foreground(column).color(), kRed);
+    EXPECT_EQ(Row(8)->foreground(column).color(), kRed);
+  }
+  EXPECT_EQ(Row(8)->text(3), "612");
+  EXPECT_EQ(Row(8)->text(6), "115");
+  EXPECT_EQ(Row(kTwoHanded)->toolTip(3), QStringLiteral("STR персонажа: 24, не хватает 588"));
+  EXPECT_EQ(p.labPlan->text(),
+            QStringLiteral("Warrior с рангами Novice и Novice наденет комплект с уровня 144.\n"
+                           "План: уровень 144, STR 612, INT 68, DEX 68, свободно 2 очка.\n"
+                           "Сейчас: уровень 1, STR 24, INT 3, DEX 8, свободно 0 очков."));
+  EXPECT_TRUE(p.btnApply->isEnabled());
+
+  current.STR = 612;
+  current.INT = 68;
+  p.CurrentCharacterChanged();
+  EXPECT_EQ(Row(kTwoHanded)->foreground(3).color(), kWhite);
+  EXPECT_EQ(Row(kTwoHanded)->foreground(4).color(), kWhite);
+  EXPECT_EQ(Row(kTwoHanded)->foreground(5).color(), kRed);
+  EXPECT_EQ(Row(kTwoHanded)->toolTip(3), QStringLiteral("STR персонажа: 612"));
+
+  // A Wizard cannot use it: no needs, no plan, and the page says which item.
+  current.Class = 3;
+  p.CurrentCharacterChanged();
+  EXPECT_EQ(Row(kTwoHanded)->text(2), QStringLiteral("не для Wizard"));
+  EXPECT_EQ(Row(kTwoHanded)->foreground(2).color(), kRed);
+  for (int column = 3; column <= 5; ++column) {
+    EXPECT_EQ(Row(kTwoHanded)->text(column), QStringLiteral("—"));
+    EXPECT_EQ(Row(kTwoHanded)->foreground(column).color(), kGrey);
+  }
+  EXPECT_EQ(p.labPlan->text(),
+            QStringLiteral("Не для класса Wizard: Mithril Great Sword (двуручное оружие).\n"
+                           "Классу Wizard нечего надеть из этого комплекта."));
+  EXPECT_FALSE(p.btnApply->isEnabled());
+}
+
+TEST_F(LoadoutPageTest, ApplyShowAndEmptyAreAskedForAndStepsGoBack) {
+  LoadoutPage& p = Page();
+  p.Put(SwordAtSeven());
+  p.Put({kArmoursuit, {}});
+  QSignalSpy apply(&p, &LoadoutPage::ApplyPlan);
+  QSignalSpy show(&p, &LoadoutPage::ShowItem);
+  Click(p.btnApply);
+  ASSERT_EQ(apply.size(), 1);
+  // The suit needs STR 43 of a Warrior; the sword asks more of every stat.
+  EXPECT_EQ(apply.front(), (QList<QVariant>{144, 612, 68, 68}));
+
+  ClickRow(kTwoHanded);
+  EXPECT_EQ(p.View().Selected(), kTwoHanded);
+  Click(p.btnShowSlot);
+  ASSERT_EQ(show.size(), 1);
+  EXPECT_EQ(show.front().front().value<SharedItem>(), SwordAtSeven());
+  QTest::keyClick(p.listSlots, Qt::Key_Return);
+  EXPECT_EQ(show.size(), 2);
+
+  QTest::keyClick(p.listSlots, Qt::Key_Delete);
+  EXPECT_EQ(Row(kTwoHanded)->text(1), QStringLiteral("пусто"));
+  EXPECT_EQ(Row(kTwoHanded)->foreground(1).color(), kGrey);
+  EXPECT_FALSE(p.btnShowSlot->isEnabled());
+  EXPECT_EQ(Row(8)->text(3), "43");
+  QTest::keyClick(p.listSlots, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(p.View().Current().Slots[kTwoHanded], SwordAtSeven());
+  EXPECT_EQ(Row(8)->text(3), "612");
+  QTest::keyClick(p.listSlots, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(p.View().Current().Slots[kTwoHanded].Item, 0);
+  Click(p.btnUndo);
+  Click(p.btnUndo);
+  EXPECT_EQ(p.View().Current().Slots[kSuit].Item, 0);
+  EXPECT_EQ(p.View().Current().Slots[kTwoHanded], SwordAtSeven());
+}
+
+TEST_F(LoadoutPageTest, CodesGoThroughTheClipboardAndABadOneChangesNothing) {
+  LoadoutPage& p = Page();
+  p.Put(SwordAtSeven());
+  Click(p.btnCopyCode);
+  const QString code = Clipboard().text();
+  EXPECT_EQ(code.toStdString(), LoadoutCode(p.View().Current()));
+
+  Loadout other;
+  PutIntoLoadout(other, db, {kArmoursuit, {}});
+  const struct {
+    std::string text;
+    const char* message;  // none: taken
+  } pastes[] = {
+      {ItemCode(SwordAtSeven()), "Это код предмета, а здесь вставляется код комплекта."},
+      {LoadoutCode(other).substr(0, 12), "Код обрезан"},
+      {"Мой сет на варриора: " + LoadoutCode(other) + " — что скажете?", nullptr},
+  };
+  for (const auto& paste : pastes) {
+    SCOPED_TRACE(paste.text);
+    const Loadout before = p.View().Current();
+    messages.boxes.clear();
+    Clipboard().setText(QString::fromStdString(paste.text));
+    QTest::keyClick(p.listSlots, Qt::Key_V, Qt::ControlModifier);
+    if (paste.message) {
+      ASSERT_EQ(messages.boxes.size(), 1u);
+      EXPECT_TRUE(messages.boxes.front().text.startsWith(QString::fromUtf8(paste.message)))
+          << messages.boxes.front().text.toStdString();
+      EXPECT_EQ(p.View().Current(), before);
+    } else {
+      EXPECT_TRUE(messages.boxes.empty());
+      EXPECT_EQ(p.View().Current(), other);
+      EXPECT_EQ(Row(kSuit)->text(1), QStringLiteral("Armoursuit"));
+    }
+  }
+  // The pasted loadout replaced the one there was: one step brings it back.
+  Click(p.btnUndo);
+  EXPECT_EQ(LoadoutCode(p.View().Current()), code.toStdString());
+}
+
+// The main window joins the pages: "В комплект" fills the loadout, a slot's item is shown on
+// the equipment page as one history entry, and "Применить" sets the character as one step.
+using LoadoutWiring = UiTest;
+
+TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
+  StartProgram();
+  CharacterPage& characters = *frmMain->characterPage();
+  EquipmentPage& equipment = *frmMain->equipmentPage();
+  LoadoutPage& loadout = *frmMain->loadoutPage();
+  EXPECT_FALSE(equipment.btnToLoadout->isEnabled());
+  EXPECT_EQ(equipment.btnToLoadout->geometry(), QRect(597, 533, 144, 22));
+  EXPECT_TRUE(equipment.btnToLoadout->toolTip().contains("Ctrl+K"));
+
+  ASSERT_TRUE(equipment.ShowUpgradedItem(kMithrilGreatSword, SwordAtSeven().State));
+  QTest::mouseClick(equipment.btnToLoadout, Qt::LeftButton);
+  EXPECT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
+  EXPECT_EQ(equipment.labLoadout->text(),
+            QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+
+  ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
+  const int entries = equipment.View().History.Progress();
+  loadout.SelectSlot(kTwoHanded);
+  QTest::mouseClick(loadout.btnShowSlot, Qt::LeftButton);
+  EXPECT_EQ(frmMain->pg->currentWidget(), &equipment);
+  EXPECT_EQ(equipment.View().ViewedItem, kMithrilGreatSword);
+  EXPECT_EQ(equipment.View().Upgrade, SwordAtSeven().State);
+  EXPECT_EQ(equipment.View().History.Progress(), entries + 1);
+
+  const CharacterType before = characters.View().Current();
+  const int steps = characters.UndoSteps()->count();
+  QTest::mouseClick(loadout.btnApply, Qt::LeftButton);
+  const CharacterType& c = characters.View().Current();
+  EXPECT_EQ(c.Level, 144);
+  EXPECT_EQ(c.STR, 612);
+  EXPECT_EQ(c.INT, 68);
+  EXPECT_EQ(c.DEX, 68);
+  EXPECT_EQ(c.FreePoints, 2);
+  EXPECT_EQ(characters.labCharFree->text(), "2");
+  EXPECT_EQ(characters.edCharLevel->value(), 144);
+  EXPECT_EQ(characters.UndoSteps()->count(), steps + 1);
+  // The loadout page follows the character it set.
+  EXPECT_EQ(loadout.listSlots->topLevelItem(kTwoHanded - 1)->foreground(3).color(), kWhite);
+
+  characters.UndoSteps()->undo();
+  EXPECT_EQ(characters.View().Current(), before);
+  EXPECT_EQ(loadout.listSlots->topLevelItem(kTwoHanded - 1)->foreground(3).color(), kRed);
+}
+
+}  // namespace
+}  // namespace velmora::testing
