@@ -66,7 +66,10 @@ bool LoadoutView::EmptySlot(int part) {
   return true;
 }
 
-void LoadoutView::Select(int part) { selected_ = part >= 1 && part <= kLoadoutParts ? part : 0; }
+void LoadoutView::Select(int part) {
+  // The needs' line under the parts is no slot: the choice stays where it was.
+  if (part >= 0 && part <= kLoadoutParts) selected_ = part;
+}
 
 void LoadoutView::Replace(const Loadout& loadout) {
   loadout_ = loadout;

@@ -46,6 +46,7 @@ class LoadoutView {
   int Put(const SharedItem& item);
   // Empties a slot; false when it was empty.
   bool EmptySlot(int part);
+  // Chooses a slot, 1..7, or none with 0; anything else leaves the choice as it is.
   void Select(int part);
   // A loadout from a share code or the session replaces the one there was.
   void Replace(const Loadout& loadout);

@@ -169,6 +169,9 @@ TEST_F(LoadoutPageTest, ApplyShowAndEmptyAreAskedForAndStepsGoBack) {
 
   ClickRow(kTwoHanded);
   EXPECT_EQ(p.View().Selected(), kTwoHanded);
+  ClickRow(8);  // the needs' line is no part: the choice stays
+  EXPECT_EQ(p.View().Selected(), kTwoHanded);
+  EXPECT_EQ(p.listSlots->currentItem(), Row(kTwoHanded));
   Click(p.btnShowSlot);
   ASSERT_EQ(show.size(), 1);
   EXPECT_EQ(show.front().front().value<SharedItem>(), SwordAtSeven());
