@@ -1,6 +1,7 @@
 // velmora_fuzz_seeds FOLDER: writes small hand-made edge files for each fuzz target into
-// FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures, FOLDER/sharecode and
-// FOLDER/session. The sample game data adds the well-formed files (fuzz/run.sh copies them).
+// FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures, FOLDER/sharecode,
+// FOLDER/session and FOLDER/loadout. The sample game data adds the well-formed files
+// (fuzz/run.sh copies them).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "equipment/ItemCode.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/GameDatabase.h"
+#include "loadout/LoadoutCode.h"
 #include "session/SessionState.h"
 
 namespace {
@@ -245,6 +247,54 @@ std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
           {"item.record", itemRecord}};
 }
 
+// Loadout codes by our writer: empty, one item, every part with upgrades, slots and craft; in a
+// chat line, wrapped, two in one text, spoilt; and a bare record (a mask, then item records).
+std::vector<std::pair<std::string, Bytes>> LoadoutSeeds() {
+  using namespace velmora;
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  const auto item = [](std::uint16_t row, std::uint8_t upgrade, std::uint8_t slots,
+                       std::uint8_t option) {
+    SharedItem shared{row, {}};
+    shared.State.Upgrade = upgrade;
+    shared.State.SlotCount = slots;
+    for (int k = 1; k <= slots; ++k) shared.State.SlotOption[k] = option;
+    if (slots > 0) shared.State.SlotExtended[1] = 1;
+    return shared;
+  };
+  Loadout one;
+  one.Slots[5] = item(10, 7, 2, 4);
+  Loadout full;
+  for (int part = 1; part <= 4; ++part)
+    full.Slots[part] = item(static_cast<std::uint16_t>(188 + part), 7, 3, 9);  // (WI) Mithril
+  full.Slots[3].State.Craft = 13;
+  full.Slots[3].State.CraftLine = 2;
+  full.Slots[3].State.CraftLevel = 4;
+  full.Slots[5] = item(10, 7, 2, 4);
+  full.Slots[6] = item(30, 3, 1, 11);
+  full.Slots[7] = item(48, 4, 1, 32);
+  const std::string code = LoadoutCode(full);
+  std::string changed = code;
+  changed[20] = changed[20] == '0' ? '1' : '0';
+  Bytes record{0x7F};
+  for (const SharedItem& slot : full.Slots) {
+    const auto bytes = ItemRecord(slot);
+    record.insert(record.end(), bytes.begin(), bytes.end());
+  }
+  const Bytes helmAsGloves = {0x01, 175, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  return {{"empty.txt", text(LoadoutCode(Loadout{}))},
+          {"one.txt", text(LoadoutCode(one))},
+          {"full.txt", text(code)},
+          {"chat.txt", text("Мой комплект: " + code + " — как тебе?")},
+          {"wrapped.txt", text(code.substr(0, 60) + "\r\n " + code.substr(60))},
+          {"two-codes.txt", text(LoadoutCode(one) + " и " + code)},
+          {"changed.txt", text(changed)},
+          {"cut.txt", text(code.substr(0, code.size() - 30))},
+          {"mask-bit-7.txt", text(EncodeShareCode(ShareKind::Loadout, Bytes{0x80}, 1))},
+          {"helm-as-gloves.txt", text(EncodeShareCode(ShareKind::Loadout, helmAsGloves, 1))},
+          {"item-code.txt", text(ItemCode(one.Slots[5]))},
+          {"full.record", record}};
+}
+
 }  // namespace
 
 // Settings as "key=value" lines: a whole session, values out of range, junk.
@@ -253,10 +303,14 @@ std::vector<std::pair<std::string, Bytes>> SessionSeeds() {
   const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
   SharedItem sword{1, {}};
   sword.State.Upgrade = 3;
+  Loadout gear;
+  gear.Slots[5] = sword;
+  gear.Slots[7] = SharedItem{48, {}};
   const std::string whole = std::string(kPageKey) + "=1\n" + kWindowXKey + "=120\n" + kWindowYKey +
                             "=80\n" + kCharacterKey + "=0\n" + kTreeKindKey + "=1\n" + kItemKey +
                             "=" + ItemCode(sword) + "\n" + kMobMapKey + "=1\n" + kMonstersKey +
-                            "=1, 2, 3\n" + kQuestKey + "=2\n" + kQuestPointKey + "=2\n";
+                            "=1, 2, 3\n" + kQuestKey + "=2\n" + kQuestPointKey + "=2\n" +
+                            kLoadoutKey + "=" + LoadoutCode(gear) + "\n";
   const std::string wrong = std::string(kPageKey) + "=99\n" + kTreeKindKey + "=0\n" + kMobMapKey +
                             "=13\n" + kMonstersKey + "=65535,-1,x\n" + kQuestKey + "=256\n" +
                             kQuestPointKey + "=6\n" + kWindowXKey + "=99999999999999999999\n";
@@ -276,7 +330,8 @@ int main(int argc, char** argv) {
       {"spawn", SpawnSeeds()},
       {"pictures", PictureSeeds()},
       {"sharecode", ShareCodeSeeds()},
-      {"session", SessionSeeds()}};
+      {"session", SessionSeeds()},
+      {"loadout", LoadoutSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;
     fs::create_directories(root / folder, ec);

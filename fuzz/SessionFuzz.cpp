@@ -48,6 +48,13 @@ void CheckFits(const SessionState& s, const GameDatabase& db) {
   }
   if (s.Quest) FUZZ_REQUIRE(db.Quests.Has(*s.Quest));
   if (s.QuestPoint) FUZZ_REQUIRE(s.Quest.has_value() && *s.QuestPoint >= 1 && *s.QuestPoint <= 5);
+  if (s.Gear) {
+    FUZZ_REQUIRE(!s.Gear->Empty());
+    for (int part = 1; part <= kLoadoutParts; ++part) {
+      const std::uint16_t item = s.Gear->Slots[part].Item;
+      FUZZ_REQUIRE(item == 0 || LoadoutPart(db, item) == part);
+    }
+  }
 }
 
 }  // namespace

@@ -220,19 +220,31 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
 }
 
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
-    std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version) {
+    std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version,
+    std::size_t (*sizeOf)(std::uint8_t first)) {
   const std::string_view code = Trimmed(text);
   const std::size_t head = HeadAt(code, 0);
+  if (head == 0 || ShareCodeVersion(code) != version || code[head - 2] != static_cast<char>(kind))
+    return DecodeShareCode(code, kind, sizes.back(), version);
+  const std::size_t digits = code.size() - head;
   std::size_t size = sizes.back();
-  if (head != 0 && ShareCodeVersion(code) == version && code[head - 2] == static_cast<char>(kind)) {
-    const std::size_t digits = code.size() - head;
-    for (const std::size_t each : sizes)
-      if (DigitsFor(each + kCrcSize) >= digits) {
-        size = each;
-        break;
-      }
+  for (const std::size_t each : sizes)
+    if (DigitsFor(each + kCrcSize) >= digits) {
+      size = each;
+      break;
+    }
+  auto record = DecodeShareCode(code, kind, size, version);
+  // A code cut just at a shorter size fails its checksum; its first byte (the first two
+  // digits) may tell that it was longer.
+  if (!record && record.error().What == Kind::Damaged && sizeOf && digits >= 2) {
+    const int high = DigitValue(code[head]), low = DigitValue(code[head + 1]);
+    if (high >= 0 && low >= 0) {
+      const std::size_t told = sizeOf(static_cast<std::uint8_t>((high << 3) | (low >> 2)));
+      if (told > size && std::find(sizes.begin(), sizes.end(), told) != sizes.end())
+        return DecodeShareCode(code, kind, told, version);
+    }
   }
-  return DecodeShareCode(code, kind, size, version);
+  return record;
 }
 
 std::optional<int> ShareCodeVersion(std::string_view text) {

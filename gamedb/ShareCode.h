@@ -51,9 +51,11 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
     std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version);
 
 // The same for records of one of `sizes` (rising), the size told by the code's length: a code
-// whose length lies between two sizes reads as a code of the longer size that was cut.
+// whose length lies between two sizes reads as the longer one cut. A code that fails its
+// checksum reads as cut when its first byte tells a longer size through `sizeOf`.
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
-    std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version);
+    std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version,
+    std::size_t (*sizeOf)(std::uint8_t first) = nullptr);
 
 // The format of a code ("VM2-..." is 2), or nothing when the text does not start as a code.
 std::optional<int> ShareCodeVersion(std::string_view text);

@@ -24,6 +24,12 @@ constexpr std::array<std::size_t, kLoadoutParts + 1> RecordSizes() {
 }
 constexpr auto kRecordSizes = RecordSizes();
 
+// The size the mask byte tells.
+std::size_t TellsSize(std::uint8_t parts) {
+  return 1 + static_cast<std::size_t>(std::popcount(static_cast<unsigned>(parts & kAllParts))) *
+                 kItemRecordSize;
+}
+
 }  // namespace
 
 std::string LoadoutCode(const Loadout& loadout) {
@@ -42,7 +48,8 @@ std::expected<Loadout, ShareCodeError> ReadLoadoutCode(std::string_view text,
                                                        const GameDatabase& db) {
   const auto record = ReadPastedCode<std::vector<std::uint8_t>>(
       text, ShareKind::Loadout, [](std::string_view code) {
-        return DecodeShareCodeOfSizes(code, ShareKind::Loadout, kRecordSizes, kLoadoutVersion);
+        return DecodeShareCodeOfSizes(code, ShareKind::Loadout, kRecordSizes, kLoadoutVersion,
+                                      TellsSize);
       });
   if (!record) return std::unexpected(record.error());
   const unsigned parts = (*record)[0];

@@ -62,7 +62,9 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
       plan.FreePoints = static_cast<int>(budget - total);
       return plan;
     }
-    if (level == kLoadoutMaxLevel) shortest = std::max(raised - levelPoints, total - budget);
+    // Beside the points only a stat past its field's 9999 stops a level, and that alone
+    // (the 16-bit budget can only wrap with such a stat) lacks no points.
+    if (level == kLoadoutMaxLevel) shortest = raised - levelPoints;
   }
   plan.What = StatPlan::Outcome::TooFewPoints;
   // 0 when the points would do but a stat goes past what its field takes.

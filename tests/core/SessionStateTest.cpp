@@ -7,6 +7,7 @@
 
 #include "gamedb/GameDatabase.h"
 #include "gamedb/ShareCode.h"
+#include "loadout/LoadoutCode.h"
 #include "monsters/MonsterList.h"
 #include "session/SessionState.h"
 
@@ -49,6 +50,12 @@ class SessionStateTest : public ::testing::Test {
     state.Monsters = {mapMonsters[0], mapMonsters[2]};
     state.Quest = 1;
     state.QuestPoint = 3;
+    Loadout gear;
+    gear.Slots[5] = SharedItem{10, {}};  // Mithril Great Sword
+    gear.Slots[5].State.Upgrade = 7;
+    gear.Slots[5].State.SlotCount = 2;
+    gear.Slots[7] = SharedItem{48, {}};  // Lapis Orb
+    state.Gear = gear;
     return state;
   }
 
@@ -116,6 +123,13 @@ TEST_F(SessionStateTest, TheEndsOfEveryRangeComeBack) {
          s.Quest = 2;
          s.QuestPoint.reset();
        }},
+      {"a loadout of every part, the last row among them",
+       [](SessionState& s) {
+         Loadout gear;
+         const std::uint16_t rows[] = {189, 190, 191, 192, 1, 21, 41};
+         for (int part = 1; part <= kLoadoutParts; ++part) gear.Slots[part] = {rows[part - 1], {}};
+         s.Gear = gear;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +154,21 @@ TEST_F(SessionStateTest, TheFileKeepsReadableKeysAndNumbers) {
   EXPECT_EQ(values.at("Monsters/Selected"),
             std::to_string(mapMonsters[0]) + "," + std::to_string(mapMonsters[2]));
   EXPECT_EQ(values.at("Quests/Point"), "3");
+  EXPECT_EQ(values.at("Loadout/Code"), LoadoutCode(*Full().Gear));
+  EXPECT_EQ(values.at("Loadout/Code").rfind("VM1-L-", 0), 0u);
+}
+
+// An empty loadout is no loadout: not written, and read as none.
+TEST_F(SessionStateTest, AnEmptyLoadoutIsNeitherWrittenNorRead) {
+  SessionState state = Full();
+  state.Gear = Loadout{};
+  std::map<std::string, std::string> values;
+  for (const auto& [key, text] : state.Values()) values[key] = text;
+  EXPECT_EQ(values.count("Loadout/Code"), 0u);
+  values["Loadout/Code"] = LoadoutCode(Loadout{});
+  SessionState expected = Full();
+  expected.Gear.reset();
+  EXPECT_EQ(Read(values), expected);
 }
 
 // One value that does not fit takes out only itself (and what depends on it); the rest of the
@@ -162,6 +191,12 @@ TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
     s.QuestPoint.reset();
   };
   const Clear noPoint = [](SessionState& s) { s.QuestPoint.reset(); };
+  const Clear noGear = [](SessionState& s) { s.Gear.reset(); };
+  const auto loadoutCode = [](std::vector<std::uint8_t> record) {
+    return EncodeShareCode(ShareKind::Loadout, record, 1);
+  };
+  std::string damagedGear = LoadoutCode(*Full().Gear);
+  damagedGear[12] = damagedGear[12] == '0' ? '1' : '0';
   const struct {
     const char* key;
     std::string text;
@@ -192,6 +227,14 @@ TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
       {"Quests/Point", "2", noPoint},  // the quest has no point 2
       {"Quests/Point", "6", noPoint},
       {"Quests/Point", "0", noPoint},
+      {"Loadout/Code", damagedGear, noGear},
+      {"Loadout/Code", LoadoutCode(*Full().Gear).substr(0, 30), noGear},
+      {"Loadout/Code", loadoutCode({0x80}), noGear},  // an eighth part
+      // A helm (row 175) in the gloves' slot.
+      {"Loadout/Code", loadoutCode({0x01, 175, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), noGear},
+      {"Loadout/Code", loadoutCode({0x10, 0xE7, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), noGear},
+      {"Loadout/Code", ItemCode(SharedItem{10, {}}), noGear},
+      {"Loadout/Code", "VM1-L-garbage", noGear},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.text);
