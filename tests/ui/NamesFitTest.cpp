@@ -13,6 +13,7 @@
 #include "character/CharacterPage.h"
 #include "character/Roster.h"
 #include "equipment/EquipmentPage.h"
+#include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
@@ -88,6 +89,24 @@ TEST_F(NamesFitTest, EveryItemOfEveryKindShowsWholeInTheTree) {
     cut.merge(CutTexts(*page.tree, 0));
   }
   EXPECT_TRUE(cut.empty()) << "cut in the item tree:" << Listed(cut);
+}
+
+// Every item at +7 in its part of the loadout list, and every class it is not for.
+TEST_F(NamesFitTest, EveryItemAndClassShowsWholeInTheLoadoutList) {
+  CharacterType current = DefaultCharacter();
+  LoadoutPage page(db, [&]() -> const CharacterType& { return current; }, messages);
+  Show(page);
+  std::map<QString, QString> cut;
+  for (std::uint8_t cls = 1; cls <= 6; ++cls) {
+    current.Class = cls;
+    for (std::size_t row = 1; row <= db.Equipment.HighSlot(); ++row) {
+      SharedItem item{static_cast<std::uint16_t>(row), {}};
+      item.State.Upgrade = 7;
+      page.Put(item);  // judged for the character as it is put
+      for (const int column : {0, 1, 2}) cut.merge(CutTexts(*page.listSlots, column));
+    }
+  }
+  EXPECT_TRUE(cut.empty()) << "cut in the loadout list:" << Listed(cut);
 }
 
 TEST_F(NamesFitTest, EveryMonsterLevelAndNameShowsWholeInTheMonsterList) {
