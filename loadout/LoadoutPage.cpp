@@ -24,6 +24,7 @@ const QColor kOther(128, 128, 128);
 
 enum Column { kPart, kItem, kUse, kSTR, kINT, kDEX, kLevel, kColumns };
 constexpr int kNeedsRow = kLoadoutParts;  // the line under the seven parts
+constexpr int kRowHeight = 18;
 
 const char* const kStatNames[] = {"", "STR", "INT", "DEX"};
 
@@ -81,7 +82,7 @@ LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharact
 }
 
 void LoadoutPage::CreateControls() {
-  listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 8, 690, 196));
+  listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 8, 690, 172));
   listSlots->setAccessibleName(QStringLiteral("Части комплекта"));
   listSlots->setColumnCount(kColumns);
   listSlots->setHeaderLabels({QStringLiteral("Часть"), QStringLiteral("Предмет"),
@@ -102,30 +103,27 @@ void LoadoutPage::CreateControls() {
   }
   for (int row = 0; row <= kNeedsRow; ++row) {
     auto* item = new QTreeWidgetItem(listSlots);
+    item->setSizeHint(kPart, QSize(0, kRowHeight));
     for (int column = kSTR; column <= kLevel; ++column)
       item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   }
-  QTreeWidgetItem* needs = listSlots->topLevelItem(kNeedsRow);
-  needs->setFlags(Qt::ItemIsEnabled);
-  QFont bold = listSlots->font();
-  bold.setBold(true);
-  for (int column = 0; column < kColumns; ++column) needs->setFont(column, bold);
+  listSlots->topLevelItem(kNeedsRow)->setFlags(Qt::ItemIsEnabled);
   listSlots->installEventFilter(this);
   connect(listSlots, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!rendering_) SelectSlot(item ? listSlots->indexOfTopLevelItem(item) + 1 : 0);
   });
   connect(listSlots, &QTreeWidget::itemActivated, this, [this] { btnShowSlotClick(); });
 
-  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 212, 130, 24), QStringLiteral("Показать"),
+  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 188, 130, 24), QStringLiteral("Показать"),
                        QStringLiteral("Показать предмет с заточкой на странице «Экипировка» "
                                       "(Enter, двойной щелчок)"));
-  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 212, 130, 24), QStringLiteral("Убрать"),
+  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 188, 130, 24), QStringLiteral("Убрать"),
                         QStringLiteral("Убрать предмет из комплекта (Delete)"));
   btnCopyCode =
-      Button(this, "btnCopyCode", QRect(406, 212, 144, 24), QStringLiteral("Копировать код"),
+      Button(this, "btnCopyCode", QRect(406, 188, 144, 24), QStringLiteral("Копировать код"),
              QStringLiteral("Копировать код всего комплекта, чтобы поделиться им"));
   btnPasteCode =
-      Button(this, "btnPasteCode", QRect(554, 212, 144, 24), QStringLiteral("Вставить код"),
+      Button(this, "btnPasteCode", QRect(554, 188, 144, 24), QStringLiteral("Вставить код"),
              QStringLiteral("Взять комплект из кода в буфере обмена вместо этого "
                             "(Ctrl+V; Ctrl+Z вернёт прежний)"));
   connect(btnShowSlot, &QPushButton::clicked, this, &LoadoutPage::btnShowSlotClick);
@@ -136,9 +134,9 @@ void LoadoutPage::CreateControls() {
   paste->setContext(Qt::WidgetWithChildrenShortcut);
 
   undo_ = new QUndoStack(this);
-  btnUndo = Button(this, "btnUndo", QRect(8, 244, 130, 24), QStringLiteral("Отменить"),
+  btnUndo = Button(this, "btnUndo", QRect(8, 218, 130, 24), QStringLiteral("Отменить"),
                    QStringLiteral("Отменить последнее изменение комплекта (Ctrl+Z)"));
-  btnRedo = Button(this, "btnRedo", QRect(144, 244, 130, 24), QStringLiteral("Повторить"),
+  btnRedo = Button(this, "btnRedo", QRect(144, 218, 130, 24), QStringLiteral("Повторить"),
                    QStringLiteral("Повторить отменённое изменение комплекта (Ctrl+Y)"));
   connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
   connect(btnRedo, &QPushButton::clicked, undo_, &QUndoStack::redo);
@@ -157,20 +155,20 @@ void LoadoutPage::CreateControls() {
   }
 
   frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
-                 QRect(8, 278, 690, 176));
-  labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 112));
+                 QRect(8, 252, 690, 130));
+  labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 64));
   labPlan->setWordWrap(true);
   labPlan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labPlan->setTextFormat(Qt::PlainText);
   labPlan->setTextInteractionFlags(Qt::TextSelectableByMouse);
   labPlan->setAccessibleName(QStringLiteral("План"));
-  btnApply = Button(frPlan, "btnApply", QRect(10, 142, 130, 26), QStringLiteral("Применить"),
+  btnApply = Button(frPlan, "btnApply", QRect(10, 94, 130, 26), QStringLiteral("Применить"),
                     QStringLiteral("Поставить персонажу этот уровень и характеристики, как "
                                    "«сброс» и ввод STR, INT, DEX (Ctrl+Z на странице "
                                    "«Персонаж» вернёт прежнее)"));
   connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
 
-  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 464, 690, 84));
+  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 392, 690, 60));
   labHelp->setWordWrap(true);
   labHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labHelp->setText(QStringLiteral(

@@ -74,14 +74,14 @@ TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
     QRect place;
     const char* name;
   } controls[] = {
-      {p.listSlots, {8, 8, 690, 196}, "Части комплекта"},
-      {p.btnShowSlot, {8, 212, 130, 24}, "Показать"},
-      {p.btnEmptySlot, {144, 212, 130, 24}, "Убрать"},
-      {p.btnCopyCode, {406, 212, 144, 24}, "Копировать код"},
-      {p.btnPasteCode, {554, 212, 144, 24}, "Вставить код"},
-      {p.btnUndo, {8, 244, 130, 24}, "Отменить"},
-      {p.btnRedo, {144, 244, 130, 24}, "Повторить"},
-      {p.btnApply, {10, 142, 130, 26}, "Применить"},
+      {p.listSlots, {8, 8, 690, 172}, "Части комплекта"},
+      {p.btnShowSlot, {8, 188, 130, 24}, "Показать"},
+      {p.btnEmptySlot, {144, 188, 130, 24}, "Убрать"},
+      {p.btnCopyCode, {406, 188, 144, 24}, "Копировать код"},
+      {p.btnPasteCode, {554, 188, 144, 24}, "Вставить код"},
+      {p.btnUndo, {8, 218, 130, 24}, "Отменить"},
+      {p.btnRedo, {144, 218, 130, 24}, "Повторить"},
+      {p.btnApply, {10, 94, 130, 26}, "Применить"},
       {p.listTotals, {8, 72, 275, 471}, "Сумма по предметам комплекта"},
   };
   for (const auto& c : controls) {
