@@ -117,20 +117,27 @@ void TfrmMain::BuildPages() {
 }
 
 void TfrmMain::ConnectLoadout() {
-  connect(equipmentPage_, &EquipmentPage::PutIntoLoadout, this, [this](const SharedItem& item) {
-    const int part = loadoutPage_->Put(item);
-    if (part == 0) return;
-    const auto& filled = loadoutPage_->View().Current().Slots;
-    const auto count = std::count_if(filled.begin(), filled.end(),
-                                     [](const SharedItem& slot) { return slot.Item != 0; });
-    equipmentPage_->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
-                                        .arg(QString::fromStdString(LoadoutPartName(part)))
-                                        .arg(count)
-                                        .arg(kLoadoutParts));
+  // The note under "В комплект" counts the filled parts, and names the part just filled.
+  const auto filled = [this] {
+    const auto& parts = loadoutPage_->View().Current().Slots;
+    return std::count_if(parts.begin(), parts.end(),
+                         [](const SharedItem& slot) { return slot.Item != 0; });
+  };
+  connect(loadoutPage_, &LoadoutPage::LoadoutChanged, this, [this, filled] {
+    equipmentPage_->ShowLoadoutNote(
+        QStringLiteral("В комплекте %1 из %2 частей").arg(filled()).arg(kLoadoutParts));
   });
+  connect(equipmentPage_, &EquipmentPage::PutIntoLoadout, this,
+          [this, filled](const SharedItem& item) {
+            const int part = loadoutPage_->Put(item);
+            if (part == 0) return;
+            equipmentPage_->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
+                                                .arg(QString::fromStdString(LoadoutPartName(part)))
+                                                .arg(filled())
+                                                .arg(kLoadoutParts));
+          });
   connect(loadoutPage_, &LoadoutPage::ShowItem, this, [this](const SharedItem& item) {
-    if (equipmentPage_->ShowUpgradedItem(item.Item, item.State))
-      ShowPage(pg->indexOf(pgEquipment));
+    if (equipmentPage_->ShowUpgradedItem(item.Item, item.State)) ShowPage(pg->indexOf(pgEquipment));
   });
   connect(loadoutPage_, &LoadoutPage::ApplyPlan, characterPage_, &CharacterPage::ApplyPlan);
 }

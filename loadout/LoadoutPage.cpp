@@ -213,20 +213,20 @@ int LoadoutPage::Put(const SharedItem& item) {
   view_.Evaluate(currentCharacter_());
   RecordStep(before, QStringLiteral("В комплект"));
   Render();
+  emit LoadoutChanged();
   return part;
 }
 
 void LoadoutPage::Restore(const Loadout& loadout) {
-  view_.Replace(loadout);
   undo_->clear();
-  view_.Evaluate(currentCharacter_());
-  Render();
+  RestoreStep(loadout);
 }
 
 void LoadoutPage::RestoreStep(const Loadout& loadout) {
   view_.Replace(loadout);
   view_.Evaluate(currentCharacter_());
   Render();
+  emit LoadoutChanged();
 }
 
 void LoadoutPage::RecordStep(const Loadout& before, const QString& text) {
@@ -256,6 +256,7 @@ void LoadoutPage::btnEmptySlotClick() {
   view_.Evaluate(currentCharacter_());
   RecordStep(before, QStringLiteral("Убрать из комплекта"));
   Render();
+  emit LoadoutChanged();
 }
 
 void LoadoutPage::btnCopyCodeClick() {
@@ -275,6 +276,7 @@ void LoadoutPage::btnPasteCodeClick() {
   view_.Evaluate(currentCharacter_());
   RecordStep(before, QStringLiteral("Комплект из кода"));
   Render();
+  emit LoadoutChanged();
 }
 
 void LoadoutPage::btnApplyClick() {

@@ -66,6 +66,8 @@ class LoadoutPage : public QWidget {
   void ShowItem(const velmora::SharedItem& item);
   // "Применить": the current character is to take this level and these stats.
   void ApplyPlan(int level, int str, int intl, int dex);
+  // The loadout itself changed (an item put in or taken out, a code, a step back).
+  void LoadoutChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -251,6 +251,12 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   EXPECT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
   EXPECT_EQ(equipment.labLoadout->text(),
             QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+  // The note follows changes made on the loadout page.
+  loadout.SelectSlot(kTwoHanded);
+  QTest::mouseClick(loadout.btnEmptySlot, Qt::LeftButton);
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте 0 из 7 частей"));
+  loadout.UndoSteps()->undo();
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте 1 из 7 частей"));
 
   ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
   const int entries = equipment.View().History.Progress();
