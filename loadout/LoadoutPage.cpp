@@ -303,14 +303,18 @@ void LoadoutPage::Render() {
       const int column = kSTR + k - 1;
       item->setText(column, QString::fromStdString(cell.Text));
       item->setForeground(column, MarkColour(cell.State));
-      QString tip;
+      QString tip, spoken = item->text(column);
       if (cell.State != LoadoutView::Mark::None) {
         const int have = k == 1 ? c.STR : k == 2 ? c.INT : c.DEX;
         const int need = QString::fromStdString(cell.Text).toInt();
         tip = QStringLiteral("%1 персонажа: %2").arg(kStatNames[k]).arg(have);
         if (have < need) tip += QStringLiteral(", не хватает %1").arg(need - have);
+        // What the colour says, for screen readers too.
+        spoken = QStringLiteral("%1 %2").arg(kStatNames[k], spoken);
+        if (cell.State == LoadoutView::Mark::Unmet) spoken += QStringLiteral(", не хватает");
       }
       item->setToolTip(column, tip);
+      item->setData(column, Qt::AccessibleTextRole, spoken);
     }
     item->setText(kLevel, QString::fromStdString(shown.Level));
   }

@@ -93,12 +93,13 @@ TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
   QStringList headers;
   for (int column = 0; column < p.listSlots->columnCount(); ++column)
     headers << p.listSlots->headerItem()->text(column);
-  EXPECT_EQ(headers, (QStringList{QStringLiteral("Часть"), QStringLiteral("Предмет"),
-                                  QStringLiteral("Класс"), "STR", "INT", "DEX",
-                                  QStringLiteral("Уровень")}));
+  EXPECT_EQ(headers,
+            (QStringList{QStringLiteral("Часть"), QStringLiteral("Предмет"),
+                         QStringLiteral("Класс"), "STR", "INT", "DEX", QStringLiteral("Уровень")}));
   // Every part empty, then the loadout's needs; nothing to show, copy or apply.
-  const char* const parts[] = {"Перчатки", "Ботинки", "Шлем", "Доспех", "Двуручное оружие",
-                               "Одноручное оружие", "Контроллер силы", "Нужно комплекту"};
+  const char* const parts[] = {"Перчатки",        "Ботинки",          "Шлем",
+                               "Доспех",          "Двуручное оружие", "Одноручное оружие",
+                               "Контроллер силы", "Нужно комплекту"};
   for (int row = 0; row < 8; ++row) {
     EXPECT_EQ(p.listSlots->topLevelItem(row)->text(0), QString::fromUtf8(parts[row]));
     EXPECT_EQ(p.listSlots->topLevelItem(row)->text(1),
@@ -117,8 +118,8 @@ TEST_F(LoadoutPageTest, RequirementsAreColouredForTheCurrentCharacter) {
   const struct {
     int column;
     const char* text;
-  } cells[] = {{1, "Mithril Great Sword +7"}, {2, "да"}, {3, "612"}, {4, "68"}, {5, "68"},
-               {6, "115"}};
+  } cells[] = {
+      {1, "Mithril Great Sword +7"}, {2, "да"}, {3, "612"}, {4, "68"}, {5, "68"}, {6, "115"}};
   for (const auto& cell : cells) EXPECT_EQ(Row(kTwoHanded)->text(cell.column), cell.text);
   for (int column = 3; column <= 5; ++column) {
     EXPECT_EQ(Row(kTwoHanded)->foreground(column).color(), kRed);
@@ -127,6 +128,8 @@ TEST_F(LoadoutPageTest, RequirementsAreColouredForTheCurrentCharacter) {
   EXPECT_EQ(Row(8)->text(3), "612");
   EXPECT_EQ(Row(8)->text(6), "115");
   EXPECT_EQ(Row(kTwoHanded)->toolTip(3), QStringLiteral("STR персонажа: 24, не хватает 588"));
+  EXPECT_EQ(Row(kTwoHanded)->data(3, Qt::AccessibleTextRole).toString(),
+            QStringLiteral("STR 612, не хватает"));
   EXPECT_EQ(p.labPlan->text(),
             QStringLiteral("Warrior с рангами Novice и Novice наденет комплект с уровня 144.\n"
                            "План: уровень 144, STR 612, INT 68, DEX 68, свободно 2 очка.\n"
@@ -140,6 +143,7 @@ TEST_F(LoadoutPageTest, RequirementsAreColouredForTheCurrentCharacter) {
   EXPECT_EQ(Row(kTwoHanded)->foreground(4).color(), kWhite);
   EXPECT_EQ(Row(kTwoHanded)->foreground(5).color(), kRed);
   EXPECT_EQ(Row(kTwoHanded)->toolTip(3), QStringLiteral("STR персонажа: 612"));
+  EXPECT_EQ(Row(kTwoHanded)->data(3, Qt::AccessibleTextRole).toString(), QStringLiteral("STR 612"));
 
   // A Wizard cannot use it: no needs, no plan, and the page says which item.
   current.Class = 3;
@@ -249,8 +253,7 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   ASSERT_TRUE(equipment.ShowUpgradedItem(kMithrilGreatSword, SwordAtSeven().State));
   QTest::mouseClick(equipment.btnToLoadout, Qt::LeftButton);
   EXPECT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
-  EXPECT_EQ(equipment.labLoadout->text(),
-            QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
   // The note follows changes made on the loadout page.
   loadout.SelectSlot(kTwoHanded);
   QTest::mouseClick(loadout.btnEmptySlot, Qt::LeftButton);
