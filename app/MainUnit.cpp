@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -118,11 +117,7 @@ void TfrmMain::BuildPages() {
 
 void TfrmMain::ConnectLoadout() {
   // The note under "В комплект" counts the filled parts, and names the part just filled.
-  const auto filled = [this] {
-    const auto& parts = loadoutPage_->View().Current().Slots;
-    return std::count_if(parts.begin(), parts.end(),
-                         [](const SharedItem& slot) { return slot.Item != 0; });
-  };
+  const auto filled = [this] { return loadoutPage_->View().Current().Filled(); };
   connect(loadoutPage_, &LoadoutPage::LoadoutChanged, this, [this, filled] {
     equipmentPage_->ShowLoadoutNote(
         QStringLiteral("В комплекте %1 из %2 частей").arg(filled()).arg(kLoadoutParts));

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QUndoCommand>
 #include <initializer_list>
@@ -15,10 +15,11 @@
 #include "character/StatInput.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
-#include "ui/PictureList.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PictureList.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
+#include "ui/SnapshotStep.h"
 
 namespace velmora {
 
@@ -52,8 +53,8 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
   CreateUndoControls();
   // Reading order: the roster strip, the character's fields, the ranks.
   SetTabOrder(this, {btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
-                     btnUndo, btnRedo, edCharName, cmbCharClas, edCharLevel, btnCharReset, edCharSTR, edCharINT,
-                     edCharDEX, cmbCharSkill1, cmbCharSkill2});
+                     btnUndo, btnRedo, edCharName, cmbCharClas, edCharLevel, btnCharReset,
+                     edCharSTR, edCharINT, edCharDEX, cmbCharSkill1, cmbCharSkill2});
 }
 
 void CharacterPage::CreateControls() {
@@ -221,36 +222,6 @@ namespace {
 // Merge ids of the steps that typing or spinning makes many of.
 enum StepMerge { kNameStep = 1, kStatStep = 10 };
 
-// One step: the state before and after it.
-class CharacterStep final : public QUndoCommand {
- public:
-  CharacterStep(CharacterPage& page, CharacterView::Snapshot before,
-                CharacterView::Snapshot after, const QString& text, int merge)
-      : QUndoCommand(text),
-        page_(page),
-        before_(std::move(before)),
-        after_(std::move(after)),
-        merge_(merge) {}
-  int id() const override { return merge_; }
-  bool mergeWith(const QUndoCommand* other) override {
-    after_ = static_cast<const CharacterStep*>(other)->after_;
-    return true;
-  }
-  void undo() override { page_.RestoreStep(before_); }
-  void redo() override {
-    // Pushed after the change was made: only a step forward again restores.
-    if (done_) page_.RestoreStep(after_);
-    done_ = true;
-  }
-
- private:
-  CharacterPage& page_;
-  CharacterView::Snapshot before_;
-  CharacterView::Snapshot after_;
-  int merge_;
-  bool done_ = false;
-};
-
 // The keys of a step back and forward, taken from the text fields, which would otherwise
 // undo only their own text.
 bool IsUndoKey(const QKeyEvent& key) {
@@ -273,8 +244,7 @@ void CharacterPage::CreateUndoControls() {
   btnUndo->setAccessibleName(QStringLiteral("Отменить"));
   btnRedo->setAccessibleName(QStringLiteral("Повторить"));
   btnUndo->setToolTip(QStringLiteral("Отменить последнее изменение персонажа или списка (Ctrl+Z)"));
-  btnRedo->setToolTip(
-      QStringLiteral("Повторить отменённое изменение (Ctrl+Y или Ctrl+Shift+Z)"));
+  btnRedo->setToolTip(QStringLiteral("Повторить отменённое изменение (Ctrl+Y или Ctrl+Shift+Z)"));
   btnUndo->setEnabled(false);
   btnRedo->setEnabled(false);
   connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
@@ -289,8 +259,8 @@ void CharacterPage::CreateUndoControls() {
     connect(shortcut, &QShortcut::activated, undo_, &QUndoStack::redo);
   for (QShortcut* shortcut : {back, forward, forwardToo})
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-  for (QWidget* field : std::initializer_list<QWidget*>{edCharName, edCharLevel, edCharSTR,
-                                                        edCharINT, edCharDEX})
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{edCharName, edCharLevel, edCharSTR, edCharINT, edCharDEX})
     field->installEventFilter(this);
 }
 
@@ -314,7 +284,9 @@ void CharacterPage::RecordStep() {
     return;
   }
   CharacterView::Snapshot before = std::exchange(lastStep_, now);
-  undo_->push(new CharacterStep(*this, std::move(before), std::move(now), text, merge));
+  undo_->push(new SnapshotStep<CharacterView::Snapshot>(
+      [this](const CharacterView::Snapshot& step) { RestoreStep(step); }, std::move(before),
+      std::move(now), text, merge));
 }
 
 void CharacterPage::ForgetUndoSteps() {

@@ -48,6 +48,10 @@ std::string FormatAmount(unsigned amount, bool tenths) {
   return std::to_string(amount / 10) + "." + std::to_string(amount % 10);
 }
 
+std::string UpgradedName(const std::string& name, std::uint8_t upgrade) {
+  return upgrade > 0 ? name + " +" + std::to_string(upgrade) : name;
+}
+
 std::string LevelText(std::uint16_t minLevel) {
   return "Level " + std::to_string(minLevel) + " or above";
 }
@@ -72,8 +76,7 @@ std::optional<ItemCardContent> CardContent(const GameDatabase& db, std::uint16_t
   const int slots = UsableSlots(state);
   ItemCardContent card;
 
-  card.Name = e.Name;
-  if (state.Upgrade > 0) card.Name += " +" + std::to_string(state.Upgrade);
+  card.Name = UpgradedName(e.Name, state.Upgrade);
   card.NameColour = NameColour(state);
   for (int i = 1; i <= 2; ++i) {
     const auto& req = e.Req[i];

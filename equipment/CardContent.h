@@ -71,6 +71,9 @@ OneBased<std::uint16_t, 3> RequirementsAt(const GameDatabase& db, std::uint16_t 
 // it at all; 0 when it may not.
 int UserIndex(const GameDatabase& db, std::uint16_t item, std::uint8_t characterClass);
 
+// An item's name with its upgrade level: "Mithril Orb +3", the bare name at +0.
+std::string UpgradedName(const std::string& name, std::uint8_t upgrade);
+
 // "Level 99 or above".
 std::string LevelText(std::uint16_t minLevel);
 

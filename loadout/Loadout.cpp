@@ -14,8 +14,9 @@ constexpr const char* kPartNames[kLoadoutParts + 1] = {
 
 }  // namespace
 
-bool Loadout::Empty() const {
-  return std::all_of(Slots.begin(), Slots.end(), [](const SharedItem& s) { return s.Item == 0; });
+int Loadout::Filled() const {
+  return static_cast<int>(
+      std::count_if(Slots.begin(), Slots.end(), [](const SharedItem& s) { return s.Item != 0; }));
 }
 
 int LoadoutPart(const GameDatabase& db, std::uint16_t item) {

@@ -18,7 +18,9 @@ inline constexpr int kLoadoutParts = 7;
 struct Loadout {
   OneBased<SharedItem, kLoadoutParts> Slots;
 
-  bool Empty() const;
+  bool Empty() const { return Filled() == 0; }
+  // How many parts hold an item.
+  int Filled() const;
   friend bool operator==(const Loadout&, const Loadout&) = default;
 };
 

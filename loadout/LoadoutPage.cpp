@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
-#include <QUndoCommand>
 #include <utility>
 
 #include "loadout/LoadoutCode.h"
 #include "ui/Controls.h"
 #include "ui/ProgramTitle.h"
+#include "ui/SnapshotStep.h"
 
 namespace velmora {
 
@@ -47,24 +47,6 @@ QPushButton* Button(QWidget* parent, const char* name, QRect place, const QStrin
   button->setToolTip(tip);
   return button;
 }
-
-class LoadoutStep final : public QUndoCommand {
- public:
-  LoadoutStep(LoadoutPage& page, Loadout before, Loadout after, const QString& text)
-      : QUndoCommand(text), page_(page), before_(std::move(before)), after_(std::move(after)) {}
-  void undo() override { page_.RestoreStep(before_); }
-  void redo() override {
-    // Pushed after the change was made: only a step forward again restores.
-    if (done_) page_.RestoreStep(after_);
-    done_ = true;
-  }
-
- private:
-  LoadoutPage& page_;
-  Loadout before_;
-  Loadout after_;
-  bool done_ = false;
-};
 
 }  // namespace
 
@@ -231,7 +213,8 @@ void LoadoutPage::RestoreStep(const Loadout& loadout) {
 
 void LoadoutPage::RecordStep(const Loadout& before, const QString& text) {
   if (before == view_.Current()) return;
-  undo_->push(new LoadoutStep(*this, before, view_.Current(), text));
+  undo_->push(new SnapshotStep<Loadout>([this](const Loadout& step) { RestoreStep(step); }, before,
+                                        view_.Current(), text));
 }
 
 void LoadoutPage::CurrentCharacterChanged() {
@@ -305,8 +288,9 @@ void LoadoutPage::Render() {
       item->setForeground(column, MarkColour(cell.State));
       QString tip, spoken = item->text(column);
       if (cell.State != LoadoutView::Mark::None) {
-        const int have = k == 1 ? c.STR : k == 2 ? c.INT : c.DEX;
-        const int need = QString::fromStdString(cell.Text).toInt();
+        const int have = StatOf(c, k);
+        const int need =
+            row < kNeedsRow ? view_.Needs().Slots[row + 1].Req[k] : view_.Needs().Req[k];
         tip = QStringLiteral("%1 персонажа: %2").arg(kStatNames[k]).arg(have);
         if (have < need) tip += QStringLiteral(", не хватает %1").arg(need - have);
         // What the colour says, for screen readers too.

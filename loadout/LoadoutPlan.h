@@ -62,10 +62,14 @@ struct StatPlan {
 StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
                    std::uint8_t swordRank, std::uint8_t magicRank);
 
+// The character's STR, INT or DEX (1, 2, 3).
+inline std::uint16_t StatOf(const CharacterType& c, int stat) {
+  return stat == 1 ? c.STR : stat == 2 ? c.INT : c.DEX;
+}
+
 // Whether the character's own stat meets a requirement, as the card colours it.
 inline bool Meets(const CharacterType& c, int stat, std::uint16_t req) {
-  const std::uint16_t have = stat == 1 ? c.STR : stat == 2 ? c.INT : c.DEX;
-  return have >= req;
+  return StatOf(c, stat) >= req;
 }
 
 }  // namespace velmora

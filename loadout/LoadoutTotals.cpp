@@ -67,14 +67,11 @@ LoadoutTotal AmountTotal(LoadoutTotal::Source from, const CardAmountLine& line) 
 }  // namespace
 
 std::string LoadoutTotal::Text() const {
-  if (From == Source::Value) {
-    std::string text = Name + ": " + std::to_string(Amount);
-    if (OptionAmount > 0) text += "+" + std::to_string(OptionAmount);
-    return text;
-  }
-  const std::string shown =
-      Prefix + FormatAmount(static_cast<unsigned>(std::max(Amount, 0LL)), Tenths) + Suffix;
-  return Name.empty() ? shown : Name + " " + shown;
+  // Spelled as a card spells its lines.
+  if (From == Source::Value)
+    return CardValueLine{Name, static_cast<int>(Amount), static_cast<unsigned>(OptionAmount)}
+        .Text();
+  return CardAmountLine{Name, Prefix, static_cast<unsigned>(Amount), Tenths, Suffix}.Text();
 }
 
 std::vector<LoadoutTotal> LoadoutTotals(const GameDatabase& db, const Loadout& loadout) {

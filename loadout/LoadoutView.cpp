@@ -1,5 +1,6 @@
 #include "loadout/LoadoutView.h"
 
+#include "equipment/CardContent.h"
 #include "gamedb/GameDatabase.h"
 
 namespace velmora {
@@ -9,13 +10,9 @@ namespace {
 constexpr char kEmpty[] = "пусто";
 constexpr char kNone[] = "—";
 
-std::string ItemName(const GameDatabase& db, const SharedItem& slot) {
-  std::string name = db.Equipment[slot.Item].Name;
-  if (slot.State.Upgrade > 0) name += " +" + std::to_string(slot.State.Upgrade);
-  return name;
+std::string ItemLevelCell(std::uint16_t level) {
+  return level == 0 ? kNone : std::to_string(level);
 }
-
-std::string LevelText(std::uint16_t level) { return level == 0 ? kNone : std::to_string(level); }
 
 std::string Lowered(std::string text) {
   // The part names start with a Cyrillic capital (two bytes in UTF-8): lower it for the middle
@@ -90,8 +87,8 @@ void LoadoutView::Evaluate(const CharacterType& c) {
     const SlotNeeds& s = needs_.Slots[part];
     Row row{LoadoutPartName(part), kEmpty, {}, {}, ""};
     if (s.Item != 0) {
-      row.Item = ItemName(db_, slot);
-      row.Level = LevelText(s.MinLevel);
+      row.Item = UpgradedName(db_.Equipment[slot.Item].Name, slot.State.Upgrade);
+      row.Level = ItemLevelCell(s.MinLevel);
       if (s.ForClass) {
         row.Use = {"да", Mark::Met};
         for (int k = 1; k <= 3; ++k)
@@ -108,7 +105,7 @@ void LoadoutView::Evaluate(const CharacterType& c) {
     for (int k = 1; k <= 3; ++k)
       total.Req[k] = {std::to_string(needs_.Req[k]),
                       Meets(c, k, needs_.Req[k]) ? Mark::Met : Mark::Unmet};
-    total.Level = LevelText(needs_.MinLevel);
+    total.Level = ItemLevelCell(needs_.MinLevel);
   }
   rows_.push_back(std::move(total));
 
