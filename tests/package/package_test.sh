@@ -16,12 +16,15 @@ launcher=$work/usr/bin/velmora
 [ -x "$launcher" ] || fail "launcher not installed"
 
 # Runs the launcher with a fresh home until the program catches SIGTERM, then ends it the
-# way the desktop does; the program must save and exit with status 0.
+# way the desktop does; the program must save and exit with status 0. Only the program itself
+# counts: until the launcher has run it, the process may be this script's own fork, which
+# catches SIGTERM for its exit trap, or the launcher still linking the data in.
+program=$(readlink -f "$work/usr/libexec/velmora/velmora")
 run_once() {
   HOME=$work/home XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen "$launcher" &
   local pid=$! caught=0
   for _ in $(seq 600); do
-    if [ -r /proc/$pid/status ]; then
+    if [ "$(readlink /proc/$pid/exe 2>/dev/null)" = "$program" ] && [ -r /proc/$pid/status ]; then
       mask=$(awk '/^SigCgt:/ {print $2}' /proc/$pid/status)
       if [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )); then caught=1; break; fi
     fi
