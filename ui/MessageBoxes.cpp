@@ -25,11 +25,13 @@ class RealMessageBoxes final : public MessageBoxes {
   }
 };
 
-RealMessageBoxes gRealMessages;
-
 }  // namespace
 
-MessageBoxes& DesktopMessages() { return gRealMessages; }
+// Made when first asked for, not before main.
+MessageBoxes& DesktopMessages() {
+  static RealMessageBoxes boxes;
+  return boxes;
+}
 
 QString GeneralErrorCaption() { return ApplicationTitle(); }
 

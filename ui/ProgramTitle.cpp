@@ -3,13 +3,17 @@
 namespace velmora {
 
 namespace {
-QString gTitle = QStringLiteral("Velmora");
+// Made when first asked for, not before main.
+QString& Title() {
+  static QString title = QStringLiteral("Velmora");
+  return title;
+}
 }  // namespace
 
 QString ProgramName() { return QStringLiteral("Velmora"); }
 
-QString ApplicationTitle() { return gTitle; }
-void SetApplicationTitle(const QString& title) { gTitle = title; }
+QString ApplicationTitle() { return Title(); }
+void SetApplicationTitle(const QString& title) { Title() = title; }
 
 QString FileVersion() { return QStringLiteral(VELMORA_VERSION); }
 

@@ -19,10 +19,12 @@ class DialogFileChooser final : public SaveFileChooser {
   }
 };
 
-DialogFileChooser gDialogFileChooser;
-
 }  // namespace
 
-SaveFileChooser& DesktopFileChooser() { return gDialogFileChooser; }
+// Made when first asked for, not before main.
+SaveFileChooser& DesktopFileChooser() {
+  static DialogFileChooser chooser;
+  return chooser;
+}
 
 }  // namespace velmora
