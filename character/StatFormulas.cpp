@@ -47,8 +47,8 @@ std::uint16_t PointBudget(const GameDatabase& db, std::uint8_t cls, std::uint8_t
                           std::uint8_t swordRank, std::uint8_t magicRank) {
   // The free points of the levels plus the STR, INT and DEX a fresh character has.
   const PrimaryValues base = LevelBaseValues(db, cls, level, swordRank, magicRank);
-  return static_cast<std::uint16_t>(5 * (ClampToRange(level, kMaxLevel) - 1) + base[1] + base[2] +
-                                    base[3]);
+  return static_cast<std::uint16_t>(LevelPoints(ClampToRange(level, kMaxLevel)) + base[1] +
+                                    base[2] + base[3]);
 }
 
 DerivedSet DerivedValues(const GameDatabase& db, std::uint8_t cls, std::uint16_t str,

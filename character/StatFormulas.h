@@ -24,6 +24,12 @@ using SlotCounts = OneBased<std::uint8_t, kSkillGroups>;
 PrimaryValues LevelBaseValues(const GameDatabase& db, std::uint8_t cls, std::uint8_t level,
                               std::uint8_t swordRank, std::uint8_t magicRank);
 
+// The free points each level above the first brings.
+inline constexpr int kPointsPerLevel = 5;
+
+// The free points the levels up to `level` bring.
+constexpr int LevelPoints(int level) { return kPointsPerLevel * (level - 1); }
+
 // What STR + INT + DEX may reach.
 std::uint16_t PointBudget(const GameDatabase& db, std::uint8_t cls, std::uint8_t level,
                           std::uint8_t swordRank, std::uint8_t magicRank);

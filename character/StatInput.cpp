@@ -87,7 +87,7 @@ void ResetCharacter(const GameDatabase& db, CharacterType& c, int level) {
   c.DEX = values[3];
   c.HP = values[4];
   c.MP = values[5];
-  c.FreePoints = static_cast<std::uint16_t>(5 * (c.Level - 1));
+  c.FreePoints = static_cast<std::uint16_t>(LevelPoints(c.Level));
 }
 
 }  // namespace velmora

@@ -57,7 +57,7 @@ ItemCard LayoutItemCard(const GameDatabase& db, const ImageIndexes<std::uint8_t>
     int x = (kCardWidth - kCardPictureColumn - metrics.Width(whole)) / 2 + kCardPictureColumn;
     const std::uint16_t have[4] = {0, current.STR, current.INT, current.DEX};
     for (int k = 1; k <= 3; ++k) {
-      const Colour colour = !ownClass ? kGrey : have[k] < block.Req[k] ? kRed : kWhite;
+      const Colour colour = RequirementColour(ownClass, MeetsRequirement(have[k], block.Req[k]));
       ops.emplace_back(std::in_place_type<DrawText>, x, y, pieces[k - 1], colour);
       x += metrics.Width(pieces[k - 1]);
     }

@@ -25,6 +25,15 @@ inline constexpr Colour kGrey{128, 128, 128};
 inline constexpr Colour kRed{255, 0, 0};
 inline constexpr Colour kCraftColour{255, 200, 0};
 
+// Whether a character's stat meets an item's requirement of it.
+constexpr bool MeetsRequirement(std::uint16_t have, std::uint16_t need) { return have >= need; }
+
+// How the card colours a requirement: white when met, red when not, grey when it is another
+// class's.
+constexpr Colour RequirementColour(bool ownClass, bool met) {
+  return !ownClass ? kGrey : met ? kWhite : kRed;
+}
+
 // What the card of an item shows, and the catalysts of the options in its slots.
 struct ItemCard {
   DrawList Ops;

@@ -49,16 +49,16 @@ void CheckPlan(const GameDatabase& db, const LoadoutNeeds& needs, const StatPlan
       FUZZ_REQUIRE(!needs.AnyItem);
       return;
     case StatPlan::Outcome::LevelTooHigh:
-      FUZZ_REQUIRE(needs.AnyItem && needs.MinLevel > kLoadoutMaxLevel);
+      FUZZ_REQUIRE(needs.AnyItem && needs.MinLevel > kMaxLevel);
       return;
     case StatPlan::Outcome::TooFewPoints:
-      FUZZ_REQUIRE(needs.AnyItem && needs.MinLevel <= kLoadoutMaxLevel);
+      FUZZ_REQUIRE(needs.AnyItem && needs.MinLevel <= kMaxLevel);
       return;
     case StatPlan::Outcome::Ready:
       break;
   }
   FUZZ_REQUIRE(needs.AnyItem);
-  FUZZ_REQUIRE(plan.Level >= 1 && plan.Level <= kLoadoutMaxLevel);
+  FUZZ_REQUIRE(plan.Level >= 1 && plan.Level <= kMaxLevel);
   for (const SlotNeeds& s : needs.Slots) {
     if (!s.ForClass) continue;
     FUZZ_REQUIRE(plan.Level >= s.MinLevel);

@@ -35,13 +35,13 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
                    std::uint8_t swordRank, std::uint8_t magicRank) {
   StatPlan plan;
   if (!needs.AnyItem) return plan;
-  if (needs.MinLevel > kLoadoutMaxLevel) {
+  if (needs.MinLevel > kMaxLevel) {
     plan.What = StatPlan::Outcome::LevelTooHigh;
     return plan;
   }
   // Wide arithmetic: three 16-bit needs can ask for more than 16 bits hold.
   long long shortest = -1;
-  for (int level = std::max<int>(1, needs.MinLevel); level <= kLoadoutMaxLevel; ++level) {
+  for (int level = std::max<int>(1, needs.MinLevel); level <= kMaxLevel; ++level) {
     const auto lv = static_cast<std::uint8_t>(level);
     const PrimaryValues base = LevelBaseValues(db, characterClass, lv, swordRank, magicRank);
     long long raised = 0, total = 0;
@@ -53,7 +53,7 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
       total += stats[k];
       fits = fits && stats[k] <= kMaxStatInput;
     }
-    const long long levelPoints = 5LL * (level - 1);
+    const long long levelPoints = LevelPoints(level);
     const long long budget = PointBudget(db, characterClass, lv, swordRank, magicRank);
     if (fits && raised <= levelPoints && total <= budget) {
       plan.What = StatPlan::Outcome::Ready;
@@ -62,9 +62,9 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
       plan.FreePoints = static_cast<int>(budget - total);
       return plan;
     }
-    // Beside the points only a stat past its field's 9999 stops a level, and that alone
+    // Beside the points only a stat past what its field takes stops a level, and that alone
     // (the 16-bit budget can only wrap with such a stat) lacks no points.
-    if (level == kLoadoutMaxLevel) shortest = raised - levelPoints;
+    if (level == kMaxLevel) shortest = raised - levelPoints;
   }
   plan.What = StatPlan::Outcome::TooFewPoints;
   // 0 when the points would do but a stat goes past what its field takes.

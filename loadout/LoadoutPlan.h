@@ -11,9 +11,6 @@ namespace velmora {
 
 struct GameDatabase;
 
-// The highest level a character reaches.
-inline constexpr int kLoadoutMaxLevel = 150;
-
 // One slot judged for a character class: whether the class may use its item and what the item
 // needs at its upgrade (the numbers of its card).
 struct SlotNeeds {
@@ -43,33 +40,28 @@ struct StatPlan {
   enum class Outcome {
     Nothing,       // no item the class may use
     Ready,         // Level and Stats hold the plan
-    TooFewPoints,  // no level up to 150 has the points; MissingPoints says how many
-    LevelTooHigh   // an item asks for a level above 150
+    TooFewPoints,  // no level up to the highest has the points; MissingPoints says how many
+    LevelTooHigh   // an item asks for a level above the highest
   };
   Outcome What = Outcome::Nothing;
   int Level = 0;
   OneBased<std::uint16_t, 3> Stats{};  // STR, INT, DEX
   int FreePoints = 0;
-  // Points the stats need beyond what level 150 brings.
+  // Points the stats need beyond what the highest level brings.
   long long MissingPoints = 0;
   friend bool operator==(const StatPlan&, const StatPlan&) = default;
 };
 
 // Counts what the reset gives at a level (the class's base values with the rank bonuses) and
-// the 5 free points of each level above 1; never below the highest item level. A level counts
+// the free points of each level above 1; never below the highest item level. A level counts
 // only when the stat handler would keep the plan as it is: within its 16-bit point budget and
-// each stat within the stat fields' 9999.
+// each stat within what the stat fields take.
 StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
                    std::uint8_t swordRank, std::uint8_t magicRank);
 
 // The character's STR, INT or DEX (1, 2, 3).
 inline std::uint16_t StatOf(const CharacterType& c, int stat) {
   return stat == 1 ? c.STR : stat == 2 ? c.INT : c.DEX;
-}
-
-// Whether the character's own stat meets a requirement, as the card colours it.
-inline bool Meets(const CharacterType& c, int stat, std::uint16_t req) {
-  return StatOf(c, stat) >= req;
 }
 
 }  // namespace velmora

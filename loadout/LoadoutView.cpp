@@ -1,7 +1,9 @@
 #include "loadout/LoadoutView.h"
 
+#include "character/StatInput.h"
 #include "equipment/CardContent.h"
 #include "gamedb/GameDatabase.h"
+#include "gamedb/TextFold.h"
 
 namespace velmora {
 
@@ -14,17 +16,15 @@ std::string ItemLevelCell(std::uint16_t level) {
   return level == 0 ? kNone : std::to_string(level);
 }
 
-std::string Lowered(std::string text) {
-  // The part names start with a Cyrillic capital (two bytes in UTF-8): lower it for the middle
-  // of a sentence.
-  static const std::pair<const char*, const char*> kCapitals[] = {
-      {"П", "п"}, {"Б", "б"}, {"Ш", "ш"}, {"Д", "д"}, {"О", "о"}, {"К", "к"}};
-  for (const auto& [upper, lower] : kCapitals)
-    if (text.starts_with(upper)) return text.replace(0, std::string_view(upper).size(), lower);
-  return text;
+LoadoutView::Mark MarkOf(const CharacterType& c, int stat, std::uint16_t req) {
+  return MeetsRequirement(StatOf(c, stat), req) ? LoadoutView::Mark::Met : LoadoutView::Mark::Unmet;
 }
 
 }  // namespace
+
+Colour MarkColour(LoadoutView::Mark mark) {
+  return RequirementColour(mark != LoadoutView::Mark::None, mark == LoadoutView::Mark::Met);
+}
 
 std::string StatsLine(const std::string& head, int level, int str, int intl, int dex,
                       long long free) {
@@ -85,14 +85,14 @@ void LoadoutView::Evaluate(const CharacterType& c) {
   for (int part = 1; part <= kLoadoutParts; ++part) {
     const SharedItem& slot = loadout_.Slots[part];
     const SlotNeeds& s = needs_.Slots[part];
-    Row row{LoadoutPartName(part), kEmpty, {}, {}, ""};
-    if (s.Item != 0) {
+    Row row{LoadoutPartName(part), kEmpty, {}, {}, "", s.Item == 0};
+    if (!row.Empty) {
       row.Item = UpgradedName(db_.Equipment[slot.Item].Name, slot.State.Upgrade);
       row.Level = ItemLevelCell(s.MinLevel);
       if (s.ForClass) {
         row.Use = {"да", Mark::Met};
         for (int k = 1; k <= 3; ++k)
-          row.Req[k] = {std::to_string(s.Req[k]), Meets(c, k, s.Req[k]) ? Mark::Met : Mark::Unmet};
+          row.Req[k] = {std::to_string(s.Req[k]), MarkOf(c, k, s.Req[k])};
       } else {
         row.Use = {"не для " + className, Mark::Unmet};
         for (int k = 1; k <= 3; ++k) row.Req[k] = {kNone, Mark::None};
@@ -103,8 +103,7 @@ void LoadoutView::Evaluate(const CharacterType& c) {
   Row total{"Нужно комплекту", "", {}, {}, ""};
   if (needs_.AnyItem) {
     for (int k = 1; k <= 3; ++k)
-      total.Req[k] = {std::to_string(needs_.Req[k]),
-                      Meets(c, k, needs_.Req[k]) ? Mark::Met : Mark::Unmet};
+      total.Req[k] = {std::to_string(needs_.Req[k]), MarkOf(c, k, needs_.Req[k])};
     total.Level = ItemLevelCell(needs_.MinLevel);
   }
   rows_.push_back(std::move(total));
@@ -117,10 +116,11 @@ void LoadoutView::Evaluate(const CharacterType& c) {
         "Комплект пуст: предметы добавляет кнопка «В комплект» на странице «Экипировка».");
     return;
   }
+  // The part's caption in lower case, for the middle of a sentence.
   for (const int part : needs_.NotForClass)
     planLines_.push_back("Не для класса " + className + ": " +
                          db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
-                         Lowered(LoadoutPartName(part)) + ").");
+                         FoldCase(LoadoutPartName(part)) + ").");
   const std::string rest = needs_.NotForClass.empty() ? "" : " (без предметов не для класса)";
   switch (plan_.What) {
     case StatPlan::Outcome::Nothing:
@@ -135,17 +135,18 @@ void LoadoutView::Evaluate(const CharacterType& c) {
       break;
     case StatPlan::Outcome::TooFewPoints:
       if (plan_.MissingPoints > 0)
-        planLines_.push_back("Ни одного уровня до " + std::to_string(kLoadoutMaxLevel) +
+        planLines_.push_back("Ни одного уровня до " + std::to_string(kMaxLevel) +
                              " не хватит: " + className + " с рангами " + ranks +
-                             " недостаёт на уровне " + std::to_string(kLoadoutMaxLevel) + " " +
+                             " недостаёт на уровне " + std::to_string(kMaxLevel) + " " +
                              PointsText(plan_.MissingPoints) + ".");
       else
-        planLines_.push_back("Ни одного уровня до " + std::to_string(kLoadoutMaxLevel) +
-                             " не хватит: характеристика выходит за 9999.");
+        planLines_.push_back("Ни одного уровня до " + std::to_string(kMaxLevel) +
+                             " не хватит: характеристика выходит за " +
+                             std::to_string(kMaxStatInput) + ".");
       break;
     case StatPlan::Outcome::LevelTooHigh:
       planLines_.push_back("Предмету нужен уровень " + std::to_string(needs_.MinLevel) +
-                           ", а выше " + std::to_string(kLoadoutMaxLevel) + " уровней нет.");
+                           ", а выше " + std::to_string(kMaxLevel) + " уровней нет.");
       break;
   }
 }

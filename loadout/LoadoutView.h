@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "character/CharacterRecord.h"
+#include "draw/DrawList.h"
+#include "equipment/ItemCard.h"  // the card's colours, which the page shows the table in
 #include "loadout/Loadout.h"
 #include "loadout/LoadoutPlan.h"
 #include "loadout/LoadoutTotals.h"
@@ -33,6 +35,7 @@ class LoadoutView {
     Cell Use;
     OneBased<Cell, 3> Req;
     std::string Level;
+    bool Empty = false;  // a slot without an item
     friend bool operator==(const Row&, const Row&) = default;
   };
 
@@ -77,6 +80,10 @@ class LoadoutView {
   std::vector<Row> rows_;
   std::vector<std::string> planLines_;
 };
+
+// The card's colour of a requirement so marked: white met, red unmet, grey of no use to the
+// class.
+Colour MarkColour(LoadoutView::Mark mark);
 
 // "1 очко", "3 очка", "25 очков".
 std::string PointsText(long long points);

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "FixedMetrics.h"
 #include "character/StatInput.h"
 #include "equipment/CardContent.h"
+#include "equipment/ItemCard.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/Loadout.h"
 #include "loadout/LoadoutPlan.h"
@@ -345,15 +347,20 @@ TEST(LoadoutViewRows, MarkEachStatAgainstTheCharacter) {
     for (int k = 1; k <= 3; ++k) r.Req[k] = req[k - 1];
     return r;
   };
+  const auto empty = [&](std::string part) {
+    LoadoutView::Row r = row(std::move(part), "пусто", none, {none, none, none}, "");
+    r.Empty = true;
+    return r;
+  };
   const std::vector<LoadoutView::Row> expected = {
       row("Перчатки", "Mithril Hands (WI) +3", {"да", Mark::Met},
           {{{"66", Mark::Unmet}, {"594", Mark::Met}, {"66", Mark::Met}}}, "115"),
-      row("Ботинки", "пусто", none, {none, none, none}, ""),
-      row("Шлем", "пусто", none, {none, none, none}, ""),
-      row("Доспех", "пусто", none, {none, none, none}, ""),
+      empty("Ботинки"),
+      empty("Шлем"),
+      empty("Доспех"),
       row("Двуручное оружие", "Great Sword +7", {"не для Wizard", Mark::Unmet}, {dash, dash, dash},
           "—"),
-      row("Одноручное оружие", "пусто", none, {none, none, none}, ""),
+      empty("Одноручное оружие"),
       row("Контроллер силы", "Lapis Orb +4", {"да", Mark::Met},
           {{{"54", Mark::Met}, {"429", Mark::Met}, {"107", Mark::Unmet}}}, "—"),
       row("Нужно комплекту", "", none,
@@ -373,6 +380,37 @@ TEST(LoadoutViewRows, MarkEachStatAgainstTheCharacter) {
                 "План: уровень 148, STR 66, INT 594, DEX 107, свободно 3 очка.",
                 "Сейчас: уровень 1, STR 65, INT 594, DEX 106, свободно 0 очков."}));
   EXPECT_TRUE(view.CanApply());
+}
+
+// A requirement is marked in the colour the item's card gives it, at the edge too: each stat
+// one short, equal and one over.
+TEST(LoadoutViewRows, MarkAsTheCardColours) {
+  const GameDatabase db = Tables();
+  const SharedItem gloves = At(kMithrilHandsWI, 3);  // 66/594/66 for a Wizard
+  LoadoutView view(db);
+  view.Replace(Of(db, {gloves}));
+  const testing::FixedMetrics metrics;
+  for (const Stats& stats : {Stats{65, 594, 67}, Stats{66, 595, 65}, Stats{67, 593, 66}}) {
+    SCOPED_TRACE(std::to_string(stats[0]) + "/" + std::to_string(stats[1]) + "/" +
+                 std::to_string(stats[2]));
+    const CharacterType c = Character(3, 1, 1, stats);
+    view.Evaluate(c);
+    // The Wizard's block on the card: its class line, then the STR, INT and DEX pieces.
+    std::vector<Colour> card;
+    bool inBlock = false;
+    for (const DrawOp& op : LayoutItemCard(db, {}, gloves.Item, gloves.State, c, metrics).Ops) {
+      const auto* text = std::get_if<DrawText>(&op);
+      if (!text) continue;
+      if (inBlock && card.size() < 3) card.push_back(text->Colour);
+      inBlock = inBlock || text->Text == db.CharacterClasses[3].Name;
+    }
+    ASSERT_EQ(card.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(MarkColour(view.Rows()[0].Req[k].State), card[k - 1]);
+      EXPECT_EQ(MarkColour(view.Rows().back().Req[k].State), card[k - 1]);
+    }
+  }
 }
 
 struct PlanLinesCase {
