@@ -24,9 +24,11 @@ namespace velmora {
 
 namespace {
 
-const QString kLoadErrorCaption = QStringLiteral("Ошибка загрузки");
-const QString kLoadErrorHint =
-    QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
+// Functions, not global QStrings, so that nothing of ours runs before main.
+QString LoadErrorCaption() { return QStringLiteral("Ошибка загрузки"); }
+QString LoadErrorHint() {
+  return QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
+}
 
 // Relative data file name built from parts, shown with the platform's separator.
 QString DataFile(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
@@ -202,9 +204,9 @@ bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
       read.picture.width() >= MapPictures::kMapSize.width() &&
       read.picture.height() >= MapPictures::kMapSize.height() && maps.SetCell(number, read.cell))
     return true;
-  messages_.Error(this, kLoadErrorCaption,
-                   QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
-                       QDir::toNativeSeparators(file) + ")" + kLoadErrorHint);
+  messages_.Error(this, LoadErrorCaption(),
+                  QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
+                      QDir::toNativeSeparators(file) + ")" + LoadErrorHint());
   return false;
 }
 
@@ -215,9 +217,9 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   const PictureFile& read = files_.Load(file, list, CellPlacement::Centred);
   if (read.state == PictureFile::State::Missing) return false;
   if (read.state == PictureFile::State::Unreadable) {
-    messages_.Error(this, kLoadErrorCaption,
-                     QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
-                         kLoadErrorHint);
+    messages_.Error(this, LoadErrorCaption(),
+                    QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
+                        LoadErrorHint());
     return false;
   }
   return list.AddCell(read.cell);
@@ -230,7 +232,7 @@ void TfrmLoad::LoadQuests() {
     messages_.Error(this, GeneralErrorCaption(),
                     QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
                         QString::fromStdString(questsRead_.error().message));
-  main_.questPage()->FillQuestList();
+  if (auto* quests = main_.PageOf<QuestPage>()) quests->FillQuestList();
 }
 
 template <class Record, class Index>
@@ -285,10 +287,12 @@ void TfrmLoad::timStartTimer() {
 
   SetPosition(100);
   SetMessage(QStringLiteral("Настройка интерфейса..."));
-  main_.equipmentPage()->PrepareForceButtons();
-  main_.equipmentPage()->DrawItemCard(0);
+  if (auto* equipment = main_.PageOf<EquipmentPage>()) {
+    equipment->PrepareForceButtons();
+    equipment->DrawItemCard(0);
+  }
   SetMessage(QStringLiteral("Загрузка завершена"));
-  main_.characterPage()->PrepareCharacterPage();
+  if (auto* characters = main_.PageOf<CharacterPage>()) characters->PrepareCharacterPage();
   files_.Clear();
   TraceStartup("loading sequence done");
   if (main_.IsClosed()) return;

@@ -8,40 +8,31 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
-#include "character/CharacterPage.h"
 #include "character/CharactersFile.h"
-#include "equipment/EquipmentPage.h"
-#include "info/InfoPage.h"
-#include "loadout/LoadoutPage.h"
-#include "monsters/MonsterPage.h"
+#include "gamedb/GameDatabase.h"
 #include "platform/StartupTrace.h"
-#include "quests/QuestPage.h"
+#include "session/WindowSession.h"
 #include "ui/Artwork.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
+#include "ui/UndoHistory.h"
 
 namespace velmora {
 
-namespace {
-
-QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
-  auto* page = new QWidget;
-  page->setObjectName(name);
-  pages->addTab(page, caption);
-  return page;
-}
-
-}  // namespace
-
-TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile)
+TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile, std::vector<PageEntry> pages)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       messages_(messages),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(std::move(settingsFile)),
+      entries_(std::move(pages)),
+      history_(new UndoHistory(this)) {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const PageEntry& a, const PageEntry& b) { return a.Place < b.Place; });
   std::error_code error;
   DataFolder = std::filesystem::current_path(error);
   if (error) DataFolder = ".";
@@ -72,69 +63,48 @@ void TfrmMain::BuildPages() {
   // Only the main window has a frame to show the icon in.
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
   AddBuiltInPictures(Pictures);
-  const CurrentCharacter current = [this]() -> const CharacterType& { return Chars.Current(); };
-  characterPage_ = new CharacterPage(Chars, Db(), Pictures.imgCharClas, messages_);
-  pgChar = characterPage_;
-  pgChar->setObjectName("pgChar");
-  pg->addTab(pgChar, QStringLiteral("Персонаж"));
-  equipmentPage_ = new EquipmentPage(Db(), current, Pictures, messages_);
-  pgEquipment = equipmentPage_;
-  pgEquipment->setObjectName("pgEquipment");
-  pg->addTab(pgEquipment, QStringLiteral("Экипировка"));
-  pgAccessory = AddPage(pg, "pgAccessory", QStringLiteral("?"));
-  pgItems = AddPage(pg, "pgItems", QStringLiteral("?"));
-  questPage_ = new QuestPage(Db(), Pictures);
-  pgQuest = questPage_;
-  pgQuest->setObjectName("pgQuest");
-  pg->addTab(pgQuest, QStringLiteral("Квесты"));
-  monsterPage_ = new MonsterPage(Db(), Pictures, current, DataFolder, messages_);
-  pgMob = monsterPage_;
-  pgMob->setObjectName("pgMob");
-  pg->addTab(pgMob, QStringLiteral("Монстры"));
-  infoPage_ = new InfoPage(messages_);
-  pgInfo = infoPage_;
-  pgInfo->setObjectName("pgInfo");
-  pg->addTab(pgInfo, QStringLiteral("Информация"));
-  loadoutPage_ = new LoadoutPage(Db(), current, messages_);
-  pgLoadout = loadoutPage_;
-  pgLoadout->setObjectName("pgLoadout");
-  pg->addTab(pgLoadout, QStringLiteral("Комплект"));
+  const PageContext context{Db(),      Pictures,
+                            Chars,     [this]() -> const CharacterType& { return Chars.Current(); },
+                            messages_, DataFolder};
+  for (const PageEntry& entry : entries_) {
+    Page* page = entry.Make(context);
+    page->setObjectName(entry.ObjectName);
+    page->UseHistory(*history_);
+    pg->addTab(page, entry.Caption);
+    pages_.push_back(page);
+    connect(page, &Page::RevealRequested, this, [this, page] { ShowPage(pg->indexOf(page)); });
+    // What is drawn from the current character follows it, on every other page.
+    connect(page, &Page::CharacterChanged, this, [this, page] {
+      for (Page* other : pages_)
+        if (other != page) other->CurrentCharacterChanged();
+    });
+  }
+  for (Page* page : pages_) page->Link(pages_);
   pg->setCurrentIndex(0);
   CreatePageKeys();
-  // What is drawn from the current character follows it.
-  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, equipmentPage_,
-          &EquipmentPage::CurrentCharacterChanged);
-  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, monsterPage_,
-          &MonsterPage::CurrentCharacterChanged);
-  connect(characterPage_, &CharacterPage::CurrentCharacterChanged, loadoutPage_,
-          &LoadoutPage::CurrentCharacterChanged);
-  ConnectLoadout();
+  CreateUndoKeys();
   // Styles and the native window are made now rather than when loading has finished.
   ensurePolished();
   winId();
   TraceStartup("pages built");
 }
 
-void TfrmMain::ConnectLoadout() {
-  // The note under "В комплект" counts the filled parts, and names the part just filled.
-  const auto filled = [this] { return loadoutPage_->View().Current().Filled(); };
-  connect(loadoutPage_, &LoadoutPage::LoadoutChanged, this, [this, filled] {
-    equipmentPage_->ShowLoadoutNote(
-        QStringLiteral("В комплекте %1 из %2 частей").arg(filled()).arg(kLoadoutParts));
-  });
-  connect(equipmentPage_, &EquipmentPage::PutIntoLoadout, this,
-          [this, filled](const SharedItem& item) {
-            const int part = loadoutPage_->Put(item);
-            if (part == 0) return;
-            equipmentPage_->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
-                                                .arg(QString::fromStdString(LoadoutPartName(part)))
-                                                .arg(filled())
-                                                .arg(kLoadoutParts));
-          });
-  connect(loadoutPage_, &LoadoutPage::ShowItem, this, [this](const SharedItem& item) {
-    if (equipmentPage_->ShowUpgradedItem(item.Item, item.State)) ShowPage(pg->indexOf(pgEquipment));
-  });
-  connect(loadoutPage_, &LoadoutPage::ApplyPlan, characterPage_, &CharacterPage::ApplyPlan);
+Page* TfrmMain::PageNamed(QStringView name) {
+  for (Page* page : Pages())
+    if (page->objectName() == name) return page;
+  return nullptr;
+}
+
+void TfrmMain::CreateUndoKeys() {
+  // Wherever the keyboard is in the window; the text fields of a page that keeps these keys for
+  // its own steps hand them on.
+  const auto add = [this](const QKeySequence& keys, void (UndoHistory::*step)()) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, history_, step);
+  };
+  add(QKeySequence(Qt::CTRL | Qt::Key_Z), &UndoHistory::Undo);
+  add(QKeySequence(Qt::CTRL | Qt::Key_Y), &UndoHistory::Redo);
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &UndoHistory::Redo);
 }
 
 void TfrmMain::CreatePageKeys() {
@@ -199,51 +169,29 @@ void TfrmMain::LoadRoster() {
 void TfrmMain::RestoreSession() {
   BuildPages();
   sessionRestored_ = true;
-  if (settingsFile_.isEmpty()) return;
-  const SessionLimits limits{pg->count(), Chars.SavedCount()};
-  const SessionState state = ReadSessionFile(settingsFile_, Db(), limits);
-  if (state.Window) {
+  const SessionStore store =
+      settingsFile_.isEmpty() ? SessionStore() : ReadSessionFile(settingsFile_);
+  const WindowSession window = WindowSession::Read(store, pg->count());
+  if (window.Place) {
     // Only where the title bar can still be reached: the screens may have changed since.
-    const QPoint place(state.Window->X, state.Window->Y);
+    const QPoint place(window.Place->X, window.Place->Y);
     if (QGuiApplication::screenAt(place + QPoint(width() / 2, 8))) move(place);
   }
-  if (state.Character) {
-    characterPage_->listCharSelect(static_cast<int>(*state.Character));
-    characterPage_->listCharClick();
-  }
-  if (state.TreeKind) equipmentPage_->FillTree(*state.TreeKind);
-  if (state.Item) equipmentPage_->ShowUpgradedItem(state.Item->Item, state.Item->State);
-  if (state.MobMap) monsterPage_->ShowMonsters(*state.MobMap, state.Monsters);
-  if (state.Quest) questPage_->ShowQuestAt(*state.Quest, state.QuestPoint.value_or(0));
-  if (state.Gear) loadoutPage_->Restore(*state.Gear);
-  if (state.Page) pg->setCurrentIndex(*state.Page);
+  for (Page* page : pages_) page->RestoreSession(store);
+  if (window.Page) pg->setCurrentIndex(*window.Page);
   // Undo starts from what the session brought back.
-  characterPage_->ForgetUndoSteps();
+  history_->Clear();
 }
 
-SessionState TfrmMain::CurrentSession() const {
-  SessionState state;
-  state.Page = pg->currentIndex();
-  state.Window = WindowPlace{pos().x(), pos().y()};
-  if (!pagesBuilt_) return state;
-  state.Character = characterPage_->View().SelectedRow();
-  const EquipmentView& equipment = equipmentPage_->View();
-  if (equipment.TreeKind != 0) state.TreeKind = equipment.TreeKind;
-  if (equipment.HasItem(equipment.ViewedItem))
-    state.Item = SharedItem{equipment.ViewedItem, equipment.Upgrade};
-  const MonsterView& monsters = monsterPage_->View();
-  if (monsters.CurrentMobMap() != 0) {
-    state.MobMap = monsters.CurrentMobMap();
-    for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
-      if (monsters.Selected(i)) state.Monsters.push_back(monsters.Rows()[i]);
-  }
-  if (!loadoutPage_->View().Current().Empty()) state.Gear = loadoutPage_->View().Current();
-  const QuestView& quests = questPage_->View();
-  if (quests.Quest() != 0) {
-    state.Quest = quests.Quest();
-    if (quests.ShownPoint() != 0) state.QuestPoint = quests.ShownPoint();
-  }
-  return state;
+SessionStore TfrmMain::CurrentSession() const {
+  SessionStore store;
+  WindowSession window;
+  window.Page = pg->currentIndex();
+  window.Place = WindowPlace{pos().x(), pos().y()};
+  window.Write(store, pg->count());
+  if (pagesBuilt_)
+    for (const Page* page : pages_) page->SaveSession(store);
+  return store;
 }
 
 void TfrmMain::SaveSession() {

@@ -7,48 +7,38 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/SessionFile.h"
-#include "character/CurrentCharacter.h"
 #include "character/Roster.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureLists.h"
+#include "pages/ProgramPages.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
+#include "ui/PictureLists.h"
 #include "ui/Skin.h"
 
 namespace velmora {
 
-class CharacterPage;
 class CharactersFile;
-class EquipmentPage;
-class InfoPage;
-class LoadoutPage;
-class QuestPage;
-class MonsterPage;
+class UndoHistory;
 
-// The main window: the eight pages, the picture lists and the state they share. It is made
-// hidden; the loading window fills it and shows it (see TfrmLoad).
+// The main window: a tab for each registered page, the picture lists, the roster and the one
+// history of steps back. It is made hidden; the loading window fills it and shows it (see
+// TfrmLoad).
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
   // `settingsFile` keeps where the player was between runs; empty, nothing is remembered.
+  // `pages` are the pages to build, the program's own unless a test hands in others.
   explicit TfrmMain(MessageBoxes& messages = DesktopMessages(),
-                    QString settingsFile = PlatformSettingsFile());
+                    QString settingsFile = PlatformSettingsFile(),
+                    std::vector<PageEntry> pages = ProgramPages());
   ~TfrmMain() override;
 
   // Picture lists, with their built-in entries.
   PictureLists Pictures;
 
   QTabWidget* pg = nullptr;
-  // The pages, null until BuildPages has run.
-  QWidget* pgChar = nullptr;
-  QWidget* pgEquipment = nullptr;
-  QWidget* pgAccessory = nullptr;
-  QWidget* pgItems = nullptr;
-  QWidget* pgQuest = nullptr;
-  QWidget* pgMob = nullptr;
-  QWidget* pgInfo = nullptr;
-  QWidget* pgLoadout = nullptr;
 
   // The roster: slot 0 is the current character.
   Roster Chars;
@@ -61,13 +51,20 @@ class TfrmMain : public QMainWindow {
   // Whether the close could not store the roster.
   bool SaveFailed() const { return saveFailed_; }
 
-  // The pages are built on first use (see BuildPages).
-  CharacterPage* characterPage() { return BuildPages(), characterPage_; }
-  EquipmentPage* equipmentPage() { return BuildPages(), equipmentPage_; }
-  QuestPage* questPage() { return BuildPages(), questPage_; }
-  MonsterPage* monsterPage() { return BuildPages(), monsterPage_; }
-  InfoPage* infoPage() { return BuildPages(), infoPage_; }
-  LoadoutPage* loadoutPage() { return BuildPages(), loadoutPage_; }
+  // The pages in tab order, built on first use (see BuildPages).
+  const std::vector<Page*>& Pages() { return BuildPages(), pages_; }
+  // The page of a type, or null when none is registered.
+  template <class P>
+  P* PageOf() {
+    for (Page* page : Pages())
+      if (auto* found = qobject_cast<P*>(page)) return found;
+    return nullptr;
+  }
+  // The page with an object name ("pgChar"), or null.
+  Page* PageNamed(QStringView name);
+
+  // The window's one history of steps back and forward.
+  UndoHistory& History() { return *history_; }
 
   // Builds the pages and the built-in pictures over the game tables, once. The loading window
   // asks for it after its first paint, once the tables are built.
@@ -77,9 +74,9 @@ class TfrmMain : public QMainWindow {
   // tables; the loading window asks for it once loading has finished, before showing this
   // window. From then on the close remembers the session.
   void RestoreSession();
-  // Where the player is now.
-  SessionState CurrentSession() const;
-  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+8), the keyboard's focus moved into it.
+  // Where the player is now, as the settings file keeps it.
+  SessionStore CurrentSession() const;
+  // Shows the page of tab `tab` (Ctrl+1 .. Ctrl+N), the keyboard's focus moved into it.
   void ShowPage(int tab);
 
  signals:
@@ -94,14 +91,15 @@ class TfrmMain : public QMainWindow {
   void FormClose();
   void CreateShell();
   void CreatePageKeys();
-  // The loadout page takes items from the equipment page, shows its items there, and sets the
-  // character page to its plan.
-  void ConnectLoadout();
+  void CreateUndoKeys();
   void LoadRoster();
   void SaveSession();
 
   MessageBoxes& messages_;
   QString settingsFile_;
+  std::vector<PageEntry> entries_;
+  std::vector<Page*> pages_;
+  UndoHistory* history_ = nullptr;
   // Set once the session has been restored: a close during loading keeps the last one.
   bool sessionRestored_ = false;
   // Opened at start: the roster is saved into the folder it came from, wherever that folder
@@ -110,12 +108,6 @@ class TfrmMain : public QMainWindow {
   bool closed_ = false;
   bool saveFailed_ = false;
   bool pagesBuilt_ = false;
-  CharacterPage* characterPage_ = nullptr;
-  EquipmentPage* equipmentPage_ = nullptr;
-  QuestPage* questPage_ = nullptr;
-  InfoPage* infoPage_ = nullptr;
-  MonsterPage* monsterPage_ = nullptr;
-  LoadoutPage* loadoutPage_ = nullptr;
 };
 
 }  // namespace velmora

@@ -6,37 +6,29 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-// No value the program writes comes near this; a longer one is not looked at.
-constexpr qsizetype kMaxValueLength = 4096;
-
-class SettingsSource final : public KeyValueSource {
- public:
-  explicit SettingsSource(const QSettings& settings) : settings_(settings) {}
-
-  std::optional<std::string> Value(std::string_view key) const override {
-    const QVariant value =
-        settings_.value(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
-    QString text;
-    // A hand-written list ("12, 15" without quotes) comes back as a list of texts; anything
-    // else that is not text (a stored point, a blob) is not a value of ours.
-    if (value.typeId() == QMetaType::QStringList)
-      text = value.toStringList().join(',');
-    else if (value.typeId() == QMetaType::QString)
-      text = value.toString();
-    else
-      return std::nullopt;
-    if (text.size() > kMaxValueLength) return std::nullopt;
-    return text.toStdString();
-  }
-
- private:
-  const QSettings& settings_;
-};
+// The text under a key; none when it holds something other than text.
+std::optional<std::string> TextOf(const QVariant& value) {
+  // A hand-written list ("12, 15" without quotes) comes back as a list of texts; anything
+  // else that is not text (a stored point, a blob) is not a value of ours.
+  QString text;
+  if (value.typeId() == QMetaType::QStringList)
+    text = value.toStringList().join(',');
+  else if (value.typeId() == QMetaType::QString)
+    text = value.toString();
+  else
+    return std::nullopt;
+  if (text.size() > static_cast<qsizetype>(kMaxSettingLength)) return std::nullopt;
+  return text.toStdString();
+}
 
 }  // namespace
 
@@ -53,23 +45,26 @@ QString PlatformSettingsFile() {
 #endif
 }
 
-SessionState ReadSessionFile(const QString& file, const GameDatabase& db,
-                             const SessionLimits& limits) {
+SessionStore ReadSessionFile(const QString& file) {
   const QFileInfo info(file);
   if (!info.isFile() || info.size() > kMaxSettingsFileSize) return {};
   const QSettings settings(file, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return {};
-  return SessionState::Read(SettingsSource(settings), db, limits);
+  std::map<std::string, std::string> values;
+  for (const QString& key : settings.allKeys())
+    if (auto text = TextOf(settings.value(key)))
+      values.emplace(key.toStdString(), std::move(*text));
+  return SessionStore(std::move(values));
 }
 
-bool WriteSessionFile(const QString& file, const SessionState& state) {
+bool WriteSessionFile(const QString& file, const SessionStore& store) {
   const QFileInfo info(file);
   if (!QDir().mkpath(info.absolutePath())) return false;
   // One that was never read is not parsed now either: it is written anew.
   if (info.isFile() && info.size() > kMaxSettingsFileSize && !QFile::remove(file)) return false;
   QSettings settings(file, QSettings::IniFormat);
   settings.clear();
-  for (const auto& [key, text] : state.Values())
+  for (const auto& [key, text] : store.Values())
     settings.setValue(QString::fromStdString(key), QString::fromStdString(text));
   settings.sync();
   return settings.status() == QSettings::NoError;

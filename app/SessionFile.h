@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "session/SessionState.h"
+#include "session/SessionStore.h"
 
 namespace velmora {
 
@@ -14,12 +14,12 @@ QString PlatformSettingsFile();
 inline constexpr qint64 kMaxSettingsFileSize = 64 * 1024;
 
 // The session remembered in a settings file. A missing, unreadable or oversized file gives an
-// empty state; a value that does not fit is left out (see SessionState::Read).
-SessionState ReadSessionFile(const QString& file, const GameDatabase& db,
-                             const SessionLimits& limits);
+// empty store; a value that is not text or is too long is left out, and each page checks the
+// rest through its settings.
+SessionStore ReadSessionFile(const QString& file);
 
 // Replaces the file's values with the state's, making its folder when missing. False when the
 // file could not be written; the caller tells nobody, a lost session being no loss of data.
-bool WriteSessionFile(const QString& file, const SessionState& state);
+bool WriteSessionFile(const QString& file, const SessionStore& store);
 
 }  // namespace velmora

@@ -52,7 +52,7 @@ void BM_ListMobClickWholeMap1(benchmark::State& state) {
   auto frmLoad = std::make_unique<velmora::TfrmLoad>(*frmMain);
   frmMain->Chars = velmora::Roster();
   frmLoad->timStartTimer();
-  velmora::MonsterPage* page = frmMain->monsterPage();
+  velmora::MonsterPage* page = frmMain->PageOf<velmora::MonsterPage>();
   frmMain->pg->setCurrentWidget(page);
   page->SelectMobMap(1);
   page->listMob->selectAll();

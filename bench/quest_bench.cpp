@@ -45,7 +45,7 @@ class QuestPageBench {
     frmLoad_->timStartTimer();
     // The first quest of the table becomes the five-point quest.
     if (Db().Quests.HighSlot() >= 1) Db().Quests.Row(1) = FivePointQuest();
-    frmMain_->pg->setCurrentWidget(frmMain_->pgQuest);
+    frmMain_->pg->setCurrentWidget(frmMain_->PageOf<velmora::QuestPage>());
     frmMain_->show();
   }
   ~QuestPageBench() {
@@ -53,7 +53,7 @@ class QuestPageBench {
     frmLoad_.reset();
     frmMain_.reset();
   }
-  velmora::QuestPage& Page() { return *frmMain_->questPage(); }
+  velmora::QuestPage& Page() { return *frmMain_->PageOf<velmora::QuestPage>(); }
 
  private:
   std::unique_ptr<velmora::TfrmMain> frmMain_;

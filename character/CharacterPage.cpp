@@ -7,19 +7,20 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QUndoCommand>
 #include <initializer_list>
 #include <utility>
 
 #include "character/CharacterCode.h"
+#include "character/CharacterSession.h"
 #include "character/StatInput.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureList.h"
+#include "ui/PictureLists.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
-#include "ui/SnapshotStep.h"
+#include "ui/UndoHistory.h"
 
 namespace velmora {
 
@@ -38,9 +39,16 @@ QString Number(long long value) { return QString::number(value); }
 
 }  // namespace
 
+PageEntry CharacterPage::Entry() {
+  return {10, "pgChar", QStringLiteral("Персонаж"), [](const PageContext& context) {
+            return new CharacterPage(context.Chars, context.Db, context.Pictures.imgCharClas,
+                                     context.Messages);
+          }};
+}
+
 CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const PictureList& imgCharClas,
                              MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       view_(chars, db),
       imgCharClas_(imgCharClas),
       messages_(messages),
@@ -234,7 +242,6 @@ bool IsUndoKey(const QKeyEvent& key) {
 }  // namespace
 
 void CharacterPage::CreateUndoControls() {
-  undo_ = new QUndoStack(this);
   // Below the code buttons, half their width each.
   const QRect copy = btnCopyCode->geometry();
   btnUndo = Place(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo",
@@ -243,22 +250,7 @@ void CharacterPage::CreateUndoControls() {
                   QRect(copy.left() + 66, 56, 64, 24));
   btnUndo->setAccessibleName(QStringLiteral("Отменить"));
   btnRedo->setAccessibleName(QStringLiteral("Повторить"));
-  btnUndo->setToolTip(QStringLiteral("Отменить последнее изменение персонажа или списка (Ctrl+Z)"));
-  btnRedo->setToolTip(QStringLiteral("Повторить отменённое изменение (Ctrl+Y или Ctrl+Shift+Z)"));
-  btnUndo->setEnabled(false);
-  btnRedo->setEnabled(false);
-  connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
-  connect(btnRedo, &QPushButton::clicked, undo_, &QUndoStack::redo);
-  connect(undo_, &QUndoStack::canUndoChanged, btnUndo, &QPushButton::setEnabled);
-  connect(undo_, &QUndoStack::canRedoChanged, btnRedo, &QPushButton::setEnabled);
-  auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-  auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
-  auto* forwardToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
-  connect(back, &QShortcut::activated, undo_, &QUndoStack::undo);
-  for (QShortcut* shortcut : {forward, forwardToo})
-    connect(shortcut, &QShortcut::activated, undo_, &QUndoStack::redo);
-  for (QShortcut* shortcut : {back, forward, forwardToo})
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  AttachUndoButtons(btnUndo, btnRedo);
   for (QWidget* field :
        std::initializer_list<QWidget*>{edCharName, edCharLevel, edCharSTR, edCharINT, edCharDEX})
     field->installEventFilter(this);
@@ -283,14 +275,18 @@ void CharacterPage::RecordStep() {
     lastStep_ = std::move(now);
     return;
   }
+  Page* shows = stepPage_ ? stepPage_ : this;
+  stepPage_ = nullptr;
+  // Another step ends the edit of a field: typing on in it afterwards is a step of its own.
+  if (merge == -1) ++edit_;
   CharacterView::Snapshot before = std::exchange(lastStep_, now);
-  undo_->push(new SnapshotStep<CharacterView::Snapshot>(
-      [this](const CharacterView::Snapshot& step) { RestoreStep(step); }, std::move(before),
-      std::move(now), text, merge));
+  History().Push<CharacterView::Snapshot>(
+      [this](const CharacterView::Snapshot& step) { RestoreStep(step); },
+      [shows] { shows->Reveal(); }, std::move(before), std::move(now), text, merge, edit_);
 }
 
 void CharacterPage::ForgetUndoSteps() {
-  undo_->clear();
+  History().Clear();
   lastStep_ = view_.TakeSnapshot();
   stepsReady_ = true;
 }
@@ -366,7 +362,7 @@ void CharacterPage::ReportCurrentCharacter() {
   // Every operation ends in Render, so comparing here catches each change, whatever made it.
   if (view_.Current() == reportedCharacter_) return;
   reportedCharacter_ = view_.Current();
-  emit CurrentCharacterChanged();
+  emit CharacterChanged();
 }
 
 void CharacterPage::RenderList() {
@@ -464,8 +460,9 @@ void CharacterPage::btnCharResetClick() {
   Render();
 }
 
-void CharacterPage::ApplyPlan(int level, int str, int intl, int dex) {
+void CharacterPage::ApplyPlan(int level, int str, int intl, int dex, Page* madeOn) {
   NameStep(QStringLiteral("План комплекта"));
+  stepPage_ = madeOn;
   view_.ApplyPlan(level, str, intl, dex);
   Render();
 }
@@ -498,7 +495,9 @@ void CharacterPage::listCharClick() {
 }
 
 bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl+Z in a field steps the page back, not only the field's text.
+  // A field left: typing into it again is another edit, so another step.
+  if (event->type() == QEvent::FocusOut && watched != listChar) ++edit_;
+  // Ctrl+Z in a field steps the history back, not only the field's text.
   if (event->type() == QEvent::ShortcutOverride && watched != listChar &&
       IsUndoKey(*static_cast<QKeyEvent*>(event)))
     return true;
@@ -516,6 +515,19 @@ void CharacterPage::listCharSelect(int row) {
   shownSelection_ = row < 0 ? std::nullopt : std::optional<std::size_t>(row);
   view_.SelectRow(shownSelection_);
   Render();
+}
+
+void CharacterPage::RestoreSession(const SessionStore& store) {
+  if (const CharacterSession session = CharacterSession::Read(store, view_.Rows().size());
+      session.Row) {
+    listCharSelect(static_cast<int>(*session.Row));
+    listCharClick();
+  }
+  ForgetUndoSteps();
+}
+
+void CharacterPage::SaveSession(SessionStore& store) const {
+  CharacterSession{view_.SelectedRow()}.Write(store);
 }
 
 void CharacterPage::btnCopyCodeClick() {

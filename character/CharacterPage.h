@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
-#include <QUndoStack>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "character/CharacterView.h"
 #include "character/Roster.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
 
 namespace velmora {
 
@@ -25,13 +25,19 @@ struct GameDatabase;
 // The character planner page: header, roster list, name, class, level, stats, ranks and
 // the values that follow from them. It edits the current character of the roster; its state
 // is the view's, which the controls show.
-class CharacterPage : public QWidget {
+class CharacterPage : public Page {
   Q_OBJECT
  public:
   CharacterPage(Roster& chars, const GameDatabase& db, const PictureList& imgCharClas,
                 MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
 
+  // Place 10, "pgChar", "Персонаж".
+  static PageEntry Entry();
+
   const CharacterView& View() const { return view_; }
+
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
 
   QLabel* pbChar;
   QLabel* labCharName;
@@ -77,8 +83,9 @@ class CharacterPage : public QWidget {
   // A finished edit of the level or of a stat field.
   void edCharStatChange(CharacterView::StatField field, int value);
   void btnCharResetClick();
-  // The loadout's plan: level and stats set as one step.
-  void ApplyPlan(int level, int str, int intl, int dex);
+  // The loadout's plan: level and stats set as one step, which shows `madeOn` (null: this
+  // page) when it is undone or done again.
+  void ApplyPlan(int level, int str, int intl, int dex, Page* madeOn = nullptr);
   void btnCharAddClick();
   void btnCharChangeClick();
   void btnCharDelClick();
@@ -90,10 +97,10 @@ class CharacterPage : public QWidget {
   void btnCopyCodeClick();
   void btnPasteCodeClick();
 
-  // Every change of the current character and of the roster is one step back (Ctrl+Z) and
-  // forward (Ctrl+Y, Ctrl+Shift+Z); typing into one field is one step. A change after a step
-  // back drops the steps forward.
-  QUndoStack* UndoSteps() const { return undo_; }
+  // Every change of the current character and of the roster is one step of the history back
+  // (Ctrl+Z) and forward (Ctrl+Y, Ctrl+Shift+Z); typing into one field is one step, and a
+  // second edit of the field after the focus left it another. A change after a step back drops
+  // the steps forward.
   // What is shown now is where the steps start (after the start-up and the session).
   void ForgetUndoSteps();
   // Puts the roster and the page back as they were at a step.
@@ -102,17 +109,12 @@ class CharacterPage : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- signals:
-  // Anything of the current character changed (class, level, a stat, a name, another
-  // character chosen): what other pages show of it is out of date.
-  void CurrentCharacterChanged();
-
  private:
   void CreateControls();
   void CreateShareControls();
   void CreateUndoControls();
   // The change the next Render shows is one step named `text`; steps with the same `merge`
-  // (above -1) that follow each other are one.
+  // (above -1) that follow each other in one edit of a field are one.
   void NameStep(const QString& text, int merge = -1);
   void RecordStep();
   void FillChoices();
@@ -121,7 +123,8 @@ class CharacterPage : public QWidget {
   // in), and no handler runs for what the page writes itself.
   void Render();
   void RenderList();
-  // Tells the other pages when the current character is not the one they last saw.
+  // Tells the other pages (CharacterChanged) when the current character is not the one they
+  // last saw: anything of it changed, or another character was chosen.
   void ReportCurrentCharacter();
 
   CharacterView view_;
@@ -135,12 +138,13 @@ class CharacterPage : public QWidget {
   unsigned drawnEmblems_ = 0;
   QImage header_;  // the frame with every emblem drawn so far drawn into it, the last on top
   CharacterType reportedCharacter_;
-  QUndoStack* undo_ = nullptr;
   CharacterView::Snapshot lastStep_;
   bool stepsReady_ = false;
   bool restoring_ = false;
   QString stepText_;
   int stepMerge_ = -1;
+  Page* stepPage_ = nullptr;  // where the next step was made, when not on this page
+  int edit_ = 0;              // counts the edits of the fields: a step merges only within one
 };
 
 }  // namespace velmora

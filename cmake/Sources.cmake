@@ -17,26 +17,30 @@ set(VELMORA_CORE_SOURCES
   platform/FileRead.cpp platform/FileSystem.cpp platform/FileWriter.cpp
   platform/StartupTrace.cpp platform/SystemFileSystem.cpp platform/WebAddress.cpp
   platform/Win32Error.cpp
-  # session/: what the program remembers between runs
-  session/SessionState.cpp
+  # session/: the typed store of what the program remembers between runs; it knows no page
+  session/SessionStore.cpp session/WindowSession.cpp
   # character/
-  character/CharacterCode.cpp character/CharacterRecord.cpp character/CharacterView.cpp
+  character/CharacterCode.cpp character/CharacterRecord.cpp character/CharacterSession.cpp
+  character/CharacterView.cpp
   character/CharactersFile.cpp character/Roster.cpp character/StatFormulas.cpp
   character/StatInput.cpp
   # equipment/
   equipment/CardContent.cpp equipment/CraftRandom.cpp equipment/EquipmentSearch.cpp
+  equipment/EquipmentSession.cpp
   equipment/EquipmentTree.cpp equipment/EquipmentView.cpp equipment/ItemCard.cpp
   equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp
   equipment/ViewHistory.cpp
   # loadout/
-  loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutTotals.cpp
+  loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutSession.cpp
+  loadout/LoadoutTotals.cpp
   loadout/LoadoutView.cpp
   # monsters/
   monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
-  monsters/MonsterSearch.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp
+  monsters/MonsterSearch.cpp monsters/MonsterSession.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp
   monsters/SpawnFile.cpp
   # quests/
   quests/MarkerGeometry.cpp quests/QuestNavigation.cpp quests/QuestSearch.cpp
+  quests/QuestSession.cpp
   quests/QuestView.cpp quests/QuestsFile.cpp
   # info/
   info/BrowserCommand.cpp
@@ -47,10 +51,11 @@ set(VELMORA_QT_SOURCES
   ui/Artwork.cpp ui/ArtworkCanvas.cpp ui/Bitmap.cpp ui/CellArena.cpp ui/Controls.cpp
   ui/CutTextTips.cpp
   ui/DrawListPainter.cpp ui/EmblemArtwork.cpp ui/EquipmentArtwork.cpp ui/Fonts.cpp
-  ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/PaintBox.cpp ui/PictureFiles.cpp
+  ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/Page.cpp ui/PaintBox.cpp
+  ui/PictureFiles.cpp
   ui/PictureList.cpp ui/PictureLists.cpp ui/PictureMenu.cpp ui/ProcessLauncher.cpp
   ui/ProgramTitle.cpp ui/SaveFileChooser.cpp ui/SearchField.cpp ui/Skin.cpp ui/SkinStyle.cpp
-  ui/Translations.cpp
+  ui/Translations.cpp ui/UndoHistory.cpp
   # the pages and their widgets
   character/CharacterPage.cpp
   equipment/EquipmentPage.cpp equipment/ItemCompareWidget.cpp
@@ -58,6 +63,8 @@ set(VELMORA_QT_SOURCES
   monsters/MonsterPage.cpp
   quests/QuestListWidget.cpp quests/QuestPage.cpp
   info/InfoPage.cpp
+  # pages/: the list of the program's pages, the one line each page adds to join the window
+  pages/ProgramPages.cpp
   # app/: the shell (main.cpp is the program's own)
   app/LoadUnit.cpp app/MainUnit.cpp app/Program.cpp app/SessionFile.cpp app/Signals.cpp
 )

@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+#include "equipment/CardContent.h"
+#include "equipment/EquipmentSession.h"
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCode.h"
@@ -19,7 +21,6 @@
 #include "equipment/UpgradeRules.h"
 #include "gamedb/GameDatabase.h"
 #include "ui/Controls.h"
-#include "equipment/CardContent.h"
 #include "ui/CutTextTips.h"
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
@@ -107,10 +108,17 @@ class ItemTree : public QTreeWidget {
 
 }  // namespace
 
+PageEntry EquipmentPage::Entry() {
+  return {20, "pgEquipment", QStringLiteral("Экипировка"), [](const PageContext& context) {
+            return new EquipmentPage(context.Db, context.CurrentCharacter, context.Pictures,
+                                     context.Messages);
+          }};
+}
+
 EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
                              const PictureLists& pictures, MessageBoxes& messages,
                              SaveFileChooser& files, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       db_(db),
       currentCharacter_(std::move(currentCharacter)),
       pictures_(pictures),
@@ -304,8 +312,8 @@ void EquipmentPage::CreateShareControls() {
 
 void EquipmentPage::CreateLoadoutControls() {
   // Under the code buttons, its foot level with the tree's and the Force Upgrade group's.
-  btnToLoadout = CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22),
-                               QStringLiteral("В комплект"));
+  btnToLoadout =
+      CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22), QStringLiteral("В комплект"));
   btnToLoadout->setAccessibleName(btnToLoadout->text());
   const QKeySequence keys(Qt::CTRL | Qt::Key_K);
   btnToLoadout->setToolTip(
@@ -406,9 +414,8 @@ void EquipmentPage::ShowChange(const EquipmentView::Change& change) {
   QTreeWidgetItem* shownNode = change.ScrollToNode ? tree->currentItem() : nullptr;
   if (shownNode) tree->scrollToItem(shownNode);
   if (change.Overview) {
-    Paint(
-        LayoutSetOverview(db_, pictures_.ImageIndex.Equipment, view_.CurrentKind,
-                          view_.Tree[*change.Overview].Text, cardMetrics_));
+    Paint(LayoutSetOverview(db_, pictures_.ImageIndex.Equipment, view_.CurrentKind,
+                            view_.Tree[*change.Overview].Text, cardMetrics_));
     // No item is viewed: nothing of the last one is offered.
     listCat->clear();
   } else if (change.Card) {
@@ -552,6 +559,19 @@ bool EquipmentPage::ShowUpgradedItem(std::uint16_t item, const UpgradeState& sta
   const EquipmentView::Change change = view_.ShowUpgradedItem(item, state);
   ShowChange(change);
   return static_cast<bool>(change);
+}
+
+void EquipmentPage::RestoreSession(const SessionStore& store) {
+  const EquipmentSession session = EquipmentSession::Read(store, db_);
+  if (session.TreeKind) FillTree(*session.TreeKind);
+  if (session.Item) ShowUpgradedItem(session.Item->Item, session.Item->State);
+}
+
+void EquipmentPage::SaveSession(SessionStore& store) const {
+  EquipmentSession session;
+  if (view_.TreeKind != 0) session.TreeKind = view_.TreeKind;
+  if (view_.HasItem(view_.ViewedItem)) session.Item = SharedItem{view_.ViewedItem, view_.Upgrade};
+  session.Write(store);
 }
 
 }  // namespace velmora

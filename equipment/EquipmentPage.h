@@ -22,6 +22,7 @@
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
 #include "ui/SearchField.h"
 #include "ui/Skin.h"
 
@@ -35,12 +36,17 @@ inline constexpr int kForceButtonCount = kForceButtons;
 // The equipment page: kind buttons, the item tree, the history, the upgrade controls and the
 // item card. Its state is an EquipmentView; the widgets show it. It reads the current character
 // to colour the requirements.
-class EquipmentPage : public QWidget {
+class EquipmentPage : public Page {
   Q_OBJECT
  public:
   EquipmentPage(const GameDatabase& db, CurrentCharacter currentCharacter,
                 const PictureLists& pictures, MessageBoxes& messages = DesktopMessages(),
                 SaveFileChooser& files = DesktopFileChooser(), QWidget* parent = nullptr);
+
+  // Place 20, "pgEquipment", "Экипировка".
+  static PageEntry Entry();
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
 
   // btnTyp1..btnTyp9 by kind; entry 0 is unused.
   std::array<GlyphButton*, 10> TypButtons{};
@@ -95,7 +101,7 @@ class EquipmentPage : public QWidget {
 
   // The current character changed: the card shown is drawn again for it, with no history
   // entry. A set overview and the black card do not read the character and stay.
-  void CurrentCharacterChanged();
+  void CurrentCharacterChanged() override;
 
   void FillTree(int kind);
   void treeClick();

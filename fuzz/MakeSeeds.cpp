@@ -11,12 +11,17 @@
 
 #include "character/CharacterCode.h"
 #include "character/CharacterRecord.h"
+#include "character/CharacterSession.h"
 #include "character/StatInput.h"
+#include "equipment/EquipmentSession.h"
 #include "equipment/ItemCode.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutCode.h"
-#include "session/SessionState.h"
+#include "loadout/LoadoutSession.h"
+#include "monsters/MonsterSession.h"
+#include "quests/QuestSession.h"
+#include "session/WindowSession.h"
 
 namespace {
 
@@ -306,14 +311,21 @@ std::vector<std::pair<std::string, Bytes>> SessionSeeds() {
   Loadout gear;
   gear.Slots[5] = sword;
   gear.Slots[7] = SharedItem{48, {}};
-  const std::string whole = std::string(kPageKey) + "=1\n" + kWindowXKey + "=120\n" + kWindowYKey +
-                            "=80\n" + kCharacterKey + "=0\n" + kTreeKindKey + "=1\n" + kItemKey +
-                            "=" + ItemCode(sword) + "\n" + kMobMapKey + "=1\n" + kMonstersKey +
-                            "=1, 2, 3\n" + kQuestKey + "=2\n" + kQuestPointKey + "=2\n" +
-                            kLoadoutKey + "=" + LoadoutCode(gear) + "\n";
-  const std::string wrong = std::string(kPageKey) + "=99\n" + kTreeKindKey + "=0\n" + kMobMapKey +
-                            "=13\n" + kMonstersKey + "=65535,-1,x\n" + kQuestKey + "=256\n" +
-                            kQuestPointKey + "=6\n" + kWindowXKey + "=99999999999999999999\n";
+  const auto line = [](std::string_view key, const std::string& value) {
+    return std::string(key) + "=" + value + "\n";
+  };
+  const std::string whole =
+      line("Window/Page", "1") + line(WindowSession::kX.Key, "120") +
+      line(WindowSession::kY.Key, "80") + line(CharacterSession::kRow.Key, "0") +
+      line(EquipmentSession::kTreeKind.Key, "1") +
+      line(EquipmentSession::kItem.Key, ItemCode(sword)) + line(MonsterSession::kMobMap.Key, "1") +
+      line(MonsterSession::kMonsters.Key, "1, 2, 3") + line(QuestSession::kQuest.Key, "2") +
+      line(QuestSession::kPoint.Key, "2") + line(LoadoutSession::kLoadout.Key, LoadoutCode(gear));
+  const std::string wrong =
+      line("Window/Page", "99") + line(EquipmentSession::kTreeKind.Key, "0") +
+      line(MonsterSession::kMobMap.Key, "13") + line(MonsterSession::kMonsters.Key, "65535,-1,x") +
+      line(QuestSession::kQuest.Key, "256") + line(QuestSession::kPoint.Key, "6") +
+      line(WindowSession::kX.Key, "99999999999999999999");
   return {{"whole.txt", text(whole)}, {"wrong.txt", text(wrong)}, {"empty.txt", Bytes{}}};
 }
 
@@ -325,12 +337,9 @@ int main(int argc, char** argv) {
   velmora::BuildAllTables(velmora::Db());
   const fs::path root(argv[1]);
   const std::pair<const char*, std::vector<std::pair<std::string, Bytes>>> groups[] = {
-      {"characters", CharacterSeeds()},
-      {"quests", QuestSeeds()},
-      {"spawn", SpawnSeeds()},
-      {"pictures", PictureSeeds()},
-      {"sharecode", ShareCodeSeeds()},
-      {"session", SessionSeeds()},
+      {"characters", CharacterSeeds()}, {"quests", QuestSeeds()},
+      {"spawn", SpawnSeeds()},          {"pictures", PictureSeeds()},
+      {"sharecode", ShareCodeSeeds()},  {"session", SessionSeeds()},
       {"loadout", LoadoutSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;

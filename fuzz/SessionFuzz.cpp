@@ -12,12 +12,15 @@
 #include "fuzz/FuzzCheck.h"
 #include "gamedb/GameDatabase.h"
 #include "monsters/MonsterList.h"
-#include "session/SessionState.h"
+#include "session/SessionStore.h"
+#include "tests/fakes/EverySession.h"
 
 namespace velmora::fuzz {
 namespace {
 
-constexpr SessionLimits kLimits{7, 3};
+constexpr int kPages = 7;
+constexpr std::size_t kSaved = 3;
+using testing::EverySession;
 
 std::map<std::string, std::string> Parse(std::string_view text) {
   std::map<std::string, std::string> values;
@@ -32,26 +35,30 @@ std::map<std::string, std::string> Parse(std::string_view text) {
   return values;
 }
 
-void CheckFits(const SessionState& s, const GameDatabase& db) {
-  if (s.Page) FUZZ_REQUIRE(*s.Page >= 0 && *s.Page < kLimits.Pages);
-  if (s.Character) FUZZ_REQUIRE(*s.Character < kLimits.SavedCharacters);
-  if (s.TreeKind) FUZZ_REQUIRE(*s.TreeKind >= 1 && *s.TreeKind <= 9);
-  if (s.Item) FUZZ_REQUIRE(db.Equipment.Has(s.Item->Item));
-  if (s.MobMap) FUZZ_REQUIRE(*s.MobMap >= 1 && *s.MobMap <= 12);
-  if (!s.Monsters.empty()) {
-    FUZZ_REQUIRE(s.MobMap.has_value());
-    const auto listed = MapMonsters(db.Monsters, *s.MobMap);
-    for (std::uint16_t row : s.Monsters) {
+void CheckFits(const EverySession& session, const GameDatabase& db) {
+  const WindowSession& w = session.Window;
+  if (w.Page) FUZZ_REQUIRE(*w.Page >= 0 && *w.Page < kPages);
+  if (session.Character.Row) FUZZ_REQUIRE(*session.Character.Row < kSaved);
+  const EquipmentSession& e = session.Equipment;
+  if (e.TreeKind) FUZZ_REQUIRE(*e.TreeKind >= 1 && *e.TreeKind <= 9);
+  if (e.Item) FUZZ_REQUIRE(db.Equipment.Has(e.Item->Item));
+  const MonsterSession& m = session.Monsters;
+  if (m.MobMap) FUZZ_REQUIRE(*m.MobMap >= 1 && *m.MobMap <= 12);
+  if (!m.Monsters.empty()) {
+    FUZZ_REQUIRE(m.MobMap.has_value());
+    const auto listed = MapMonsters(db.Monsters, *m.MobMap);
+    for (std::uint16_t row : m.Monsters) {
       FUZZ_REQUIRE(db.Monsters.Has(row));
       FUZZ_REQUIRE(std::find(listed.begin(), listed.end(), row) != listed.end());
     }
   }
-  if (s.Quest) FUZZ_REQUIRE(db.Quests.Has(*s.Quest));
-  if (s.QuestPoint) FUZZ_REQUIRE(s.Quest.has_value() && *s.QuestPoint >= 1 && *s.QuestPoint <= 5);
-  if (s.Gear) {
-    FUZZ_REQUIRE(!s.Gear->Empty());
+  const QuestSession& q = session.Quests;
+  if (q.Quest) FUZZ_REQUIRE(db.Quests.Has(*q.Quest));
+  if (q.Point) FUZZ_REQUIRE(q.Quest.has_value() && *q.Point >= 1 && *q.Point <= 5);
+  if (const auto& gear = session.Loadout.Gear) {
+    FUZZ_REQUIRE(!gear->Empty());
     for (int part = 1; part <= kLoadoutParts; ++part) {
-      const std::uint16_t item = s.Gear->Slots[part].Item;
+      const std::uint16_t item = gear->Slots[part].Item;
       FUZZ_REQUIRE(item == 0 || LoadoutPart(db, item) == part);
     }
   }
@@ -77,11 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velmora;
   using namespace velmora::fuzz;
   const GameDatabase& db = Db();
-  const KeyValueMap source(Parse(std::string_view(reinterpret_cast<const char*>(data), size)));
-  const SessionState read = SessionState::Read(source, db, kLimits);
+  const SessionStore source(Parse(std::string_view(reinterpret_cast<const char*>(data), size)));
+  const EverySession read = EverySession::Read(source, db, kPages, kSaved);
   CheckFits(read, db);
-  std::map<std::string, std::string> written;
-  for (const auto& [key, value] : read.Values()) written[key] = value;
-  FUZZ_REQUIRE(SessionState::Read(KeyValueMap(written), db, kLimits) == read);
+  FUZZ_REQUIRE(EverySession::Read(read.Store(kPages), db, kPages, kSaved) == read);
   return 0;
 }

@@ -40,8 +40,12 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent), messages_(messages) {
+PageEntry InfoPage::Entry() {
+  return {70, "pgInfo", QStringLiteral("Информация"),
+          [](const PageContext& context) { return new InfoPage(context.Messages); }};
+}
+
+InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent) : Page(parent), messages_(messages) {
 #ifdef _WIN32
   open_ = [](const std::string& address) { return OpenWithWindowsShell(address); };
 #else
@@ -54,7 +58,7 @@ InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent)
 
 InfoPage::InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
                    MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       open_([&source, &launcher](const std::string& address) {
         return velmora::OpenUrl(source, launcher, address);
       }),

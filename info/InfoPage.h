@@ -10,6 +10,7 @@
 
 #include "info/BrowserCommand.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
 #include "ui/ProcessLauncher.h"
 
 namespace velmora {
@@ -19,13 +20,15 @@ inline constexpr char kSiteAddress[] = "https://www.example.com/";
 inline constexpr char kForumAddress[] = "https://forum.example.org/ru/";
 
 // Credits, the logo and the two buttons that open the game's web pages in the browser.
-class InfoPage : public QWidget {
+class InfoPage : public Page {
   Q_OBJECT
  public:
   // Links open in the system's browser: on Windows through the shell's handler for web
   // addresses, elsewhere with the desktop's browser command. A link that cannot be opened is
   // reported through `messages` with its address.
   explicit InfoPage(MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
+  // Place 70, "pgInfo", "Информация".
+  static PageEntry Entry();
   // The browser command comes from `source` and is started by `launcher`; all stay owned by
   // the caller.
   InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher = DetachedLauncher(),

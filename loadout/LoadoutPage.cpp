@@ -8,37 +8,27 @@
 #include <QShortcut>
 #include <utility>
 
+#include "character/CharacterPage.h"
+#include "equipment/EquipmentPage.h"
+#include "equipment/ItemCard.h"
 #include "loadout/LoadoutCode.h"
+#include "loadout/LoadoutSession.h"
 #include "ui/Controls.h"
 #include "ui/ProgramTitle.h"
-#include "ui/SnapshotStep.h"
+#include "ui/UndoHistory.h"
 
 namespace velmora {
 
 namespace {
 
-// The card's colours: met and the class's own, unmet, of no use to the class.
-const QColor kMet(255, 255, 255);
-const QColor kUnmet(255, 0, 0);
-const QColor kOther(128, 128, 128);
+// The table is coloured as the card colours its lines.
+QColor ToQColor(Colour colour) { return QColor(colour.R, colour.G, colour.B); }
 
 enum Column { kPart, kItem, kUse, kSTR, kINT, kDEX, kLevel, kColumns };
 constexpr int kNeedsRow = kLoadoutParts;  // the line under the seven parts
 constexpr int kRowHeight = 18;
 
 const char* const kStatNames[] = {"", "STR", "INT", "DEX"};
-
-QColor MarkColour(LoadoutView::Mark mark) {
-  switch (mark) {
-    case LoadoutView::Mark::Met:
-      return kMet;
-    case LoadoutView::Mark::Unmet:
-      return kUnmet;
-    case LoadoutView::Mark::None:
-      break;
-  }
-  return kOther;
-}
 
 QPushButton* Button(QWidget* parent, const char* name, QRect place, const QString& caption,
                     const QString& tip) {
@@ -50,9 +40,15 @@ QPushButton* Button(QWidget* parent, const char* name, QRect place, const QStrin
 
 }  // namespace
 
+PageEntry LoadoutPage::Entry() {
+  return {80, "pgLoadout", QStringLiteral("Комплект"), [](const PageContext& context) {
+            return new LoadoutPage(context.Db, context.CurrentCharacter, context.Messages);
+          }};
+}
+
 LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter,
                          MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       db_(db),
       currentCharacter_(std::move(currentCharacter)),
       messages_(messages),
@@ -115,26 +111,9 @@ void LoadoutPage::CreateControls() {
   auto* paste = new QShortcut(QKeySequence::Paste, this, this, &LoadoutPage::btnPasteCodeClick);
   paste->setContext(Qt::WidgetWithChildrenShortcut);
 
-  undo_ = new QUndoStack(this);
-  btnUndo = Button(this, "btnUndo", QRect(8, 218, 130, 24), QStringLiteral("Отменить"),
-                   QStringLiteral("Отменить последнее изменение комплекта (Ctrl+Z)"));
-  btnRedo = Button(this, "btnRedo", QRect(144, 218, 130, 24), QStringLiteral("Повторить"),
-                   QStringLiteral("Повторить отменённое изменение комплекта (Ctrl+Y)"));
-  connect(btnUndo, &QPushButton::clicked, undo_, &QUndoStack::undo);
-  connect(btnRedo, &QPushButton::clicked, undo_, &QUndoStack::redo);
-  connect(undo_, &QUndoStack::canUndoChanged, btnUndo, &QPushButton::setEnabled);
-  connect(undo_, &QUndoStack::canRedoChanged, btnRedo, &QPushButton::setEnabled);
-  btnUndo->setEnabled(false);
-  btnRedo->setEnabled(false);
-  for (const QKeySequence& keys : {QKeySequence(QKeySequence::Undo)}) {
-    auto* shortcut = new QShortcut(keys, this, undo_, &QUndoStack::undo);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-  }
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-    auto* shortcut = new QShortcut(keys, this, undo_, &QUndoStack::redo);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-  }
+  btnUndo = Button(this, "btnUndo", QRect(8, 218, 130, 24), QStringLiteral("Отменить"), {});
+  btnRedo = Button(this, "btnRedo", QRect(144, 218, 130, 24), QStringLiteral("Повторить"), {});
+  AttachUndoButtons(btnUndo, btnRedo);
 
   frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
                  QRect(8, 252, 690, 130));
@@ -146,8 +125,7 @@ void LoadoutPage::CreateControls() {
   labPlan->setAccessibleName(QStringLiteral("План"));
   btnApply = Button(frPlan, "btnApply", QRect(10, 94, 130, 26), QStringLiteral("Применить"),
                     QStringLiteral("Поставить персонажу этот уровень и характеристики, как "
-                                   "«сброс» и ввод STR, INT, DEX (Ctrl+Z на странице "
-                                   "«Персонаж» вернёт прежнее)"));
+                                   "«сброс» и ввод STR, INT, DEX (Ctrl+Z вернёт прежнее)"));
   connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
 
   labHelp = Place(new QLabel(this), "labHelp", QRect(8, 392, 690, 60));
@@ -199,9 +177,45 @@ int LoadoutPage::Put(const SharedItem& item) {
   return part;
 }
 
-void LoadoutPage::Restore(const Loadout& loadout) {
-  undo_->clear();
-  RestoreStep(loadout);
+void LoadoutPage::Restore(const Loadout& loadout) { RestoreStep(loadout); }
+
+void LoadoutPage::RestoreSession(const SessionStore& store) {
+  if (const LoadoutSession session = LoadoutSession::Read(store, db_); session.Gear)
+    Restore(*session.Gear);
+}
+
+void LoadoutPage::SaveSession(SessionStore& store) const {
+  if (!view_.Current().Empty()) LoadoutSession{view_.Current()}.Write(store);
+}
+
+void LoadoutPage::Link(const std::vector<Page*>& pages) {
+  for (Page* page : pages) {
+    if (auto* equipment = qobject_cast<EquipmentPage*>(page)) {
+      // The note under "В комплект" counts the filled parts, and names the part just filled.
+      connect(this, &LoadoutPage::LoadoutChanged, equipment, [this, equipment] {
+        equipment->ShowLoadoutNote(QStringLiteral("В комплекте %1 из %2 частей")
+                                       .arg(view_.Current().Filled())
+                                       .arg(kLoadoutParts));
+      });
+      connect(equipment, &EquipmentPage::PutIntoLoadout, this,
+              [this, equipment](const SharedItem& item) {
+                const int part = Put(item);
+                if (part == 0) return;
+                equipment->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
+                                               .arg(QString::fromStdString(LoadoutPartName(part)))
+                                               .arg(view_.Current().Filled())
+                                               .arg(kLoadoutParts));
+              });
+      connect(this, &LoadoutPage::ShowItem, equipment, [equipment](const SharedItem& item) {
+        if (equipment->ShowUpgradedItem(item.Item, item.State)) equipment->Reveal();
+      });
+    } else if (auto* characters = qobject_cast<CharacterPage*>(page)) {
+      connect(this, &LoadoutPage::ApplyPlan, characters,
+              [this, characters](int level, int str, int intl, int dex) {
+                characters->ApplyPlan(level, str, intl, dex, this);
+              });
+    }
+  }
 }
 
 void LoadoutPage::RestoreStep(const Loadout& loadout) {
@@ -213,8 +227,8 @@ void LoadoutPage::RestoreStep(const Loadout& loadout) {
 
 void LoadoutPage::RecordStep(const Loadout& before, const QString& text) {
   if (before == view_.Current()) return;
-  undo_->push(new SnapshotStep<Loadout>([this](const Loadout& step) { RestoreStep(step); }, before,
-                                        view_.Current(), text));
+  History().Push<Loadout>([this](const Loadout& step) { RestoreStep(step); }, [this] { Reveal(); },
+                          before, view_.Current(), text);
 }
 
 void LoadoutPage::CurrentCharacterChanged() {
@@ -278,21 +292,23 @@ void LoadoutPage::Render() {
     item->setText(kPart, QString::fromStdString(shown.Part));
     item->setText(kItem, QString::fromStdString(shown.Item));
     item->setToolTip(kItem, QString::fromStdString(shown.Item));
-    item->setForeground(kItem, shown.Item == "пусто" ? kOther : kMet);
+    item->setForeground(kItem, ToQColor(shown.Empty ? kGrey : kWhite));
     item->setText(kUse, QString::fromStdString(shown.Use.Text));
-    item->setForeground(kUse, shown.Use.State == LoadoutView::Mark::Unmet ? kUnmet : kMet);
+    item->setForeground(kUse,
+                        ToQColor(shown.Use.State == LoadoutView::Mark::Unmet ? kRed : kWhite));
     for (int k = 1; k <= 3; ++k) {
       const LoadoutView::Cell& cell = shown.Req[k];
       const int column = kSTR + k - 1;
       item->setText(column, QString::fromStdString(cell.Text));
-      item->setForeground(column, MarkColour(cell.State));
+      item->setForeground(column, ToQColor(MarkColour(cell.State)));
       QString tip, spoken = item->text(column);
       if (cell.State != LoadoutView::Mark::None) {
         const int have = StatOf(c, k);
         const int need =
             row < kNeedsRow ? view_.Needs().Slots[row + 1].Req[k] : view_.Needs().Req[k];
         tip = QStringLiteral("%1 персонажа: %2").arg(kStatNames[k]).arg(have);
-        if (have < need) tip += QStringLiteral(", не хватает %1").arg(need - have);
+        if (!MeetsRequirement(have, need))
+          tip += QStringLiteral(", не хватает %1").arg(need - have);
         // What the colour says, for screen readers too.
         spoken = QStringLiteral("%1 %2").arg(kStatNames[k], spoken);
         if (cell.State == LoadoutView::Mark::Unmet) spoken += QStringLiteral(", не хватает");
@@ -317,7 +333,7 @@ void LoadoutPage::Render() {
   listTotals->clear();
   for (const LoadoutTotal& total : view_.Totals()) {
     auto* line = new QListWidgetItem(QString::fromStdString(total.Text()), listTotals);
-    if (total.From == LoadoutTotal::Source::Craft) line->setForeground(QColor(255, 200, 0));
+    if (total.From == LoadoutTotal::Source::Craft) line->setForeground(ToQColor(kCraftColour));
   }
 }
 

@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUndoStack>
 #include <QWidget>
 
 #include "character/CurrentCharacter.h"
 #include "equipment/ItemCode.h"
 #include "loadout/LoadoutView.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ struct GameDatabase;
 // The loadout page: the seven parts with what the current character's class needs for each
 // item, the loadout's needs, the level and plan that make them wearable, and the items'
 // totals. Its state is a LoadoutView; the widgets show it.
-class LoadoutPage : public QWidget {
+class LoadoutPage : public Page {
   Q_OBJECT
  public:
   LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter,
@@ -41,14 +41,23 @@ class LoadoutPage : public QWidget {
   QLabel* labTotalsNote;
   QListWidget* listTotals;
 
+  // Place 80, "pgLoadout", "Комплект".
+  static PageEntry Entry();
+
   const LoadoutView& View() const { return view_; }
+
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
+  // Takes items from the equipment page and shows its items there, and sets the character
+  // page to its plan.
+  void Link(const std::vector<Page*>& pages) override;
 
   // An item with its upgrades into its part's slot; the part, or 0 for an item without one.
   int Put(const SharedItem& item);
   // A loadout from the session; no step to undo.
   void Restore(const Loadout& loadout);
   // The current character changed: the needs and the plan are judged for it again.
-  void CurrentCharacterChanged();
+  void CurrentCharacterChanged() override;
 
   void SelectSlot(int part);  // 1..7; 0 for none
   void btnShowSlotClick();
@@ -57,7 +66,6 @@ class LoadoutPage : public QWidget {
   void btnPasteCodeClick();
   void btnApplyClick();
 
-  QUndoStack* UndoSteps() const { return undo_; }
   // Puts a loadout back as it was at a step.
   void RestoreStep(const Loadout& loadout);
 
@@ -83,7 +91,6 @@ class LoadoutPage : public QWidget {
   CurrentCharacter currentCharacter_;
   MessageBoxes& messages_;
   LoadoutView view_;
-  QUndoStack* undo_ = nullptr;
   bool rendering_ = false;
 };
 

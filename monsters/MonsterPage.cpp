@@ -10,6 +10,7 @@
 
 #include "monsters/MobSpawns.h"
 #include "monsters/MonsterPanel.h"
+#include "monsters/MonsterSession.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
 #include "ui/CutTextTips.h"
@@ -31,11 +32,18 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
+PageEntry MonsterPage::Entry() {
+  return {60, "pgMob", QStringLiteral("Монстры"), [](const PageContext& context) {
+            return new MonsterPage(context.Db, context.Pictures, context.CurrentCharacter,
+                                   context.DataFolder, context.Messages);
+          }};
+}
+
 MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
                          CurrentCharacter currentCharacter, std::filesystem::path dataFolder,
                          MessageBoxes& messages, SaveFileChooser& files, FileSystem& fileSystem,
                          QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       db_(db),
       pictures_(pictures),
       currentCharacter_(std::move(currentCharacter)),
@@ -369,6 +377,19 @@ void MonsterPage::DrawMonsterPanel(std::uint16_t row) {
   QPainter painter(&pbMob->Canvas());
   painter.setFont(pbMob->canvasFont);
   PaintDrawList(painter, ops, pictures_);
+}
+
+void MonsterPage::RestoreSession(const SessionStore& store) {
+  if (const MonsterSession session = MonsterSession::Read(store, db_); session.MobMap)
+    ShowMonsters(*session.MobMap, session.Monsters);
+}
+
+void MonsterPage::SaveSession(SessionStore& store) const {
+  if (view_.CurrentMobMap() == 0) return;
+  MonsterSession session{view_.CurrentMobMap(), {}};
+  for (std::size_t i = 0; i < view_.Rows().size(); ++i)
+    if (view_.Selected(i)) session.Monsters.push_back(view_.Rows()[i]);
+  session.Write(store);
 }
 
 }  // namespace velmora

@@ -21,6 +21,7 @@
 #include "ui/PaintBox.h"
 #include "ui/PictureMenu.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Page.h"
 #include "ui/SearchField.h"
 #include "ui/Skin.h"
 
@@ -32,7 +33,7 @@ struct PictureLists;
 // the spawn points of the selected monsters and the panel of the topmost selected one. Spawn
 // files are read from the data folder through fileSystem; the current character colours a
 // monster's level.
-class MonsterPage : public QWidget {
+class MonsterPage : public Page {
   Q_OBJECT
  public:
   MonsterPage(const GameDatabase& db, const PictureLists& pictures,
@@ -40,6 +41,11 @@ class MonsterPage : public QWidget {
               MessageBoxes& messages = DesktopMessages(),
               SaveFileChooser& files = DesktopFileChooser(),
               FileSystem& fileSystem = SystemFileSystem(), QWidget* parent = nullptr);
+
+  // Place 60, "pgMob", "Монстры".
+  static PageEntry Entry();
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
 
   // btnMapMob1..btnMapMob12 by map number; entry 0 is unused.
   std::array<GlyphButton*, kMobMapCount + 1> btnMapMob{};
@@ -65,7 +71,7 @@ class MonsterPage : public QWidget {
   // topmost one. Runs on every change of the list's selection and on every click on an entry.
   void listMobClick();
   // Redraws the shown monster panel, whose level colour follows the current character.
-  void CurrentCharacterChanged();
+  void CurrentCharacterChanged() override;
   // Sets one monster's spawn points on the map view in its colour, without repainting it.
   void DrawMobSpawn(std::span<const SpawnPoint> points, Colour colour);
 

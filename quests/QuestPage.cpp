@@ -9,6 +9,7 @@
 #include "gamedb/GameDatabase.h"
 #include "quests/MarkerGeometry.h"
 #include "quests/QuestListWidget.h"
+#include "quests/QuestSession.h"
 #include "ui/Controls.h"
 #include "ui/CutTextTips.h"
 #include "ui/DrawListPainter.h"
@@ -41,8 +42,14 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
+PageEntry QuestPage::Entry() {
+  return {50, "pgQuest", QStringLiteral("Квесты"),
+          [](const PageContext& context) { return new QuestPage(context.Db, context.Pictures); }};
+}
+
 QuestPage::QuestPage(const GameDatabase& db, const PictureLists& pictures, QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
+      db_(db),
       pictures_(pictures),
       view_(db.Quests, [&pictures](int map) { return pictures.imgMap.Has(map); }) {
   CreateControls();
@@ -280,6 +287,20 @@ void QuestPage::btnQprevClick() {
 void QuestPage::cmbPointChange(int entry) {
   view_.ChoosePoint(entry);
   Render();
+}
+
+void QuestPage::RestoreSession(const SessionStore& store) {
+  if (const QuestSession session = QuestSession::Read(store, db_); session.Quest)
+    ShowQuestAt(*session.Quest, session.Point.value_or(0));
+}
+
+void QuestPage::SaveSession(SessionStore& store) const {
+  QuestSession session;
+  if (view_.Quest() != 0) {
+    session.Quest = view_.Quest();
+    if (view_.ShownPoint() != 0) session.Point = view_.ShownPoint();
+  }
+  session.Write(store);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 
 #include "gamedb/GameDatabase.h"
 #include "quests/QuestView.h"
+#include "ui/Page.h"
 #include "ui/PaintBox.h"
 #include "ui/SearchField.h"
 
@@ -21,10 +22,15 @@ struct PictureLists;
 // The quest guide: the quest list, the chosen quest's level, name and path, its points one
 // at a time and the map of the shown point with the markers of the quest's points on it.
 // The page renders its QuestView; input becomes an operation on it.
-class QuestPage : public QWidget {
+class QuestPage : public Page {
   Q_OBJECT
  public:
   QuestPage(const GameDatabase& db, const PictureLists& pictures, QWidget* parent = nullptr);
+
+  // Place 50, "pgQuest", "Квесты".
+  static PageEntry Entry();
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
 
   const QuestView& View() const { return view_; }
 
@@ -81,6 +87,7 @@ class QuestPage : public QWidget {
   void Render();
   void RenderShow();
 
+  const GameDatabase& db_;
   const PictureLists& pictures_;
   QuestView view_;
   // What has been put on the controls: the point list's entries and the latest show drawn.

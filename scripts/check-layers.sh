@@ -8,7 +8,7 @@ cd "${1:-$(dirname "$0")/..}"
 sources=cmake/Sources.cmake
 coreDirs=(gamedb draw platform session)
 pageDirs=(character equipment loadout monsters quests info)
-allDirs=("${coreDirs[@]}" "${pageDirs[@]}" ui app)
+allDirs=("${coreDirs[@]}" "${pageDirs[@]}" ui pages app)
 failures=0
 
 fail() {
@@ -72,8 +72,17 @@ for f in $(find ui draw gamedb -name '*.h' -o -name '*.cpp' | sort); do
   done < <(grep -E "^\s*#\s*include\s*\"($(IFS='|'; echo "${pageDirs[*]}"))/" "$f" || true)
 done
 
+# The settings store and the system layer serve every page: each page declares its own settings
+# and hands the system what it needs, so neither knows a page.
+for f in $(find session platform -name '*.h' -o -name '*.cpp' | sort); do
+  while IFS= read -r line; do
+    fail "$f includes ${line#*include }" \
+      "session/ and platform/ lie below the pages: a page declares its settings beside its own code (NumberSetting, TextSetting) and reads them through session/SessionStore; it joins the window without session/ or platform/ knowing it."
+  done < <(grep -E "^\s*#\s*include\s*\"($(IFS='|'; echo "${pageDirs[*]}"))/" "$f" || true)
+done
+
 # Pages and models never include the shell.
-for f in $(find "${coreDirs[@]}" "${pageDirs[@]}" ui -name '*.h' -o -name '*.cpp' | sort); do
+for f in $(find "${coreDirs[@]}" "${pageDirs[@]}" ui pages -name '*.h' -o -name '*.cpp' | sort); do
   while IFS= read -r line; do
     fail "$f includes ${line#*include }" "app/ is the top layer; nothing below it includes it."
   done < <(grep -E '^\s*#\s*include\s*"app/' "$f" || true)

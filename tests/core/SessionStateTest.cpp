@@ -9,12 +9,16 @@
 #include "gamedb/ShareCode.h"
 #include "loadout/LoadoutCode.h"
 #include "monsters/MonsterList.h"
-#include "session/SessionState.h"
+#include "session/SessionStore.h"
+#include "tests/fakes/EverySession.h"
 
-namespace velmora {
+namespace velmora::testing {
 namespace {
 
-constexpr SessionLimits kLimits{7, 3};
+// A window of 7 tabs and a roster of 3 saved characters.
+constexpr int kPages = 7;
+constexpr std::size_t kSaved = 3;
+using SessionState = EverySession;
 constexpr std::uint8_t kMap = 3;
 
 class SessionStateTest : public ::testing::Test {
@@ -33,10 +37,10 @@ class SessionStateTest : public ::testing::Test {
   // A session with a value in every place.
   SessionState Full() const {
     SessionState state;
-    state.Page = 5;
-    state.Window = WindowPlace{-40, 1200};
-    state.Character = 2;
-    state.TreeKind = 4;
+    state.Window.Page = 5;
+    state.Window.Place = WindowPlace{-40, 1200};
+    state.Character.Row = 2;
+    state.Equipment.TreeKind = 4;
     SharedItem item{12, {}};
     item.State.Upgrade = 5;
     item.State.SlotCount = 2;
@@ -45,28 +49,28 @@ class SessionStateTest : public ::testing::Test {
     item.State.Craft = 1;
     item.State.CraftLine = 2;
     item.State.CraftLevel = 3;
-    state.Item = item;
-    state.MobMap = kMap;
-    state.Monsters = {mapMonsters[0], mapMonsters[2]};
-    state.Quest = 1;
-    state.QuestPoint = 3;
+    state.Equipment.Item = item;
+    state.Monsters.MobMap = kMap;
+    state.Monsters.Monsters = {mapMonsters[0], mapMonsters[2]};
+    state.Quests.Quest = 1;
+    state.Quests.Point = 3;
     Loadout gear;
     gear.Slots[5] = SharedItem{10, {}};  // Mithril Great Sword
     gear.Slots[5].State.Upgrade = 7;
     gear.Slots[5].State.SlotCount = 2;
     gear.Slots[7] = SharedItem{48, {}};  // Lapis Orb
-    state.Gear = gear;
+    state.Loadout.Gear = gear;
     return state;
   }
 
   std::map<std::string, std::string> FullValues() const {
     std::map<std::string, std::string> values;
-    for (const auto& [key, text] : Full().Values()) values[key] = text;
+    for (const auto& [key, text] : Full().Store(kPages).Values()) values[key] = text;
     return values;
   }
 
   SessionState Read(const std::map<std::string, std::string>& values) const {
-    return SessionState::Read(KeyValueMap(values), db, kLimits);
+    return SessionState::Read(SessionStore(values), db, kPages, kSaved);
   }
 
   GameDatabase db;
@@ -78,7 +82,7 @@ TEST_F(SessionStateTest, EveryValueComesBackAsWritten) {
   ASSERT_GE(mapMonsters.size(), 3u);
   EXPECT_EQ(Read(FullValues()), Full());
   // And a session with nothing chosen yet writes nothing and reads back empty.
-  EXPECT_TRUE(SessionState().Values().empty());
+  EXPECT_TRUE(SessionState().Store(kPages).Values().empty());
   EXPECT_EQ(Read({}), SessionState());
 }
 
@@ -90,45 +94,57 @@ TEST_F(SessionStateTest, TheEndsOfEveryRangeComeBack) {
   const auto onMap = [this](std::uint8_t map, bool last) {
     return [this, map, last](SessionState& s) {
       const std::vector<std::uint16_t> rows = MapMonsters(db.Monsters, map);
-      s.MobMap = map;
-      s.Monsters = {last ? rows.back() : rows.front()};
+      s.Monsters.MobMap = map;
+      s.Monsters.Monsters = {last ? rows.back() : rows.front()};
     };
   };
   const struct {
     const char* what;
     Set set;
   } cases[] = {
-      {"the first page", [](SessionState& s) { s.Page = 0; }},
-      {"the last page", [](SessionState& s) { s.Page = kLimits.Pages - 1; }},
-      {"the window far up and left", [](SessionState& s) { s.Window = WindowPlace{-100000, -100000}; }},
-      {"the window far down and right", [](SessionState& s) { s.Window = WindowPlace{100000, 100000}; }},
-      {"the first roster row", [](SessionState& s) { s.Character = 0; }},
-      {"the last roster row", [](SessionState& s) { s.Character = 2; }},
-      {"the first kind", [](SessionState& s) { s.TreeKind = 1; }},
-      {"the last kind", [](SessionState& s) { s.TreeKind = 9; }},
-      {"the first item", [](SessionState& s) { s.Item = SharedItem{1, {}}; }},
-      {"the last item", [](SessionState& s) { s.Item = SharedItem{192, {}}; }},
+      {"the first page", [](SessionState& s) { s.Window.Page = 0; }},
+      {"the last page", [](SessionState& s) { s.Window.Page = kPages - 1; }},
+      {"the window far up and left",
+       [](SessionState& s) {
+         s.Window.Place = WindowPlace{-100000, -100000};
+       }},
+      {"the window far down and right",
+       [](SessionState& s) {
+         s.Window.Place = WindowPlace{100000, 100000};
+       }},
+      {"the first roster row", [](SessionState& s) { s.Character.Row = 0; }},
+      {"the last roster row", [](SessionState& s) { s.Character.Row = 2; }},
+      {"the first kind", [](SessionState& s) { s.Equipment.TreeKind = 1; }},
+      {"the last kind", [](SessionState& s) { s.Equipment.TreeKind = 9; }},
+      {"the first item",
+       [](SessionState& s) {
+         s.Equipment.Item = SharedItem{1, {}};
+       }},
+      {"the last item",
+       [](SessionState& s) {
+         s.Equipment.Item = SharedItem{192, {}};
+       }},
       {"the first map and its first monster", onMap(1, false)},
       {"the first map and its last monster", onMap(1, true)},
       {"the last map and its first monster", onMap(12, false)},
       {"the last map and its last monster", onMap(12, true)},
       {"the first quest at its first point",
        [](SessionState& s) {
-         s.Quest = 1;
-         s.QuestPoint = 1;
+         s.Quests.Quest = 1;
+         s.Quests.Point = 1;
        }},
-      {"the first quest at point 5", [](SessionState& s) { s.QuestPoint = 5; }},
+      {"the first quest at point 5", [](SessionState& s) { s.Quests.Point = 5; }},
       {"the last quest",
        [](SessionState& s) {
-         s.Quest = 2;
-         s.QuestPoint.reset();
+         s.Quests.Quest = 2;
+         s.Quests.Point.reset();
        }},
       {"a loadout of every part, the last row among them",
        [](SessionState& s) {
          Loadout gear;
          const std::uint16_t rows[] = {189, 190, 191, 192, 1, 21, 41};
          for (int part = 1; part <= kLoadoutParts; ++part) gear.Slots[part] = {rows[part - 1], {}};
-         s.Gear = gear;
+         s.Loadout.Gear = gear;
        }},
   };
   for (const auto& c : cases) {
@@ -136,7 +152,7 @@ TEST_F(SessionStateTest, TheEndsOfEveryRangeComeBack) {
     SessionState state = Full();
     c.set(state);
     std::map<std::string, std::string> values;
-    for (const auto& [key, text] : state.Values()) values[key] = text;
+    for (const auto& [key, text] : state.Store(kPages).Values()) values[key] = text;
     EXPECT_EQ(Read(values), state);
   }
   // The last monster of the table, "Andreas Schultz" on map 12.
@@ -154,20 +170,20 @@ TEST_F(SessionStateTest, TheFileKeepsReadableKeysAndNumbers) {
   EXPECT_EQ(values.at("Monsters/Selected"),
             std::to_string(mapMonsters[0]) + "," + std::to_string(mapMonsters[2]));
   EXPECT_EQ(values.at("Quests/Point"), "3");
-  EXPECT_EQ(values.at("Loadout/Code"), LoadoutCode(*Full().Gear));
+  EXPECT_EQ(values.at("Loadout/Code"), LoadoutCode(*Full().Loadout.Gear));
   EXPECT_EQ(values.at("Loadout/Code").rfind("VM1-L-", 0), 0u);
 }
 
 // An empty loadout is no loadout: not written, and read as none.
 TEST_F(SessionStateTest, AnEmptyLoadoutIsNeitherWrittenNorRead) {
   SessionState state = Full();
-  state.Gear = Loadout{};
+  state.Loadout.Gear = Loadout{};
   std::map<std::string, std::string> values;
-  for (const auto& [key, text] : state.Values()) values[key] = text;
+  for (const auto& [key, text] : state.Store(kPages).Values()) values[key] = text;
   EXPECT_EQ(values.count("Loadout/Code"), 0u);
   values["Loadout/Code"] = LoadoutCode(Loadout{});
   SessionState expected = Full();
-  expected.Gear.reset();
+  expected.Loadout.Gear.reset();
   EXPECT_EQ(Read(values), expected);
 }
 
@@ -177,25 +193,25 @@ TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
   std::array<std::uint8_t, 13> badUpgrade{12, 0, 9};    // item 12 at upgrade 9
   std::array<std::uint8_t, 13> noSuchItem{0xE7, 0x03};  // item 999
   using Clear = std::function<void(SessionState&)>;
-  const Clear noPage = [](SessionState& s) { s.Page.reset(); };
-  const Clear noWindow = [](SessionState& s) { s.Window.reset(); };
-  const Clear noCharacter = [](SessionState& s) { s.Character.reset(); };
-  const Clear noKind = [](SessionState& s) { s.TreeKind.reset(); };
-  const Clear noItem = [](SessionState& s) { s.Item.reset(); };
+  const Clear noPage = [](SessionState& s) { s.Window.Page.reset(); };
+  const Clear noWindow = [](SessionState& s) { s.Window.Place.reset(); };
+  const Clear noCharacter = [](SessionState& s) { s.Character.Row.reset(); };
+  const Clear noKind = [](SessionState& s) { s.Equipment.TreeKind.reset(); };
+  const Clear noItem = [](SessionState& s) { s.Equipment.Item.reset(); };
   const Clear noMap = [](SessionState& s) {
-    s.MobMap.reset();
-    s.Monsters.clear();
+    s.Monsters.MobMap.reset();
+    s.Monsters.Monsters.clear();
   };
   const Clear noQuest = [](SessionState& s) {
-    s.Quest.reset();
-    s.QuestPoint.reset();
+    s.Quests.Quest.reset();
+    s.Quests.Point.reset();
   };
-  const Clear noPoint = [](SessionState& s) { s.QuestPoint.reset(); };
-  const Clear noGear = [](SessionState& s) { s.Gear.reset(); };
+  const Clear noPoint = [](SessionState& s) { s.Quests.Point.reset(); };
+  const Clear noGear = [](SessionState& s) { s.Loadout.Gear.reset(); };
   const auto loadoutCode = [](std::vector<std::uint8_t> record) {
     return EncodeShareCode(ShareKind::Loadout, record, 1);
   };
-  std::string damagedGear = LoadoutCode(*Full().Gear);
+  std::string damagedGear = LoadoutCode(*Full().Loadout.Gear);
   damagedGear[12] = damagedGear[12] == '0' ? '1' : '0';
   const struct {
     const char* key;
@@ -228,7 +244,7 @@ TEST_F(SessionStateTest, AValueThatDoesNotFitIsLeftOutAlone) {
       {"Quests/Point", "6", noPoint},
       {"Quests/Point", "0", noPoint},
       {"Loadout/Code", damagedGear, noGear},
-      {"Loadout/Code", LoadoutCode(*Full().Gear).substr(0, 30), noGear},
+      {"Loadout/Code", LoadoutCode(*Full().Loadout.Gear).substr(0, 30), noGear},
       {"Loadout/Code", loadoutCode({0x80}), noGear},  // an eighth part
       // A helm (row 175) in the gloves' slot.
       {"Loadout/Code", loadoutCode({0x01, 175, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), noGear},
@@ -252,10 +268,11 @@ TEST_F(SessionStateTest, OnlyTheMapsOwnListedMonstersAreSelectedEachOnceInListOr
   std::map<std::string, std::string> values = FullValues();
   values["Monsters/Selected"] =
       third + ", x," + std::to_string(otherMapMonster) + ",," + first + " 0 65536 -3 " + third;
-  EXPECT_EQ(Read(values).Monsters, (std::vector<std::uint16_t>{mapMonsters[0], mapMonsters[2]}));
+  EXPECT_EQ(Read(values).Monsters.Monsters,
+            (std::vector<std::uint16_t>{mapMonsters[0], mapMonsters[2]}));
   values["Monsters/Selected"] = "\x01\xFF garbage";
-  EXPECT_TRUE(Read(values).Monsters.empty());
-  EXPECT_EQ(Read(values).MobMap, kMap);
+  EXPECT_TRUE(Read(values).Monsters.Monsters.empty());
+  EXPECT_EQ(Read(values).Monsters.MobMap, kMap);
 }
 
 TEST_F(SessionStateTest, UnknownKeysChangeNothingAndARosterWithoutRowsTakesNoRow) {
@@ -263,9 +280,9 @@ TEST_F(SessionStateTest, UnknownKeysChangeNothingAndARosterWithoutRowsTakesNoRow
   values["Window/Colour"] = "red";
   values["General/Page"] = "1";
   EXPECT_EQ(Read(values), Full());
-  SessionState state = SessionState::Read(KeyValueMap(FullValues()), db, SessionLimits{7, 0});
-  EXPECT_FALSE(state.Character.has_value());
+  SessionState state = SessionState::Read(SessionStore(FullValues()), db, kPages, 0);
+  EXPECT_FALSE(state.Character.Row.has_value());
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::testing

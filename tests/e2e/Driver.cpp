@@ -47,13 +47,13 @@ class FailingMessages final : public MessageBoxes {
 // The page, the item card with its upgrades, the monsters drawn, the quest point shown and the
 // loadout.
 QString Describe(TfrmMain& frmMain) {
-  const EquipmentView& equipment = frmMain.equipmentPage()->View();
-  const MonsterView& monsters = frmMain.monsterPage()->View();
-  const QuestView& quests = frmMain.questPage()->View();
+  const EquipmentView& equipment = frmMain.PageOf<EquipmentPage>()->View();
+  const MonsterView& monsters = frmMain.PageOf<MonsterPage>()->View();
+  const QuestView& quests = frmMain.PageOf<QuestPage>()->View();
   QStringList drawn;
   for (std::size_t i = 0; i < monsters.Rows().size(); ++i)
     if (monsters.Selected(i)) drawn << QString::number(monsters.Rows()[i]);
-  const Loadout& loadout = frmMain.loadoutPage()->View().Current();
+  const Loadout& loadout = frmMain.PageOf<LoadoutPage>()->View().Current();
   return QStringLiteral("page=%1 kind=%2 item=%3 %4 map=%5 monsters=%6 quest=%7 point=%8 "
                         "loadout=%9")
       .arg(frmMain.pg->currentIndex())

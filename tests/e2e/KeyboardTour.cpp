@@ -45,7 +45,7 @@ class KeyTour {
     DrawMonster();
     ShowQuestPoint();
     Press(Qt::Key_7, Qt::ControlModifier);
-    Expect(main_.pg->currentWidget() == main_.infoPage() && Focused() == "btnSite",
+    Expect(main_.pg->currentWidget() == main_.PageOf<InfoPage>() && Focused() == "btnSite",
            "Ctrl+7 shows the information page at its first button");
     return faults_;
   }
@@ -102,7 +102,7 @@ class KeyTour {
   }
 
   void MakeCharacter() {
-    CharacterPage& page = *main_.characterPage();
+    CharacterPage& page = *main_.PageOf<CharacterPage>();
     Press(Qt::Key_1, Qt::ControlModifier);
     Expect(main_.pg->currentWidget() == &page && Focused() == "btnCharAdd",
            "Ctrl+1 shows the character page at \"Добавить\"");
@@ -136,7 +136,7 @@ class KeyTour {
   }
 
   void UpgradeItem() {
-    EquipmentPage& page = *main_.equipmentPage();
+    EquipmentPage& page = *main_.PageOf<EquipmentPage>();
     const EquipmentView& view = page.View();
     Press(Qt::Key_2, Qt::ControlModifier);
     Expect(main_.pg->currentWidget() == &page && Focused() == "btnTyp1",
@@ -174,8 +174,8 @@ class KeyTour {
 
   void UseLoadout() {
     constexpr int kOrbPart = 7;
-    LoadoutPage& page = *main_.loadoutPage();
-    const std::uint16_t orb = main_.equipmentPage()->View().ViewedItem;
+    LoadoutPage& page = *main_.PageOf<LoadoutPage>();
+    const std::uint16_t orb = main_.PageOf<EquipmentPage>()->View().ViewedItem;
     Press(Qt::Key_K, Qt::ControlModifier);
     Expect(page.View().Current().Slots[kOrbPart].Item == orb,
            "Ctrl+K puts the item into the loadout");
@@ -185,19 +185,19 @@ class KeyTour {
     for (int press = 0; press < kOrbPart && page.View().Selected() != kOrbPart; ++press)
       Press(Qt::Key_Down);
     Press(Qt::Key_Return);
-    Expect(main_.pg->currentWidget() == main_.equipmentPage() &&
-               main_.equipmentPage()->View().ViewedItem == orb,
+    Expect(main_.pg->currentWidget() == main_.PageOf<EquipmentPage>() &&
+               main_.PageOf<EquipmentPage>()->View().ViewedItem == orb,
            "Enter on the item's part shows it on the equipment page");
     Press(Qt::Key_8, Qt::ControlModifier);
     TabTo("btnApply");
     const int level = page.View().Plan().Level;
     Press(Qt::Key_Space);
-    Expect(level > 0 && main_.characterPage()->View().Current().Level == level,
+    Expect(level > 0 && main_.PageOf<CharacterPage>()->View().Current().Level == level,
            "the plan applied with \"Применить\"");
   }
 
   void DrawMonster() {
-    MonsterPage& page = *main_.monsterPage();
+    MonsterPage& page = *main_.PageOf<MonsterPage>();
     Press(Qt::Key_6, Qt::ControlModifier);
     Expect(main_.pg->currentWidget() == &page && Focused() == "btnMapMob1",
            "Ctrl+6 shows the monster page at its first map");
@@ -221,7 +221,7 @@ class KeyTour {
   }
 
   void ShowQuestPoint() {
-    QuestPage& page = *main_.questPage();
+    QuestPage& page = *main_.PageOf<QuestPage>();
     Press(Qt::Key_5, Qt::ControlModifier);
     Expect(main_.pg->currentWidget() == &page && Focused() == "edSearch",
            "Ctrl+5 shows the quest page at its search");

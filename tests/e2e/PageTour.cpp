@@ -67,7 +67,7 @@ class Tour {
           UseMonsterPage();
           break;
         case kInfoTab:
-          Expect(main_.pg->currentWidget() == main_.infoPage(), "the information page is shown");
+          Expect(main_.pg->currentWidget() == main_.PageOf<InfoPage>(), "the information page is shown");
           break;
         case kLoadoutTab:
           UseLoadoutPage();
@@ -116,7 +116,7 @@ class Tour {
   }
 
   void UseCharacterPage() {
-    CharacterPage& page = *main_.characterPage();
+    CharacterPage& page = *main_.PageOf<CharacterPage>();
     const int rowsBefore = page.listChar->topLevelItemCount();
     const QString name = QString::fromUtf8(kTourCharacterName);
     TypeOver(page.edCharName, name);
@@ -158,7 +158,7 @@ class Tour {
   }
 
   void UseEquipmentPage() {
-    EquipmentPage& page = *main_.equipmentPage();
+    EquipmentPage& page = *main_.PageOf<EquipmentPage>();
     const EquipmentView& view = page.View();
     Click(page.TypButtons[kTourItemKind]);
     const auto found = page.tree->findItems(QString::fromLatin1(kTourItem), Qt::MatchExactly);
@@ -187,7 +187,7 @@ class Tour {
     Expect(view.Upgrade.SlotOption[1] != 0, "force option put into a slot");
 
     Click(page.btnToLoadout);
-    const SharedItem& worn = main_.loadoutPage()->View().Current().Slots[kOrbPart];
+    const SharedItem& worn = main_.PageOf<LoadoutPage>()->View().Current().Slots[kOrbPart];
     Expect(worn.Item == view.ViewedItem && worn.State == view.Upgrade,
            "the upgraded item put into the loadout");
     Expect(page.labLoadout->text().contains(QStringLiteral("1 из 7")), "the loadout's note");
@@ -211,7 +211,7 @@ class Tour {
   }
 
   void UseLoadoutPage() {
-    LoadoutPage& page = *main_.loadoutPage();
+    LoadoutPage& page = *main_.PageOf<LoadoutPage>();
     const LoadoutView& view = page.View();
     const std::uint16_t orb = view.Current().Slots[kOrbPart].Item;
     Expect(page.listSlots->topLevelItem(kOrbPart - 1)->text(1).startsWith(kTourItem),
@@ -219,8 +219,8 @@ class Tour {
     // Chosen in the list, the item is shown on the equipment page.
     ClickRow(page.listSlots, page.listSlots->topLevelItem(kOrbPart - 1));
     Click(page.btnShowSlot);
-    Expect(main_.pg->currentWidget() == main_.equipmentPage() &&
-               main_.equipmentPage()->View().ViewedItem == orb,
+    Expect(main_.pg->currentWidget() == main_.PageOf<EquipmentPage>() &&
+               main_.PageOf<EquipmentPage>()->View().ViewedItem == orb,
            "the loadout's item shown on the equipment page");
     ClickTab(kLoadoutTab);
 
@@ -231,7 +231,7 @@ class Tour {
     Expect(page.btnApply->isEnabled(), "a plan for the pasted loadout");
     const StatPlan plan = view.Plan();
     Click(page.btnApply);
-    const CharacterType& c = main_.characterPage()->View().Current();
+    const CharacterType& c = main_.PageOf<CharacterPage>()->View().Current();
     Expect(plan.What == StatPlan::Outcome::Ready && c.Level == plan.Level &&
                c.STR == plan.Stats[1] && c.INT == plan.Stats[2] && c.DEX == plan.Stats[3],
            "the plan applied to the character");
@@ -239,7 +239,7 @@ class Tour {
   }
 
   void UseQuestPage() {
-    QuestPage& page = *main_.questPage();
+    QuestPage& page = *main_.PageOf<QuestPage>();
     Expect(page.listQ->topLevelItemCount() > 0, "quests listed");
     // The first quest with more than one point, shown at its second point.
     for (int i = 0; i < page.listQ->topLevelItemCount(); ++i) {
@@ -256,7 +256,7 @@ class Tour {
   }
 
   void UseMonsterPage() {
-    MonsterPage& page = *main_.monsterPage();
+    MonsterPage& page = *main_.PageOf<MonsterPage>();
     Click(page.btnMapMob[kTourMonsterMap]);
     Expect(page.View().CurrentMobMap() == kTourMonsterMap, "monster map chosen");
     const int count = page.listMob->topLevelItemCount();

@@ -10,7 +10,7 @@ failures=0
 fresh() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/cmake"
-  cp -r "$src"/{gamedb,draw,platform,session,character,equipment,loadout,monsters,quests,info,ui,app} "$work/tree/"
+  cp -r "$src"/{gamedb,draw,platform,session,character,equipment,loadout,monsters,quests,info,ui,pages,app} "$work/tree/"
   cp "$src/cmake/Sources.cmake" "$work/tree/cmake/"
 }
 
@@ -52,6 +52,14 @@ expect_break "a page included from ui/" "ui/PaintBox.cpp includes \"monsters/Mon
 fresh
 printf '#include "character/Roster.h"\n' >>"$work/tree/draw/CardLine.h"
 expect_break "a page included from draw/" "draw/CardLine.h includes \"character/Roster.h\""
+
+fresh
+printf '#include "loadout/LoadoutSession.h"\n' >>"$work/tree/session/SessionStore.cpp"
+expect_break "a page included from session/" "session/SessionStore.cpp includes \"loadout/LoadoutSession.h\".*|why: session/ and platform/ lie below the pages"
+
+fresh
+printf '#include "info/BrowserCommand.h"\n' >>"$work/tree/platform/WebAddress.h"
+expect_break "a page included from platform/" "platform/WebAddress.h includes \"info/BrowserCommand.h\""
 
 fresh
 printf 'int F() { return Db().Monsters.SlotCount(); }\n' >>"$work/tree/quests/QuestView.cpp"

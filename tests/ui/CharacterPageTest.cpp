@@ -420,9 +420,18 @@ class CharacterUndoTest : public CharacterPageTest {
     for (const CharacterType& c : chars.Chars()) state.Roster.push_back(EncodeCharacter(c));
     state.Fields = Page().View().Inputs();
     const Shown s = Read();
-    state.Shown = {s.name, s.cls, QString::number(s.level), QString::number(s.str),
-                   QString::number(s.intl), QString::number(s.dex), s.sword, s.magic, s.free,
-                   s.hp, s.mp, s.attack};
+    state.Shown = {s.name,
+                   s.cls,
+                   QString::number(s.level),
+                   QString::number(s.str),
+                   QString::number(s.intl),
+                   QString::number(s.dex),
+                   s.sword,
+                   s.magic,
+                   s.free,
+                   s.hp,
+                   s.mp,
+                   s.attack};
     for (int row = 0; row < Page().listChar->topLevelItemCount(); ++row)
       state.List << Page().listChar->topLevelItem(row)->text(1) + " " +
                         Page().listChar->topLevelItem(row)->text(2);
@@ -459,11 +468,9 @@ TEST_F(CharacterUndoTest, EveryChangeIsOneStepBackAndForward) {
       {"a stat", none, [this] { Enter(Page().edCharSTR, "45"); }},
       {"сброс", [this] { Enter(Page().edCharSTR, "45"); },
        [this] { QTest::mouseClick(Page().btnCharReset, Qt::LeftButton); }},
-      {"a row loaded over unsaved changes",
-       [this] { Enter(Page().edCharLevel, "99"); },
+      {"a row loaded over unsaved changes", [this] { Enter(Page().edCharLevel, "99"); },
        [this] { ClickRow(1); }},
-      {"Добавить", none,
-       [this] { QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton); }},
+      {"Добавить", none, [this] { QTest::mouseClick(Page().btnCharAdd, Qt::LeftButton); }},
       {"Сохранить over a row",
        [this] {
          ClickRow(1);
@@ -519,6 +526,24 @@ TEST_F(CharacterUndoTest, AChangeAfterUndoDropsRedoAndTheFileHoldsWhatIsShown) {
   ASSERT_EQ(FileBytes().size(), 300);
   const CharacterBytes anna = EncodeCharacter(chars.Saved(0));
   EXPECT_EQ(FileBytes().left(150), QByteArray(reinterpret_cast<const char*>(anna.data()), 150));
+}
+
+// Typing on in one field is one step; the same field edited again after the focus left it is
+// a step of its own, so Ctrl+Z takes back only the second edit.
+TEST_F(CharacterUndoTest, TwoSeparateEditsOfAFieldAreTwoSteps) {
+  const int steps = Steps();
+  Enter(Page().edCharSTR, "45");
+  Enter(Page().edCharSTR, "46");
+  EXPECT_EQ(Steps(), steps + 1) << "one edit of the field";
+  Page().listChar->setFocus();
+  Enter(Page().edCharSTR, "50");
+  EXPECT_EQ(Steps(), steps + 2);
+  Page().listChar->setFocus();
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Page().edCharSTR->value(), 46);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(Page().edCharSTR->value(), 46);
+  EXPECT_EQ(Steps(), steps);
 }
 
 // Ctrl+Z in the name field steps the page back, not only the field's text; the buttons' hints

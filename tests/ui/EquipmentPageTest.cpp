@@ -263,7 +263,7 @@ TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
   characters.PrepareCharacterPage();  // the default Warrior
   Start([&chars]() -> const CharacterType& { return chars.Current(); });
   EquipmentPage& p = Page();
-  QObject::connect(&characters, &CharacterPage::CurrentCharacterChanged, &p,
+  QObject::connect(&characters, &Page::CharacterChanged, &p,
                    &EquipmentPage::CurrentCharacterChanged);
   characters.edCharLevel->setValue(20);
   QTest::mouseClick(characters.btnCharReset, Qt::LeftButton);

@@ -179,23 +179,23 @@ TEST_F(LoadingSequence, MainWindowTitlePagesAndForceButtons) {
                                    QStringLiteral("Информация"), QStringLiteral("Комплект")}));
   EXPECT_EQ(frmMain->pg->currentIndex(), 0);
 
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[10]->toolTip(),
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[1]->toolTip(), QStringLiteral("HP +?"));
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[10]->toolTip(),
             QStringLiteral("Critical Dmg. inc. +?%"));
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[7]->toolTip(),
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[7]->toolTip(),
             QStringLiteral("Hit Rate +?"));  // lowest row
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[25]->toolTip(),
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[25]->toolTip(),
             QStringLiteral("1slot Item Drop ?times"));
   for (int k = 1; k <= kForceButtonCount; ++k) {
-    EXPECT_EQ(frmMain->equipmentPage()->FUButtons[k]->objectName(),
+    EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[k]->objectName(),
               QStringLiteral("btnFU%1").arg(k));
-    EXPECT_FALSE(frmMain->equipmentPage()->FUButtons[k]->isEnabled());
+    EXPECT_FALSE(frmMain->PageOf<EquipmentPage>()->FUButtons[k]->isEnabled());
   }
-  const EquipmentPage* equipmentPage = frmMain->equipmentPage();
-  const MonsterPage* mobPage = frmMain->monsterPage();
+  const EquipmentPage* equipmentPage = frmMain->PageOf<EquipmentPage>();
+  const MonsterPage* mobPage = frmMain->PageOf<MonsterPage>();
   EXPECT_EQ(equipmentPage->progHist->maximum(), 20);
   for (PaintBox* box :
-       {equipmentPage->pbE, frmMain->questPage()->pbQ, mobPage->pbM, mobPage->pbMob})
+       {equipmentPage->pbE, frmMain->PageOf<QuestPage>()->pbQ, mobPage->pbM, mobPage->pbMob})
     EXPECT_EQ(box->Canvas().pixel(5, 5), qRgb(0, 0, 0));
   EXPECT_EQ(equipmentPage->pbE->Canvas().size(), QSize(400, 400));
   EXPECT_EQ(mobPage->pbMob->Canvas().size(), QSize(193, 321));
@@ -232,7 +232,7 @@ TEST_F(LoadingSequence, AnUnreadableQuestsFileIsReportedAndLoadingGoesOn) {
   StartProgram();
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(messages.boxes[0].text.contains("VM-quests.dat"));
-  EXPECT_EQ(frmMain->questPage()->listQ->topLevelItemCount(), 0);
+  EXPECT_EQ(frmMain->PageOf<QuestPage>()->listQ->topLevelItemCount(), 0);
   EXPECT_EQ(Db().Quests.SlotCount(), 0u);
   EXPECT_EQ(frmLoad->prog->value(), 100);
   EXPECT_TRUE(frmMain->isVisible());

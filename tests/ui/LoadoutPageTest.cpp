@@ -243,9 +243,9 @@ using LoadoutWiring = UiTest;
 
 TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   StartProgram();
-  CharacterPage& characters = *frmMain->characterPage();
-  EquipmentPage& equipment = *frmMain->equipmentPage();
-  LoadoutPage& loadout = *frmMain->loadoutPage();
+  CharacterPage& characters = *frmMain->PageOf<CharacterPage>();
+  EquipmentPage& equipment = *frmMain->PageOf<EquipmentPage>();
+  LoadoutPage& loadout = *frmMain->PageOf<LoadoutPage>();
   EXPECT_FALSE(equipment.btnToLoadout->isEnabled());
   EXPECT_EQ(equipment.btnToLoadout->geometry(), QRect(597, 533, 144, 22));
   EXPECT_TRUE(equipment.btnToLoadout->toolTip().contains("Ctrl+K"));
@@ -271,7 +271,10 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   EXPECT_EQ(equipment.View().History.Progress(), entries + 1);
 
   const CharacterType before = characters.View().Current();
-  const int steps = characters.UndoSteps()->count();
+  const int steps = characters.UndoSteps()->index();
+  frmMain->pg->setCurrentWidget(&loadout);
+  frmMain->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain.get()));
   QTest::mouseClick(loadout.btnApply, Qt::LeftButton);
   const CharacterType& c = characters.View().Current();
   EXPECT_EQ(c.Level, 144);
@@ -281,12 +284,19 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   EXPECT_EQ(c.FreePoints, 2);
   EXPECT_EQ(characters.labCharFree->text(), "2");
   EXPECT_EQ(characters.edCharLevel->value(), 144);
-  EXPECT_EQ(characters.UndoSteps()->count(), steps + 1);
+  EXPECT_EQ(characters.UndoSteps()->index(), steps + 1);
+  EXPECT_EQ(loadout.UndoSteps(), characters.UndoSteps()) << "one history for the window";
+  EXPECT_EQ(loadout.btnUndo->toolTip(), QStringLiteral("Отменить: План комплекта (Ctrl+Z)"));
   // The loadout page follows the character it set.
   EXPECT_EQ(loadout.listSlots->topLevelItem(kTwoHanded - 1)->foreground(3).color(), kWhite);
 
-  characters.UndoSteps()->undo();
+  // Ctrl+Z on the loadout page takes back the plan, not the loadout, and stays on the page
+  // the plan was applied from.
+  loadout.listSlots->setFocus();
+  QTest::keyClick(loadout.listSlots, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(characters.View().Current(), before);
+  EXPECT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
+  EXPECT_EQ(frmMain->pg->currentWidget(), &loadout);
   EXPECT_EQ(loadout.listSlots->topLevelItem(kTwoHanded - 1)->foreground(3).color(), kRed);
 }
 

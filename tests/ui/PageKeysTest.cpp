@@ -57,7 +57,7 @@ TEST_F(PageKeys, AltLeftWalksTheHistoryOnlyOnTheEquipmentPage) {
   StartProgram();
   frmMain->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain.get()));
-  EquipmentPage& page = *frmMain->equipmentPage();
+  EquipmentPage& page = *frmMain->PageOf<EquipmentPage>();
   page.FillTree(2);
   for (const int top : {0, 1}) {
     page.tree->setCurrentItem(page.tree->topLevelItem(top));

@@ -14,8 +14,8 @@ using PageWiring = UiTest;
 // character redraws the card shown, with no history entry.
 TEST_F(PageWiring, ACharacterChangeRedrawsTheItemCard) {
   StartProgram();
-  CharacterPage& characters = *frmMain->characterPage();
-  EquipmentPage& equipment = *frmMain->equipmentPage();
+  CharacterPage& characters = *frmMain->PageOf<CharacterPage>();
+  EquipmentPage& equipment = *frmMain->PageOf<EquipmentPage>();
   characters.edCharLevel->setValue(20);
   QTest::mouseClick(characters.btnCharReset, Qt::LeftButton);
   characters.edCharSTR->setValue(73);
@@ -36,8 +36,8 @@ TEST_F(PageWiring, ACharacterChangeRedrawsTheItemCard) {
 // And to the monster panel: the level colour of the monster shown follows the character.
 TEST_F(PageWiring, ACharacterChangeRecoloursTheMonsterPanel) {
   StartProgram();
-  CharacterPage& characters = *frmMain->characterPage();
-  MonsterPage& monsters = *frmMain->monsterPage();
+  CharacterPage& characters = *frmMain->PageOf<CharacterPage>();
+  MonsterPage& monsters = *frmMain->PageOf<MonsterPage>();
   characters.edCharLevel->setValue(1);
   monsters.SelectMobMap(1);
   monsters.listMob->setCurrentItem(monsters.listMob->topLevelItem(0));

@@ -158,8 +158,8 @@ TEST_F(PictureLoading, FullSampleDataLoadsEveryPictureAndMap) {
   checkRows(db.Skills, pictures.ImageIndex.Skills, pictures.imgSkill);
   EXPECT_EQ(frmMain->Pictures.imgEquipment.Count(), 193);
   EXPECT_EQ(frmMain->Pictures.imgMob.Count(), 166);
-  EXPECT_EQ(frmMain->questPage()->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
-  EXPECT_GT(frmMain->questPage()->listQ->topLevelItemCount(), 0);
+  EXPECT_EQ(frmMain->PageOf<QuestPage>()->listQ->topLevelItemCount(), static_cast<int>(db.Quests.HighSlot()));
+  EXPECT_GT(frmMain->PageOf<QuestPage>()->listQ->topLevelItemCount(), 0);
   EXPECT_TRUE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
 }
@@ -206,7 +206,7 @@ TEST_F(PictureLoading, ACyanPartOfAMapKeepsThePreviousMapVisible) {
     maps.Draw(painter, {0, 0}, 1);
     maps.Draw(painter, {0, 0}, 2);
   }
-  QuestPage& quests = *frmMain->questPage();
+  QuestPage& quests = *frmMain->PageOf<QuestPage>();
   quests.ShowQuestPoint(0, 1);
   quests.ShowQuestPoint(0, 2);
   for (const QImage* shown : {&view, &quests.pbQ->Canvas()}) {
@@ -288,8 +288,8 @@ TEST_F(PictureLoading, StartsFromTheTimerAndWritesTheCharactersFileAtClose) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return frmMain->isVisible(); }, 5000));
   EXPECT_FALSE(frmLoad->isVisible());
   EXPECT_TRUE(messages.boxes.empty());
-  EXPECT_EQ(frmMain->equipmentPage()->FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
-  frmMain->characterPage()->btnCharAddClick();
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->FUButtons[1]->accessibleName(), QStringLiteral("HP +?"));
+  frmMain->PageOf<CharacterPage>()->btnCharAddClick();
   frmMain->close();
   EXPECT_EQ(QFileInfo("VM-Chars.dat").size(), 150);
   EXPECT_FALSE(frmLoad->isVisible());

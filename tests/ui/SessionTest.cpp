@@ -13,11 +13,13 @@
 #include "loadout/LoadoutPage.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
+#include "tests/fakes/EverySession.h"
 
 namespace velmora::testing {
 namespace {
 
 constexpr int kMonsterTab = 5;
+constexpr int kPages = 7;
 
 // The program closed in the middle of a session and started again on the same settings file.
 class SessionRestore : public UiTest {
@@ -37,14 +39,14 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   ASSERT_FALSE(QFile::exists(SettingsFile()));
 
   // Two saved characters, the second one chosen.
-  CharacterPage& characters = *frmMain->characterPage();
+  CharacterPage& characters = *frmMain->PageOf<CharacterPage>();
   characters.btnCharAddClick();
   characters.btnCharAddClick();
   characters.listCharSelect(1);
   characters.listCharClick();
 
   // An item of kind 5 upgraded, while the tree has moved on to kind 2.
-  EquipmentPage& equipment = *frmMain->equipmentPage();
+  EquipmentPage& equipment = *frmMain->PageOf<EquipmentPage>();
   equipment.FillTree(5);
   equipment.treeClick();
   equipment.tree->setCurrentItem(equipment.tree->topLevelItem(0));
@@ -67,13 +69,13 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   ASSERT_NE(upgrade.SlotOption[1], 0);
   const QImage card = equipment.pbE->Canvas().copy();
   // The item in the loadout, beside a suit.
-  LoadoutPage& loadout = *frmMain->loadoutPage();
+  LoadoutPage& loadout = *frmMain->PageOf<LoadoutPage>();
   loadout.Put({item, upgrade});
   loadout.Put({64, {}});  // "Armoursuit"
   const Loadout gear = loadout.View().Current();
 
   // Two monsters of map 3 drawn.
-  MonsterPage& monsters = *frmMain->monsterPage();
+  MonsterPage& monsters = *frmMain->PageOf<MonsterPage>();
   monsters.SelectMobMap(3);
   ASSERT_GE(monsters.listMob->topLevelItemCount(), 4);
   monsters.listMob->topLevelItem(1)->setSelected(true);
@@ -84,7 +86,7 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   ASSERT_NE(panel, 0);
 
   // The first quest with a second point, shown at that point.
-  QuestPage& quests = *frmMain->questPage();
+  QuestPage& quests = *frmMain->PageOf<QuestPage>();
   for (int i = 0; i < quests.listQ->topLevelItemCount(); ++i) {
     quests.listQ->setCurrentItem(quests.listQ->topLevelItem(i));
     if (quests.View().Points().Entries.size() > 1) break;
@@ -108,19 +110,19 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(frmMain->pg->currentIndex(), kMonsterTab);
   EXPECT_EQ(frmMain->pos(), place);
-  EXPECT_EQ(frmMain->characterPage()->View().SelectedRow(), 1u);
+  EXPECT_EQ(frmMain->PageOf<CharacterPage>()->View().SelectedRow(), 1u);
 
-  const EquipmentView& shown = frmMain->equipmentPage()->View();
+  const EquipmentView& shown = frmMain->PageOf<EquipmentPage>()->View();
   EXPECT_EQ(shown.TreeKind, 2);
   EXPECT_EQ(shown.ViewedItem, item);
   EXPECT_EQ(shown.Upgrade, upgrade);
   EXPECT_EQ(shown.History.Progress(), 1);
-  EXPECT_EQ(frmMain->equipmentPage()->pbE->Canvas(), card);
-  EXPECT_EQ(frmMain->loadoutPage()->View().Current(), gear);
-  EXPECT_EQ(frmMain->loadoutPage()->listSlots->topLevelItem(3)->text(1),
+  EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->pbE->Canvas(), card);
+  EXPECT_EQ(frmMain->PageOf<LoadoutPage>()->View().Current(), gear);
+  EXPECT_EQ(frmMain->PageOf<LoadoutPage>()->listSlots->topLevelItem(3)->text(1),
             QStringLiteral("Armoursuit"));
 
-  const MonsterPage& mobs = *frmMain->monsterPage();
+  const MonsterPage& mobs = *frmMain->PageOf<MonsterPage>();
   EXPECT_EQ(mobs.View().CurrentMobMap(), 3);
   EXPECT_TRUE(mobs.View().Selected(1));
   EXPECT_TRUE(mobs.View().Selected(3));
@@ -129,7 +131,7 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_EQ(mobs.View().PanelMonster(), panel);
   EXPECT_EQ(mobs.pbM->Canvas(), mobMap);
 
-  const QuestPage& questPage = *frmMain->questPage();
+  const QuestPage& questPage = *frmMain->PageOf<QuestPage>();
   EXPECT_EQ(questPage.View().Quest(), quest);
   EXPECT_EQ(questPage.View().ShownPoint(), point);
   EXPECT_EQ(questPage.cmbPoint->currentIndex(), 1);
@@ -163,7 +165,7 @@ TEST_F(SessionRestore, ASettingsFileThatCannotBeWrittenSaysNothing) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   StartProgram();
-  frmMain->characterPage()->btnCharAddClick();
+  frmMain->PageOf<CharacterPage>()->btnCharAddClick();
   frmMain->close();
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_TRUE(QFileInfo(Path("config")).isFile());
@@ -182,8 +184,11 @@ class SessionFileTest : public ::testing::Test {
     out.write(bytes);
     return file;
   }
-  SessionState Read(const QString& file) const {
-    return ReadSessionFile(file, db, SessionLimits{7, 0});
+  EverySession Read(const QString& file) const {
+    return EverySession::Read(ReadSessionFile(file), db, kPages, 0);
+  }
+  static bool Write(const QString& file, const EverySession& state) {
+    return WriteSessionFile(file, state.Store(kPages));
   }
 
   GameDatabase db;
@@ -191,22 +196,22 @@ class SessionFileTest : public ::testing::Test {
 };
 
 TEST_F(SessionFileTest, OnlyTheValuesThatFitAreRead) {
-  SessionState pageAndKind;
-  pageAndKind.Page = 3;
-  pageAndKind.TreeKind = 6;
+  EverySession pageAndKind;
+  pageAndKind.Window.Page = 3;
+  pageAndKind.Equipment.TreeKind = 6;
   QByteArray garbage;
   for (int i = 0; i < 2000; ++i) garbage.append(static_cast<char>((i * 37 + 11) % 256));
   QByteArray huge = "[Window]\nPage=3\n[Equipment]\nKind=6\n; ";
   huge.append(QByteArray(kMaxSettingsFileSize, 'x'));
-  SessionState monsters;
-  monsters.MobMap = 3;
+  EverySession monsters;
+  monsters.Monsters.MobMap = 3;
   const std::uint16_t first = MapMonsters(db.Monsters, 3)[0];
   const std::uint16_t second = MapMonsters(db.Monsters, 3)[1];
-  monsters.Monsters = {first, second};
+  monsters.Monsters.Monsters = {first, second};
   const struct {
     const char* name;
     QByteArray bytes;
-    SessionState expected;
+    EverySession expected;
   } cases[] = {
       {"empty", "", {}},
       {"garbage", garbage, {}},
@@ -229,26 +234,26 @@ TEST_F(SessionFileTest, OnlyTheValuesThatFitAreRead) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Read(Write(c.name, c.bytes)), c.expected);
   }
-  EXPECT_EQ(Read(dir.filePath("missing")), SessionState());
+  EXPECT_EQ(Read(dir.filePath("missing")), EverySession());
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-  EXPECT_EQ(Read(dir.filePath("folder")), SessionState());
+  EXPECT_EQ(Read(dir.filePath("folder")), EverySession());
 }
 
 TEST_F(SessionFileTest, WritingMakesTheFolderAndReplacesAnOversizedFile) {
-  SessionState state;
-  state.Page = 1;
-  state.MobMap = 2;
+  EverySession state;
+  state.Window.Page = 1;
+  state.Monsters.MobMap = 2;
   const QString nested = dir.filePath("a/b/velmora.conf");
-  ASSERT_TRUE(WriteSessionFile(nested, state));
+  ASSERT_TRUE(Write(nested, state));
   EXPECT_EQ(Read(nested), state);
 
   const QString huge = Write("huge.conf", QByteArray(2 * kMaxSettingsFileSize, '['));
-  ASSERT_TRUE(WriteSessionFile(huge, state));
+  ASSERT_TRUE(Write(huge, state));
   EXPECT_LT(QFileInfo(huge).size(), 1000);
   EXPECT_EQ(Read(huge), state);
 
   Write("file", "");
-  EXPECT_FALSE(WriteSessionFile(dir.filePath("file/velmora.conf"), state));
+  EXPECT_FALSE(Write(dir.filePath("file/velmora.conf"), state));
 }
 
 // velmora.conf on Linux, velmora.ini under Windows' application data; the test's main puts

@@ -18,7 +18,7 @@ TEST_F(Shutdown, AFolderRemovedWhileRunningGivesAMessageAndTheProgramEnds) {
   GTEST_SKIP() << "Windows does not remove the folder a running program works in";
 #endif
   StartProgram();
-  frmMain->characterPage()->btnCharAddClick();
+  frmMain->PageOf<CharacterPage>()->btnCharAddClick();
   const QString folder = QDir::currentPath();
   ASSERT_TRUE(QDir(folder).removeRecursively());
   ASSERT_FALSE(QDir(folder).exists());
@@ -39,7 +39,7 @@ TEST_F(Shutdown, AnUnreadableCharactersFileIsReportedAndNeverReplaced) {
   StartProgram();
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(frmMain->isVisible());
-  QTest::mouseClick(frmMain->characterPage()->btnCharAdd, Qt::LeftButton);
+  QTest::mouseClick(frmMain->PageOf<CharacterPage>()->btnCharAdd, Qt::LeftButton);
   frmMain->close();
   EXPECT_EQ(messages.boxes.size(), 2u);  // the close says the changes were not saved
   EXPECT_TRUE(QFileInfo("VM-Chars.dat").isDir());

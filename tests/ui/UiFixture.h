@@ -45,7 +45,7 @@ class UiTest : public ::testing::Test {
 
   // Creates both windows (FormCreate runs) without starting the message loop.
   void CreateWindows() {
-    frmMain = std::make_unique<TfrmMain>(messages, SettingsFile());
+    frmMain = std::make_unique<TfrmMain>(messages, SettingsFile(), pages);
     frmLoad = std::make_unique<TfrmLoad>(*frmMain, messages);
   }
   // Creates the windows and runs the loading sequence at once.
@@ -56,6 +56,8 @@ class UiTest : public ::testing::Test {
   }
 
   MessageRecorder messages;
+  // The pages the main window builds: the program's own unless a test adds or takes some.
+  std::vector<PageEntry> pages = ProgramPages();
   std::unique_ptr<TfrmLoad> frmLoad;
   std::unique_ptr<TfrmMain> frmMain;
 

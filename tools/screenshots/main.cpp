@@ -82,7 +82,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
         frmMain, [&](int page) { save(frmMain, QStringLiteral("page-%1.png").arg(page + 1)); });
     for (const QString& fault : faults) Fail(fault);
     if (!faults.isEmpty()) ok = false;
-    EquipmentPage& equipment = *frmMain.equipmentPage();
+    EquipmentPage& equipment = *frmMain.PageOf<EquipmentPage>();
     equipment.btnCompare->click();
     for (int step = 0; step < 3; ++step) equipment.btnHprev->click();
     if (equipment.frmCompare) {
