@@ -48,8 +48,7 @@ void BM_ItemCardClick(benchmark::State& state) {
   for (int k = 1; k <= kForceButtonCount; ++k) pictures.imgForce.Add(ForceIcon(k));
   EquipmentPage page(
       Db(), [&]() -> const CharacterType& { return current; }, pictures);
-  page.View().Upgrade = BusyState();
-  page.View().ShowItem(30);
+  page.View().ShowUpgradedItem(30, BusyState());
   for (auto _ : state) {
     page.DrawItemCard(30);
     benchmark::DoNotOptimize(page.pbE->Canvas().constBits());

@@ -137,7 +137,7 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
       pbE,
       [this] {
         // The card's own title, upgrade included ("Mithril Orb +3").
-        const auto card = CardContent(db_, view_.ViewedItem, view_.Upgrade);
+        const auto card = CardContent(db_, view_.ViewedItem(), view_.Upgrade());
         return card ? QString::fromStdString(card->Name) : QString();
       },
       messages_, files);
@@ -329,8 +329,8 @@ void EquipmentPage::CreateLoadoutControls() {
 }
 
 void EquipmentPage::btnToLoadoutClick() {
-  if (!view_.HasItem(view_.ViewedItem)) return;
-  emit PutIntoLoadout(SharedItem{view_.ViewedItem, view_.Upgrade});
+  if (!view_.HasItem(view_.ViewedItem())) return;
+  emit PutIntoLoadout(SharedItem{view_.ViewedItem(), view_.Upgrade()});
 }
 
 void EquipmentPage::ShowLoadoutNote(const QString& text) {
@@ -355,7 +355,6 @@ void EquipmentPage::CreateTabOrder() {
 }
 
 void EquipmentPage::PrepareForceButtons() {
-  view_.DisableForceButtons();
   for (int k = 1; k <= kForceButtonCount; ++k) {
     GlyphButton* button = FUButtons[k];
     const QString hint = QString::fromStdString(ForceButtonHint(db_, k));
@@ -366,7 +365,7 @@ void EquipmentPage::PrepareForceButtons() {
 }
 
 void EquipmentPage::ShowControls() {
-  for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != view_.TreeKind);
+  for (int n = 1; n <= 9; ++n) TypButtons[n]->SetGrayed(n != view_.TreeKind());
   btnCore0->setEnabled(view_.CoreEnabled(0));
   for (int core = 1; core <= 4; ++core) CoreButtons[core]->setEnabled(view_.CoreEnabled(core));
   for (int extender = 1; extender <= 3; ++extender)
@@ -377,12 +376,12 @@ void EquipmentPage::ShowControls() {
   for (int b = 1; b <= kForceButtonCount; ++b)
     FUButtons[b]->setEnabled(view_.ForceButtonEnabled(b));
   btnCompare->setEnabled(view_.PinEnabled());
-  btnCompare->setChecked(view_.Compare.has_value());
-  btnHprev->setEnabled(view_.History.CanGoBack());
-  btnHnext->setEnabled(view_.History.CanGoForward());
-  progHist->setValue(view_.History.Progress());
-  btnCopyCode->setEnabled(view_.HasItem(view_.ViewedItem));
-  btnToLoadout->setEnabled(view_.HasItem(view_.ViewedItem));
+  btnCompare->setChecked(view_.Compare().has_value());
+  btnHprev->setEnabled(view_.History().CanGoBack());
+  btnHnext->setEnabled(view_.History().CanGoForward());
+  progHist->setValue(view_.History().Progress());
+  btnCopyCode->setEnabled(view_.HasItem(view_.ViewedItem()));
+  btnToLoadout->setEnabled(view_.HasItem(view_.ViewedItem()));
 }
 
 void EquipmentPage::Paint(const DrawList& ops) {
@@ -399,7 +398,7 @@ void EquipmentPage::DrawItemCard(std::uint16_t item) {
     pbE->Clear();
     return;
   }
-  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, item, view_.Upgrade,
+  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, item, view_.Upgrade(),
                                        currentCharacter_(), cardMetrics_);
   Paint(card.Ops);
   listCat->clear();
@@ -414,12 +413,12 @@ void EquipmentPage::ShowChange(const EquipmentView::Change& change) {
   QTreeWidgetItem* shownNode = change.ScrollToNode ? tree->currentItem() : nullptr;
   if (shownNode) tree->scrollToItem(shownNode);
   if (change.Overview) {
-    Paint(LayoutSetOverview(db_, pictures_.ImageIndex.Equipment, view_.CurrentKind,
-                            view_.Tree[*change.Overview].Text, cardMetrics_));
+    Paint(LayoutSetOverview(db_, pictures_.ImageIndex.Equipment, view_.CurrentKind(),
+                            view_.Tree()[*change.Overview].Text, cardMetrics_));
     // No item is viewed: nothing of the last one is offered.
     listCat->clear();
   } else if (change.Card) {
-    DrawItemCard(view_.ViewedItem);
+    DrawItemCard(view_.ViewedItem());
   }
   if (change.CompareWindow) ShowComparison();
   ShowControls();
@@ -429,7 +428,7 @@ void EquipmentPage::FillTree(int kind) { ShowChange(view_.ChooseKind(kind)); }
 
 void EquipmentPage::ShowTree() {
   tree->clear();
-  for (const TreeNode& node : view_.Tree) {
+  for (const TreeNode& node : view_.Tree()) {
     auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
     for (const TreeItem& child : node.Children)
       new QTreeWidgetItem(top, {QString::fromStdString(child.Text)});
@@ -440,8 +439,8 @@ void EquipmentPage::FillCraftCombo() {
   // The view already holds the selection; filling the combo must not change it.
   const QSignalBlocker blocker(cmbCraft);
   cmbCraft->clear();
-  for (const std::string& name : view_.CraftList) cmbCraft->addItem(QString::fromStdString(name));
-  cmbCraft->setCurrentIndex(view_.CraftSelected);
+  for (const std::string& name : view_.CraftList()) cmbCraft->addItem(QString::fromStdString(name));
+  cmbCraft->setCurrentIndex(view_.CraftSelected());
 }
 
 void EquipmentPage::treeClick() {
@@ -500,7 +499,7 @@ void EquipmentPage::btnCompareClick() { ShowChange(view_.TogglePin()); }
 void EquipmentPage::frmCompareClose() { ShowChange(view_.Unpin()); }
 
 void EquipmentPage::ShowComparison() {
-  if (!view_.Compare) {
+  if (!view_.Compare()) {
     if (frmCompare) frmCompare->hide();
     return;
   }
@@ -508,7 +507,7 @@ void EquipmentPage::ShowComparison() {
     frmCompare = new ItemCompareWidget(pictures_, this);
     connect(frmCompare, &ItemCompareWidget::Closed, this, &EquipmentPage::frmCompareClose);
   }
-  const EquipmentView::Comparison& compare = *view_.Compare;
+  const EquipmentView::Comparison& compare = *view_.Compare();
   const CharacterType& current = currentCharacter_();
   const ImageIndexes<std::uint8_t>& imageIndex = pictures_.ImageIndex.Equipment;
   const ItemCard pinned = LayoutItemCard(db_, imageIndex, compare.Pinned.Item, compare.Pinned.State,
@@ -532,16 +531,16 @@ void EquipmentPage::ShowComparison() {
 }
 
 void EquipmentPage::btnCopyCodeClick() {
-  if (!view_.HasItem(view_.ViewedItem)) return;
+  if (!view_.HasItem(view_.ViewedItem())) return;
   QGuiApplication::clipboard()->setText(
-      QString::fromStdString(ItemCode({view_.ViewedItem, view_.Upgrade})));
+      QString::fromStdString(ItemCode({view_.ViewedItem(), view_.Upgrade()})));
 }
 
 void EquipmentPage::CopyCard() {
-  if (!view_.HasItem(view_.ViewedItem)) return;
-  std::string text = ItemCode({view_.ViewedItem, view_.Upgrade});
-  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, view_.ViewedItem,
-                                       view_.Upgrade, currentCharacter_(), cardMetrics_);
+  if (!view_.HasItem(view_.ViewedItem())) return;
+  std::string text = ItemCode({view_.ViewedItem(), view_.Upgrade()});
+  const ItemCard card = LayoutItemCard(db_, pictures_.ImageIndex.Equipment, view_.ViewedItem(),
+                                       view_.Upgrade(), currentCharacter_(), cardMetrics_);
   for (const std::string& line : CardTextLines(card.Ops)) text.append("\n").append(line);
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
@@ -569,8 +568,9 @@ void EquipmentPage::RestoreSession(const SessionStore& store) {
 
 void EquipmentPage::SaveSession(SessionStore& store) const {
   EquipmentSession session;
-  if (view_.TreeKind != 0) session.TreeKind = view_.TreeKind;
-  if (view_.HasItem(view_.ViewedItem)) session.Item = SharedItem{view_.ViewedItem, view_.Upgrade};
+  if (view_.TreeKind() != 0) session.TreeKind = view_.TreeKind();
+  if (view_.HasItem(view_.ViewedItem()))
+    session.Item = SharedItem{view_.ViewedItem(), view_.Upgrade()};
   session.Write(store);
 }
 

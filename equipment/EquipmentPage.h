@@ -89,7 +89,8 @@ class EquipmentPage : public Page {
   QLabel* labLoadout;
 
   const EquipmentView& View() const { return view_; }
-  // For callers that set up a state before drawing a card (benchmarks).
+  // For callers that bring the view to a state through its operations before drawing a card
+  // (benchmarks).
   EquipmentView& View() { return view_; }
 
   // Gives the force-upgrade buttons their icons and hints, all disabled.

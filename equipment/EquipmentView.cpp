@@ -8,34 +8,34 @@ namespace velmora {
 
 EquipmentView::Change EquipmentView::ChooseKind(int kind) {
   // The tree's own kind decides: going back in the history may have changed CurrentKind.
-  if (kind == TreeKind) return {};
-  CurrentKind = static_cast<std::uint8_t>(kind);
-  TreeKind = CurrentKind;
-  Tree = TreeRows(db_, kind);
-  CraftKind = CurrentKind;
-  CraftList = CraftNames(db_, kind);
-  CraftSelected = CraftList.empty() ? -1 : 0;
+  if (kind == treeKind_) return {};
+  currentKind_ = static_cast<std::uint8_t>(kind);
+  treeKind_ = currentKind_;
+  tree_ = TreeRows(db_, kind);
+  craftKind_ = currentKind_;
+  craftList_ = CraftNames(db_, kind);
+  craftSelected_ = craftList_.empty() ? -1 : 0;
   ++craftListings_;
   return {.Tree = true, .Crafts = true};
 }
 
 void EquipmentView::ShowCraftsOf(int kind) {
-  if (kind == CraftKind) return;
-  CraftKind = static_cast<std::uint8_t>(kind);
+  if (kind == craftKind_) return;
+  craftKind_ = static_cast<std::uint8_t>(kind);
   std::vector<std::string> names = CraftNames(db_, kind);
-  if (names == CraftList) return;
-  CraftList = std::move(names);
-  CraftSelected = CraftList.empty() ? -1 : 0;
+  if (names == craftList_) return;
+  craftList_ = std::move(names);
+  craftSelected_ = craftList_.empty() ? -1 : 0;
   ++craftListings_;
 }
 
 EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
-  if (top < 0 || top >= static_cast<int>(Tree.size())) return NodeClick::kNothing;
-  const TreeNode& node = Tree[top];
+  if (top < 0 || top >= static_cast<int>(tree_.size())) return NodeClick::kNothing;
+  const TreeNode& node = tree_[top];
   if (child < 0 && !node.Children.empty()) {
-    CurrentKind = TreeKind;
-    ViewedItem = 0;
-    ShowCraftsOf(TreeKind);
+    currentKind_ = treeKind_;
+    viewedItem_ = 0;
+    ShowCraftsOf(treeKind_);
     return NodeClick::kGroup;
   }
   std::uint16_t row = 0;
@@ -46,9 +46,9 @@ EquipmentView::NodeClick EquipmentView::ClickNode(int top, int child) {
   }
   if (row == 0) return NodeClick::kNothing;
   // What the tree shows belongs to its own kind, whatever the history restored.
-  CurrentKind = TreeKind;
-  ViewedItem = row;
-  Upgrade = {};
+  currentKind_ = treeKind_;
+  viewedItem_ = row;
+  upgrade_ = {};
   ShowCraftsOf(db_.Equipment[row].Kind);
   return NodeClick::kItem;
 }
@@ -58,7 +58,7 @@ EquipmentView::Change EquipmentView::TreeClick(int top, int child) {
   Change change;
   switch (ClickNode(top, child)) {
     case NodeClick::kItem:
-      change = ShowItem(ViewedItem);
+      change = ShowItem(viewedItem_);
       break;
     case NodeClick::kGroup:
       change.Overview = top;
@@ -80,22 +80,22 @@ EquipmentView::NodeClick EquipmentView::ChooseItem(std::uint16_t item) {
 }
 
 EquipmentView::Change EquipmentView::ShowFoundItem(std::uint16_t item) {
-  const std::uint8_t treeKind = TreeKind;
+  const std::uint8_t treeKind = treeKind_;
   const unsigned listings = craftListings_;
   Change change;
   if (ChooseItem(item) == NodeClick::kItem) {
-    change = ShowItem(ViewedItem);
+    change = ShowItem(viewedItem_);
     change.SelectNode = true;
     change.ScrollToNode = true;
   }
-  change.Tree = TreeKind != treeKind;
+  change.Tree = treeKind_ != treeKind;
   change.Crafts = craftListings_ != listings;
   return change;
 }
 
 EquipmentView::Change EquipmentView::ShowItem(std::uint16_t item) {
   if (!HasItem(item)) return {};
-  ViewedItem = item;
+  viewedItem_ = item;
   EnableItemControls(item);
   return CardShown(true);
 }
@@ -116,9 +116,9 @@ EquipmentView::Change EquipmentView::ShowUpgradedItem(std::uint16_t item,
 
 EquipmentView::Change EquipmentView::CardShown(bool record) {
   Change change{.Card = true};
-  if (!HasItem(ViewedItem)) return change;
-  ItemShown(ViewedItem);
-  change.CompareWindow = Compare.has_value();
+  if (!HasItem(viewedItem_)) return change;
+  ItemShown(viewedItem_);
+  change.CompareWindow = compare_.has_value();
   if (record) {
     AddToHistory();
     change.History = true;
@@ -127,14 +127,14 @@ EquipmentView::Change EquipmentView::CardShown(bool record) {
 }
 
 std::optional<EquipmentView::NodePlace> EquipmentView::ViewedNode() const {
-  if (!HasItem(ViewedItem) || db_.Equipment[ViewedItem].Kind != TreeKind) return std::nullopt;
-  return NodeOf(ViewedItem);
+  if (!HasItem(viewedItem_) || db_.Equipment[viewedItem_].Kind != treeKind_) return std::nullopt;
+  return NodeOf(viewedItem_);
 }
 
 std::optional<EquipmentView::NodePlace> EquipmentView::NodeOf(std::uint16_t item) const {
   if (item == 0) return std::nullopt;
-  for (int top = 0; top < static_cast<int>(Tree.size()); ++top) {
-    const TreeNode& node = Tree[top];
+  for (int top = 0; top < static_cast<int>(tree_.size()); ++top) {
+    const TreeNode& node = tree_[top];
     if (node.Row == item) return NodePlace{top, -1};
     for (int child = 0; child < static_cast<int>(node.Children.size()); ++child)
       if (node.Children[child].Row == item) return NodePlace{top, child};
@@ -147,65 +147,66 @@ bool EquipmentView::HasItem(std::uint16_t item) const {
 }
 
 void EquipmentView::EnableItemControls(std::uint16_t item) {
-  ExtendersEnabled = true;
+  extendersEnabled_ = true;
   SetForceButtons(item);
 }
 
 void EquipmentView::SetForceButtons(std::uint16_t item) {
   const int part = db_.Equipment[item].Part;
-  for (int b = 1; b <= kForceButtons; ++b) ForceEnabled[b] = OptionAvailable(db_, b, part);
+  for (int b = 1; b <= kForceButtons; ++b) forceEnabled_[b] = OptionAvailable(db_, b, part);
 }
 
 bool EquipmentView::CoreEnabled(int core) const {
-  return UpgradesEnabled() && CoreSuits(core, db_.Equipment[ViewedItem].Grade);
+  return UpgradesEnabled() && CoreSuits(core, db_.Equipment[viewedItem_].Grade);
 }
 
 bool EquipmentView::ExtenderEnabled(int extender) const {
-  return UpgradesEnabled() && ExtendersEnabled &&
-         ExtenderSuits(extender, db_.Equipment[ViewedItem].Grade);
+  return UpgradesEnabled() && extendersEnabled_ &&
+         ExtenderSuits(extender, db_.Equipment[viewedItem_].Grade);
 }
 
 bool EquipmentView::ForceButtonEnabled(int button) const {
-  return UpgradesEnabled() && button >= 1 && button <= kForceButtons && ForceEnabled[button];
+  return UpgradesEnabled() && button >= 1 && button <= kForceButtons && forceEnabled_[button];
 }
 
 bool EquipmentView::ApplyCore(int core) {
-  if (ViewedItem == 0) return false;
-  return velmora::ApplyCore(Upgrade, db_.Equipment[ViewedItem].Grade, core);
+  if (viewedItem_ == 0) return false;
+  return velmora::ApplyCore(upgrade_, db_.Equipment[viewedItem_].Grade, core);
 }
 
 bool EquipmentView::ChooseSlotCount(int count) {
-  if (ViewedItem == 0) return false;
-  SetSlotCount(Upgrade, count);
+  if (viewedItem_ == 0) return false;
+  SetSlotCount(upgrade_, count);
   // Enabled before the history entry, so that it records the extenders as they now are.
-  ExtendersEnabled = true;
+  extendersEnabled_ = true;
   return true;
 }
 
 bool EquipmentView::ApplySlotExtender(int extender) {
-  if (ViewedItem == 0) return false;
-  if (!velmora::ApplySlotExtender(Upgrade, db_.Equipment[ViewedItem].Grade, extender)) return false;
-  ExtendersEnabled = false;
+  if (viewedItem_ == 0) return false;
+  if (!velmora::ApplySlotExtender(upgrade_, db_.Equipment[viewedItem_].Grade, extender))
+    return false;
+  extendersEnabled_ = false;
   return true;
 }
 
 bool EquipmentView::CraftEnabled() const {
-  return UpgradesEnabled() && CraftKind == db_.Equipment[ViewedItem].Kind;
+  return UpgradesEnabled() && craftKind_ == db_.Equipment[viewedItem_].Kind;
 }
 
 bool EquipmentView::ApplyCraft(int craftLevel) {
   if (!CraftEnabled()) return false;
-  return velmora::ApplyCraft(db_, Upgrade, db_.Equipment[ViewedItem].Kind, craftLevel,
-                             CraftSelected, Random);
+  return velmora::ApplyCraft(db_, upgrade_, db_.Equipment[viewedItem_].Kind, craftLevel,
+                             craftSelected_, random_);
 }
 
 bool EquipmentView::RemoveCraft() {
-  velmora::RemoveCraft(Upgrade);
+  velmora::RemoveCraft(upgrade_);
   return true;
 }
 
 bool EquipmentView::AddForceOption(int button) {
-  return velmora::AddForceOption(db_, Upgrade, db_.Equipment[ViewedItem].Part, button);
+  return velmora::AddForceOption(db_, upgrade_, db_.Equipment[viewedItem_].Part, button);
 }
 
 EquipmentView::Change EquipmentView::CoreClick(int core) { return Upgraded(ApplyCore(core)); }
@@ -229,37 +230,37 @@ EquipmentView::Change EquipmentView::ForceButtonClick(int button) {
 }
 
 EquipmentView::Change EquipmentView::TogglePin() {
-  if (Compare) {
-    Compare.reset();
+  if (compare_) {
+    compare_.reset();
     return {.CompareWindow = true, .Pin = true};
   }
-  if (!HasItem(ViewedItem)) return {};
-  const CardItem viewed{ViewedItem, Upgrade};
-  Compare = Comparison{viewed, viewed};
+  if (!HasItem(viewedItem_)) return {};
+  const CardItem viewed{viewedItem_, upgrade_};
+  compare_ = Comparison{viewed, viewed};
   return {.CompareWindow = true, .Pin = true};
 }
 
 EquipmentView::Change EquipmentView::Unpin() {
-  if (!Compare) return {};
-  Compare.reset();
+  if (!compare_) return {};
+  compare_.reset();
   return {.Pin = true};
 }
 
 void EquipmentView::ItemShown(std::uint16_t item) {
-  if (Compare && HasItem(item)) Compare->Shown = CardItem{item, Upgrade};
+  if (compare_ && HasItem(item)) compare_->Shown = CardItem{item, upgrade_};
 }
 
 EquipmentView::Change EquipmentView::CharacterChanged() const {
-  return {.Card = HasItem(ViewedItem), .CompareWindow = Compare.has_value()};
+  return {.Card = HasItem(viewedItem_), .CompareWindow = compare_.has_value()};
 }
 
 void EquipmentView::AddToHistory() {
-  History.AddToHistory({CurrentKind, ViewedItem, ExtendersEnabled, Upgrade});
+  history_.AddToHistory({currentKind_, viewedItem_, extendersEnabled_, upgrade_});
 }
 
-EquipmentView::Change EquipmentView::Back() { return ShowRestored(History.Back()); }
+EquipmentView::Change EquipmentView::Back() { return ShowRestored(history_.Back()); }
 
-EquipmentView::Change EquipmentView::Forward() { return ShowRestored(History.Forward()); }
+EquipmentView::Change EquipmentView::Forward() { return ShowRestored(history_.Forward()); }
 
 EquipmentView::Change EquipmentView::ShowRestored(const HistoryEntry* entry) {
   if (!entry) return {};
@@ -273,14 +274,14 @@ EquipmentView::Change EquipmentView::ShowRestored(const HistoryEntry* entry) {
 }
 
 void EquipmentView::Restore(const HistoryEntry& entry) {
-  CurrentKind = entry.Kind;
-  ViewedItem = entry.Item;
-  Upgrade = entry.State;
-  ExtendersEnabled = entry.ExtendersEnabled;
+  currentKind_ = entry.Kind;
+  viewedItem_ = entry.Item;
+  upgrade_ = entry.State;
+  extendersEnabled_ = entry.ExtendersEnabled;
   // The restored item is the one shown: its craft bonuses and its options are offered.
-  if (!HasItem(ViewedItem)) return;
-  ShowCraftsOf(db_.Equipment[ViewedItem].Kind);
-  SetForceButtons(ViewedItem);
+  if (!HasItem(viewedItem_)) return;
+  ShowCraftsOf(db_.Equipment[viewedItem_].Kind);
+  SetForceButtons(viewedItem_);
 }
 
 }  // namespace velmora

@@ -21,10 +21,10 @@ struct GameDatabase;
 // renders this state; nothing of it lives in the widgets.
 class EquipmentView {
  public:
-  explicit EquipmentView(const GameDatabase& db) : db_(db) {}
+  // `random` is the craft generator's starting point; a test hands in one it has advanced.
+  explicit EquipmentView(const GameDatabase& db, CraftRandom random = {})
+      : db_(db), random_(random) {}
 
-  // What a click on a node of the tree shows.
-  enum class NodeClick { kNothing, kItem, kGroup };
   // A node of the tree: the index of its top-level row and the index under it, -1 for the
   // top-level row itself.
   struct NodePlace {
@@ -33,31 +33,32 @@ class EquipmentView {
     friend bool operator==(const NodePlace&, const NodePlace&) = default;
   };
 
-  // The kind whose items the tree shows; going back in the history does not change it.
-  std::uint8_t TreeKind = 0;
-  std::uint8_t CurrentKind = 0;
-  std::uint16_t ViewedItem = 0;
-  UpgradeState Upgrade;
-  // The rows of the tree, of TreeKind.
-  std::vector<TreeNode> Tree;
-  // The craft bonuses of CraftKind: the viewed item's kind, or the tree's while no item is
-  // viewed, so that a craft applies the bonus the list shows.
-  std::uint8_t CraftKind = 0;
-  std::vector<std::string> CraftList;
-  // Index into CraftList, -1 when nothing is selected.
-  int CraftSelected = -1;
-  // The three slot extenders share one enabled state; they start enabled.
-  bool ExtendersEnabled = true;
-  // Force-upgrade buttons 1 to 27 by number; entry 0 is unused.
-  std::array<bool, kForceButtons + 1> ForceEnabled{};
-  ViewHistory History;
-  CraftRandom Random;
   // The item pinned for comparison and the last item shown since; none while not comparing.
   struct Comparison {
     CardItem Pinned;
     CardItem Shown;
   };
-  std::optional<Comparison> Compare;
+
+  // The kind whose items the tree shows; going back in the history does not change it.
+  std::uint8_t TreeKind() const { return treeKind_; }
+  std::uint8_t CurrentKind() const { return currentKind_; }
+  std::uint16_t ViewedItem() const { return viewedItem_; }
+  const UpgradeState& Upgrade() const { return upgrade_; }
+  // The rows of the tree, of TreeKind.
+  const std::vector<TreeNode>& Tree() const { return tree_; }
+  // The kind whose craft bonuses CraftList holds: the viewed item's kind, or the tree's while
+  // no item is viewed, so that a craft applies the bonus the list shows.
+  std::uint8_t CraftKind() const { return craftKind_; }
+  const std::vector<std::string>& CraftList() const { return craftList_; }
+  // Index into CraftList, -1 when nothing is selected.
+  int CraftSelected() const { return craftSelected_; }
+  // The three slot extenders share one enabled state; they start enabled.
+  bool ExtendersEnabled() const { return extendersEnabled_; }
+  // Force-upgrade buttons 1 to 27 by number; entry 0 is unused.
+  const std::array<bool, kForceButtons + 1>& ForceEnabled() const { return forceEnabled_; }
+  const ViewHistory& History() const { return history_; }
+  const CraftRandom& Random() const { return random_; }
+  const std::optional<Comparison>& Compare() const { return compare_; }
 
   // What one operation changed, for the page to show. Each user action is one operation;
   // an answer that names nothing converts to false.
@@ -99,7 +100,7 @@ class EquipmentView {
   // a card.
   Change ShowItem(std::uint16_t item);
   // The choice in the craft list; the list shows it already, so nothing is to be redrawn.
-  void SelectCraft(int index) { CraftSelected = index; }
+  void SelectCraft(int index) { craftSelected_ = index; }
 
   // Shows an item with an upgrade state made elsewhere (a share code, the last session), as a
   // new item and recorded: its craft bonuses and options are offered, and a state that used a
@@ -122,7 +123,7 @@ class EquipmentView {
   // The comparison window was closed: the pin goes. The window has hidden itself.
   Change Unpin();
   // A pin can be dropped at any time, but only a viewed item can be pinned.
-  bool PinEnabled() const { return Compare.has_value() || HasItem(ViewedItem); }
+  bool PinEnabled() const { return compare_.has_value() || HasItem(viewedItem_); }
 
   // The history buttons: the entry before or after the one shown is restored, its node
   // selected. Nothing changes at either end.
@@ -140,16 +141,19 @@ class EquipmentView {
 
   // Whether `item` has a card to draw.
   bool HasItem(std::uint16_t item) const;
-  void DisableForceButtons() { ForceEnabled.fill(false); }
 
   // Whether a control can act on the viewed item; with none viewed (a set overview) none can.
-  bool UpgradesEnabled() const { return HasItem(ViewedItem); }  // slot counts and crafts
+  bool UpgradesEnabled() const { return HasItem(viewedItem_); }  // slot counts and crafts
   // A craft level button acts only while the bonus list is the viewed item's kind's: a kind
   // button lists another kind's bonuses without changing the item.
   bool CraftEnabled() const;
   bool CoreEnabled(int core) const;           // 0..4
   bool ExtenderEnabled(int extender) const;   // 1..3
   bool ForceButtonEnabled(int button) const;  // 1..27
+
+ private:
+  // What a click on a node of the tree shows.
+  enum class NodeClick { kNothing, kItem, kGroup };
 
   // The steps the operations above are made of; none but AddToHistory records an entry.
 
@@ -173,7 +177,6 @@ class EquipmentView {
   // Records the present view.
   void AddToHistory();
 
- private:
   void Restore(const HistoryEntry& entry);
   // An entry restored from the history: its item on the card, its node selected.
   Change ShowRestored(const HistoryEntry* entry);
@@ -187,6 +190,19 @@ class EquipmentView {
   void SetForceButtons(std::uint16_t item);
 
   const GameDatabase& db_;
+  std::uint8_t treeKind_ = 0;
+  std::uint8_t currentKind_ = 0;
+  std::uint16_t viewedItem_ = 0;
+  UpgradeState upgrade_;
+  std::vector<TreeNode> tree_;
+  std::uint8_t craftKind_ = 0;
+  std::vector<std::string> craftList_;
+  int craftSelected_ = -1;
+  bool extendersEnabled_ = true;
+  std::array<bool, kForceButtons + 1> forceEnabled_{};
+  ViewHistory history_;
+  CraftRandom random_;
+  std::optional<Comparison> compare_;
   // Counts the changes of the craft list and its selection made by the view, so that an
   // operation can tell whether its steps changed them.
   unsigned craftListings_ = 0;

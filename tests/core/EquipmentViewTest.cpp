@@ -33,6 +33,13 @@ namespace {
 
 using Change = EquipmentView::Change;
 
+// An item's state with an upgrade level and nothing else.
+UpgradeState UpgradedTo(std::uint8_t level) {
+  UpgradeState state;
+  state.Upgrade = level;
+  return state;
+}
+
 class EquipmentViewTest : public ::testing::Test {
  protected:
   EquipmentViewTest() { BuildAllTables(db); }
@@ -44,168 +51,163 @@ class EquipmentViewTest : public ::testing::Test {
 TEST_F(EquipmentViewTest, TreeNodesLeadToItemsAndGroups) {
   ASSERT_TRUE(view.ChooseKind(7));
   EXPECT_FALSE(view.ChooseKind(7));
-  ASSERT_EQ(view.Tree.size(), 9u);
-  EXPECT_EQ(view.CraftList.size(), 9u);
-  EXPECT_EQ(view.CraftSelected, 0);
+  ASSERT_EQ(view.Tree().size(), 9u);
+  EXPECT_EQ(view.CraftList().size(), 9u);
+  EXPECT_EQ(view.CraftSelected(), 0);
 
-  view.Upgrade.Upgrade = 3;
-  EXPECT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);
-  EXPECT_EQ(view.ViewedItem, 61);  // "Armourgloves" under "-"
-  EXPECT_EQ(view.Upgrade, UpgradeState{});
-  EXPECT_EQ(view.ClickNode(7, 0), EquipmentView::NodeClick::kItem);
-  EXPECT_EQ(view.ViewedItem, 89);  // "Shineguard Gauntlet (WA)"
+  ASSERT_TRUE(view.ShowUpgradedItem(89, UpgradedTo(3)));
+  EXPECT_TRUE(view.TreeClick(0, 0));
+  EXPECT_EQ(view.ViewedItem(), 61);  // "Armourgloves" under "-"
+  EXPECT_EQ(view.Upgrade(), UpgradeState{});
+  EXPECT_TRUE(view.TreeClick(7, 0));
+  EXPECT_EQ(view.ViewedItem(), 89);  // "Shineguard Gauntlet (WA)"
 
-  EXPECT_EQ(view.ClickNode(8, -1), EquipmentView::NodeClick::kGroup);
-  EXPECT_EQ(view.ViewedItem, 0);
-  EXPECT_EQ(view.ClickNode(9, -1), EquipmentView::NodeClick::kNothing);
-  EXPECT_EQ(view.ClickNode(0, 4), EquipmentView::NodeClick::kNothing);
-  EXPECT_EQ(view.History.HistoryPos, 0);  // the view records only when the card is drawn
+  EXPECT_EQ(view.TreeClick(8, -1).Overview, 8);
+  EXPECT_EQ(view.ViewedItem(), 0);
+  EXPECT_FALSE(view.TreeClick(9, -1));
+  EXPECT_FALSE(view.TreeClick(0, 4));
 }
 
 TEST_F(EquipmentViewTest, HistoryRecordsTheExtendersOfTheView) {
   view.ChooseKind(3);
-  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Blade"
-  view.EnableItemControls(view.ViewedItem);
-  EXPECT_TRUE(view.ForceEnabled[3]);   // Attack for one-handed weapons
-  EXPECT_FALSE(view.ForceEnabled[4]);  // Attack for two-handed weapons
-  view.AddToHistory();
+  ASSERT_TRUE(view.TreeClick(0, -1));    // "Blade"
+  EXPECT_TRUE(view.ForceEnabled()[3]);   // Attack for one-handed weapons
+  EXPECT_FALSE(view.ForceEnabled()[4]);  // Attack for two-handed weapons
 
-  ASSERT_TRUE(view.ApplySlotExtender(3));
-  EXPECT_FALSE(view.ExtendersEnabled);
-  view.AddToHistory();
-  ASSERT_TRUE(view.ChooseSlotCount(1));
-  EXPECT_TRUE(view.ExtendersEnabled);
-  view.AddToHistory();
+  ASSERT_TRUE(view.SlotExtClick(3));
+  EXPECT_FALSE(view.ExtendersEnabled());
+  ASSERT_TRUE(view.SlotClick(1));
+  EXPECT_TRUE(view.ExtendersEnabled());
 
   ASSERT_TRUE(view.Back());
-  EXPECT_FALSE(view.ExtendersEnabled);
-  EXPECT_EQ(view.Upgrade.SlotExtended[1], 1);
+  EXPECT_FALSE(view.ExtendersEnabled());
+  EXPECT_EQ(view.Upgrade().SlotExtended[1], 1);
   view.ChooseKind(7);
   ASSERT_TRUE(view.Forward());
-  EXPECT_TRUE(view.ExtendersEnabled);
-  EXPECT_EQ(view.Upgrade.SlotCount, 1);
-  EXPECT_EQ(view.CurrentKind, 3);  // restored, while the tree shows kind 7
-  EXPECT_EQ(view.TreeKind, 7);
+  EXPECT_TRUE(view.ExtendersEnabled());
+  EXPECT_EQ(view.Upgrade().SlotCount, 1);
+  EXPECT_EQ(view.CurrentKind(), 3);  // restored, while the tree shows kind 7
+  EXPECT_EQ(view.TreeKind(), 7);
   EXPECT_FALSE(view.Forward());
 }
 
 TEST_F(EquipmentViewTest, CraftUsesTheSelectedBonus) {
   view.ChooseKind(1);
-  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Great Sword"
+  ASSERT_TRUE(view.TreeClick(0, -1));  // "Great Sword"
   view.SelectCraft(2);
-  ASSERT_TRUE(view.ApplyCraft(3));
-  EXPECT_EQ(view.Upgrade.Craft, 6);  // the third bonus of two-handed swords
-  EXPECT_EQ(view.Upgrade.Upgrade, 2);
+  ASSERT_TRUE(view.CraftClick(3));
+  EXPECT_EQ(view.Upgrade().Craft, 6);  // the third bonus of two-handed swords
+  EXPECT_EQ(view.Upgrade().Upgrade, 2);
   view.SelectCraft(-1);
-  EXPECT_FALSE(view.ApplyCraft(1));
-  EXPECT_EQ(view.Upgrade.Craft, 6);
-  ASSERT_TRUE(view.RemoveCraft());
-  EXPECT_EQ(view.Upgrade.Craft, 0);
+  EXPECT_FALSE(view.CraftClick(1));
+  EXPECT_EQ(view.Upgrade().Craft, 6);
+  ASSERT_TRUE(view.RemoveCraftClick());
+  EXPECT_EQ(view.Upgrade().Craft, 0);
 }
 
 TEST_F(EquipmentViewTest, UpgradeControlsNeedAViewedItem) {
   view.ChooseKind(1);
-  const UpgradeState before = view.Upgrade;
-  EXPECT_FALSE(view.ApplyCore(1));
-  EXPECT_FALSE(view.ChooseSlotCount(2));
-  EXPECT_FALSE(view.ApplySlotExtender(1));
-  EXPECT_FALSE(view.ApplyCraft(1));
-  EXPECT_FALSE(view.AddForceOption(4));
-  EXPECT_EQ(view.Upgrade, before);
-  EXPECT_TRUE(view.ExtendersEnabled);
+  const UpgradeState before = view.Upgrade();
+  EXPECT_FALSE(view.CoreClick(1));
+  EXPECT_FALSE(view.SlotClick(2));
+  EXPECT_FALSE(view.SlotExtClick(1));
+  EXPECT_FALSE(view.CraftClick(1));
+  EXPECT_FALSE(view.ForceButtonClick(4));
+  EXPECT_EQ(view.Upgrade(), before);
+  EXPECT_TRUE(view.ExtendersEnabled());
   EXPECT_FALSE(view.HasItem(0));
 }
 
 TEST_F(EquipmentViewTest, BackShowsTheRestoredItemWithItsCraftBonuses) {
   view.ChooseKind(1);
-  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Great Sword"
-  view.AddToHistory();
+  ASSERT_TRUE(view.TreeClick(0, -1));  // "Great Sword"
   view.ChooseKind(7);
-  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);  // "Armourgloves"
-  view.AddToHistory();
+  ASSERT_TRUE(view.TreeClick(0, 0));  // "Armourgloves"
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{0, 0}));
   view.SelectCraft(8);  // "Vampire", for armour only
 
   ASSERT_TRUE(view.Back());
   // The sword's five bonuses; the tree shows armour, so no node stands for the sword.
-  EXPECT_EQ(view.CraftList,
+  EXPECT_EQ(view.CraftList(),
             (std::vector<std::string>{"Destruction", "Deathblow", "Luck", "Adept", "Amp."}));
-  EXPECT_EQ(view.CraftSelected, 0);
+  EXPECT_EQ(view.CraftSelected(), 0);
   EXPECT_EQ(view.ViewedNode(), std::nullopt);
-  // Every entry applies the bonus of that name.
-  for (int index = 0; index < static_cast<int>(view.CraftList.size()); ++index) {
-    view.SelectCraft(index);
-    ASSERT_TRUE(view.ApplyCraft(1)) << index;
-    EXPECT_EQ(db.CraftUpgrades[view.Upgrade.Craft].Name, view.CraftList[index]);
-  }
 
   ASSERT_TRUE(view.Forward());
-  EXPECT_EQ(view.CraftList.size(), 9u);
+  EXPECT_EQ(view.CraftList().size(), 9u);
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{0, 0}));
   view.SelectCraft(8);
-  ASSERT_TRUE(view.ApplyCraft(2));
-  EXPECT_EQ(view.Upgrade.Craft, 14);
+  ASSERT_TRUE(view.CraftClick(2));
+  EXPECT_EQ(view.Upgrade().Craft, 14);
+
+  // Back past the crafted gloves to the sword: every entry applies the bonus of that name.
+  ASSERT_TRUE(view.Back());
+  ASSERT_TRUE(view.Back());
+  ASSERT_EQ(view.ViewedItem(), 1);
+  for (int index = 0; index < static_cast<int>(view.CraftList().size()); ++index) {
+    view.SelectCraft(index);
+    ASSERT_TRUE(view.CraftClick(1)) << index;
+    EXPECT_EQ(db.CraftUpgrades[view.Upgrade().Craft].Name, view.CraftList()[index]);
+  }
 }
 
 // A kind button lists another kind's bonuses while the item stays: no craft can then apply
 // a bonus other than the one the list names.
 TEST_F(EquipmentViewTest, CraftsWaitWhileTheListIsAnotherKindsBonuses) {
   view.ChooseKind(1);
-  ASSERT_EQ(view.ClickNode(0, -1), EquipmentView::NodeClick::kItem);  // "Great Sword"
+  ASSERT_TRUE(view.TreeClick(0, -1));  // "Great Sword"
   EXPECT_TRUE(view.CraftEnabled());
   ASSERT_TRUE(view.ChooseKind(7));
-  EXPECT_EQ(view.ViewedItem, 1);
-  EXPECT_EQ(view.CraftList.size(), 9u);  // the armour bonuses
+  EXPECT_EQ(view.ViewedItem(), 1);
+  EXPECT_EQ(view.CraftList().size(), 9u);  // the armour bonuses
   EXPECT_FALSE(view.CraftEnabled());
   view.SelectCraft(0);
-  EXPECT_FALSE(view.ApplyCraft(1));
-  EXPECT_EQ(view.Upgrade, UpgradeState{});
+  EXPECT_FALSE(view.CraftClick(1));
+  EXPECT_EQ(view.Upgrade(), UpgradeState{});
   ASSERT_TRUE(view.ChooseKind(1));
   EXPECT_TRUE(view.CraftEnabled());
-  EXPECT_TRUE(view.ApplyCraft(1));
+  EXPECT_TRUE(view.CraftClick(1));
 }
 
 TEST_F(EquipmentViewTest, ViewedNodeOfAWeaponAndOfAnArmourPiece) {
   view.ChooseKind(7);
-  ASSERT_EQ(view.ClickNode(7, 0), EquipmentView::NodeClick::kItem);  // "Shineguard Gauntlet (WA)"
+  ASSERT_TRUE(view.TreeClick(7, 0));  // "Shineguard Gauntlet (WA)"
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{7, 0}));
   view.ChooseKind(2);
-  ASSERT_EQ(view.ClickNode(3, -1), EquipmentView::NodeClick::kItem);  // "Shadowsteel Daikatana"
+  ASSERT_TRUE(view.TreeClick(3, -1));  // "Shadowsteel Daikatana"
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{3, -1}));
 }
 
 // A search result chosen is a click on its node in its kind's tree.
 TEST_F(EquipmentViewTest, ChosenItemIsAClickOnItsNodeInItsKindsTree) {
   view.ChooseKind(2);
-  ASSERT_EQ(view.ChooseItem(89), EquipmentView::NodeClick::kItem);  // "Shineguard Gauntlet (WA)"
-  EXPECT_EQ(view.TreeKind, 7);
-  EXPECT_EQ(view.CurrentKind, 7);
-  EXPECT_EQ(view.Tree, TreeRows(db, 7));
-  EXPECT_EQ(view.ViewedItem, 89);
+  ASSERT_TRUE(view.ShowFoundItem(89));  // "Shineguard Gauntlet (WA)"
+  EXPECT_EQ(view.TreeKind(), 7);
+  EXPECT_EQ(view.CurrentKind(), 7);
+  EXPECT_EQ(view.Tree(), TreeRows(db, 7));
+  EXPECT_EQ(view.ViewedItem(), 89);
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{7, 0}));
-  EXPECT_EQ(view.CraftList.size(), 9u);
+  EXPECT_EQ(view.CraftList().size(), 9u);
 
-  view.Upgrade.Upgrade = 5;
-  ASSERT_EQ(view.ChooseItem(89), EquipmentView::NodeClick::kItem);  // as a click: upgrades go
-  EXPECT_EQ(view.Upgrade, UpgradeState{});
-  ASSERT_EQ(view.ChooseItem(45), EquipmentView::NodeClick::kItem);  // "Bluestin Orb"
-  EXPECT_EQ(view.TreeKind, 5);
+  ASSERT_TRUE(view.ShowUpgradedItem(89, UpgradedTo(5)));
+  ASSERT_TRUE(view.ShowFoundItem(89));  // as a click: upgrades go
+  EXPECT_EQ(view.Upgrade(), UpgradeState{});
+  ASSERT_TRUE(view.ShowFoundItem(45));  // "Bluestin Orb"
+  EXPECT_EQ(view.TreeKind(), 5);
   EXPECT_EQ(view.ViewedNode(), (EquipmentView::NodePlace{4, -1}));
-  EXPECT_EQ(view.History.HistoryPos, 0);  // recorded when the card is drawn
 
-  EXPECT_EQ(view.ChooseItem(0), EquipmentView::NodeClick::kNothing);
-  EXPECT_EQ(view.ChooseItem(193), EquipmentView::NodeClick::kNothing);
-  EXPECT_EQ(view.ViewedItem, 45);
-  EXPECT_EQ(view.TreeKind, 5);
+  EXPECT_FALSE(view.ShowFoundItem(0));
+  EXPECT_FALSE(view.ShowFoundItem(193));
+  EXPECT_EQ(view.ViewedItem(), 45);
+  EXPECT_EQ(view.TreeKind(), 5);
 }
 
 TEST_F(EquipmentViewTest, NoControlActsWhileASetIsShown) {
   view.ChooseKind(7);
-  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);
-  view.EnableItemControls(view.ViewedItem);
+  ASSERT_TRUE(view.TreeClick(0, 0));
   EXPECT_TRUE(view.UpgradesEnabled());
-  EXPECT_TRUE(view.ForceButtonEnabled(7));                             // Hit Rate on gloves
-  ASSERT_EQ(view.ClickNode(2, -1), EquipmentView::NodeClick::kGroup);  // "Iron"
+  EXPECT_TRUE(view.ForceButtonEnabled(7));       // Hit Rate on gloves
+  ASSERT_EQ(view.TreeClick(2, -1).Overview, 2);  // "Iron"
   EXPECT_FALSE(view.UpgradesEnabled());
   for (int core = 0; core <= 4; ++core) EXPECT_FALSE(view.CoreEnabled(core)) << core;
   for (int extender = 1; extender <= 3; ++extender)
@@ -230,14 +232,13 @@ TEST_F(EquipmentViewTest, CoresAndExtendersThatSuitTheGrade) {
   };
   view.ChooseKind(1);
   for (const Case& c : cases) {
-    ASSERT_EQ(view.ClickNode(c.top, -1), EquipmentView::NodeClick::kItem);
-    view.EnableItemControls(view.ViewedItem);
+    ASSERT_TRUE(view.TreeClick(c.top, -1));
     for (int core = 0; core <= 4; ++core) EXPECT_EQ(view.CoreEnabled(core), c.cores[core]) << c.top;
     for (int extender = 1; extender <= 3; ++extender)
       EXPECT_EQ(view.ExtenderEnabled(extender), c.extenders[extender]) << c.top;
   }
   // A used extender disables all three until the slot count is chosen again.
-  ASSERT_TRUE(view.ApplySlotExtender(3));
+  ASSERT_TRUE(view.SlotExtClick(3));
   EXPECT_FALSE(view.ExtenderEnabled(3));
 }
 
@@ -251,12 +252,12 @@ TEST_F(EquipmentViewTest, CraftsInARowFollowTheGenerator) {
   for (const Case& c : cases) {
     EquipmentView fresh(db);
     fresh.ChooseKind(c.kind);
-    ASSERT_EQ(fresh.ClickNode(0, c.kind == 7 ? 0 : -1), EquipmentView::NodeClick::kItem);
+    ASSERT_TRUE(fresh.TreeClick(0, c.kind == 7 ? 0 : -1));
     fresh.SelectCraft(c.craft);
     std::vector<int> lines;
     for (std::size_t n = 0; n < c.lines.size(); ++n) {
-      ASSERT_TRUE(fresh.ApplyCraft(1));
-      lines.push_back(fresh.Upgrade.CraftLine);
+      ASSERT_TRUE(fresh.CraftClick(1));
+      lines.push_back(fresh.Upgrade().CraftLine);
     }
     EXPECT_EQ(lines, c.lines) << c.kind;
   }
@@ -266,28 +267,26 @@ TEST_F(EquipmentViewTest, PinnedItemKeepsItsUpgradesWhileTheComparisonFollows) {
   EXPECT_FALSE(view.PinEnabled());
   EXPECT_FALSE(view.TogglePin());  // nothing viewed, nothing pinned
   view.ChooseKind(7);
-  ASSERT_EQ(view.ClickNode(0, 0), EquipmentView::NodeClick::kItem);  // "Armourgloves"
-  const std::uint16_t gloves = view.ViewedItem;
-  ASSERT_TRUE(view.ApplyCore(1));
+  ASSERT_TRUE(view.TreeClick(0, 0));  // "Armourgloves"
+  const std::uint16_t gloves = view.ViewedItem();
+  ASSERT_TRUE(view.CoreClick(1));
   ASSERT_TRUE(view.TogglePin());
-  ASSERT_TRUE(view.Compare.has_value());
-  const CardItem pinned{gloves, view.Upgrade};
-  EXPECT_EQ(view.Compare->Pinned, pinned);
-  EXPECT_EQ(view.Compare->Shown, pinned);
+  ASSERT_TRUE(view.Compare().has_value());
+  const CardItem pinned{gloves, view.Upgrade()};
+  EXPECT_EQ(view.Compare()->Pinned, pinned);
+  EXPECT_EQ(view.Compare()->Shown, pinned);
 
   // An upgrade of the viewed item moves the shown side only.
-  ASSERT_TRUE(view.ApplyCore(1));
-  view.ItemShown(view.ViewedItem);
-  EXPECT_EQ(view.Compare->Pinned, pinned);
-  EXPECT_EQ(view.Compare->Shown, (CardItem{gloves, view.Upgrade}));
+  ASSERT_TRUE(view.CoreClick(1));
+  EXPECT_EQ(view.Compare()->Pinned, pinned);
+  EXPECT_EQ(view.Compare()->Shown, (CardItem{gloves, view.Upgrade()}));
 
   // A set overview shows no item: the last one stays beside the pin, which can still be dropped.
-  ASSERT_EQ(view.ClickNode(2, -1), EquipmentView::NodeClick::kGroup);  // "Iron"
-  view.ItemShown(view.ViewedItem);
-  EXPECT_EQ(view.Compare->Shown.Item, gloves);
+  ASSERT_EQ(view.TreeClick(2, -1).Overview, 2);  // "Iron"
+  EXPECT_EQ(view.Compare()->Shown.Item, gloves);
   EXPECT_TRUE(view.PinEnabled());
   EXPECT_TRUE(view.TogglePin());
-  EXPECT_FALSE(view.Compare.has_value());
+  EXPECT_FALSE(view.Compare().has_value());
   EXPECT_FALSE(view.PinEnabled());
 }
 
@@ -314,8 +313,8 @@ TEST_F(EquipmentViewTest, TreeClickSaysWhatItShowedAndRecorded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.top << ", " << c.child);
     EXPECT_EQ(view.TreeClick(c.top, c.child), c.change);
-    EXPECT_EQ(view.ViewedItem, c.viewed);
-    EXPECT_EQ(view.History.HistoryEnd, c.entries);
+    EXPECT_EQ(view.ViewedItem(), c.viewed);
+    EXPECT_EQ(view.History().HistoryEnd, c.entries);
   }
 }
 
@@ -340,20 +339,20 @@ TEST_F(EquipmentViewTest, EveryUpgradeThatActsIsRecorded) {
       {"craft +0", [](EquipmentView& v) { return v.CraftClick(1); }, true},
       {"craft removed", [](EquipmentView& v) { return v.RemoveCraftClick(); }, true},
   };
-  int entries = view.History.HistoryEnd;
+  int entries = view.History().HistoryEnd;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
-    const UpgradeState before = view.Upgrade;
+    const UpgradeState before = view.Upgrade();
     const Change change = c.click(view);
     if (c.acts) {
       EXPECT_EQ(change, (Change{.Card = true, .History = true}));
       ++entries;
-      EXPECT_EQ(view.History.History[view.History.HistoryPos].State, view.Upgrade);
+      EXPECT_EQ(view.History().History[view.History().HistoryPos].State, view.Upgrade());
     } else {
       EXPECT_EQ(change, Change{});
-      EXPECT_EQ(view.Upgrade, before);
+      EXPECT_EQ(view.Upgrade(), before);
     }
-    EXPECT_EQ(view.History.HistoryEnd, entries);
+    EXPECT_EQ(view.History().HistoryEnd, entries);
   }
 }
 
@@ -366,17 +365,17 @@ TEST_F(EquipmentViewTest, NewItemAfterBackDropsTheEntriesAhead) {
   EXPECT_EQ(view.Back(), restored);
   EXPECT_EQ(view.Back(), restored);
   EXPECT_EQ(view.Back(), Change{});
-  EXPECT_EQ(view.ViewedItem, 1);
+  EXPECT_EQ(view.ViewedItem(), 1);
   EXPECT_EQ(view.Forward(), restored);
-  EXPECT_EQ(view.ViewedItem, 2);
-  EXPECT_EQ(view.History.HistoryEnd, 3);
+  EXPECT_EQ(view.ViewedItem(), 2);
+  EXPECT_EQ(view.History().HistoryEnd, 3);
 
   ASSERT_TRUE(view.TreeClick(5, -1));  // row 6
-  EXPECT_EQ(view.History.HistoryPos, 3);
-  EXPECT_EQ(view.History.HistoryEnd, 3);
+  EXPECT_EQ(view.History().HistoryPos, 3);
+  EXPECT_EQ(view.History().HistoryEnd, 3);
   EXPECT_EQ(view.Forward(), Change{});
   ASSERT_TRUE(view.Back());
-  EXPECT_EQ(view.ViewedItem, 2);
+  EXPECT_EQ(view.ViewedItem(), 2);
 }
 
 // The craft list changes with the kind of the item shown, and only then.
@@ -405,11 +404,11 @@ TEST_F(EquipmentViewTest, FoundItemFillsItsKindsTreeAndSelectsItsNode) {
   otherKind.Tree = true;
   otherKind.Crafts = true;
   EXPECT_EQ(view.ShowFoundItem(45), otherKind);  // "Bluestin Orb"
-  EXPECT_EQ(view.History.HistoryEnd, 2);
+  EXPECT_EQ(view.History().HistoryEnd, 2);
   EXPECT_EQ(view.ShowFoundItem(193), Change{});
   EXPECT_EQ(view.ShowFoundItem(0), Change{});
-  EXPECT_EQ(view.History.HistoryEnd, 2);
-  EXPECT_EQ(view.TreeKind, 5);
+  EXPECT_EQ(view.History().HistoryEnd, 2);
+  EXPECT_EQ(view.TreeKind(), 5);
 }
 
 TEST_F(EquipmentViewTest, UpgradedItemIsRecordedAndItsNodeSelected) {
@@ -420,14 +419,14 @@ TEST_F(EquipmentViewTest, UpgradedItemIsRecordedAndItsNodeSelected) {
   state.SlotExtended[1] = 1;
   EXPECT_EQ(view.ShowUpgradedItem(1, state),  // "Great Sword" while the tree shows armour
             (Change{.Crafts = true, .Card = true, .History = true, .SelectNode = true}));
-  EXPECT_EQ(view.Upgrade, state);
-  EXPECT_FALSE(view.ExtendersEnabled);
-  EXPECT_EQ(view.TreeKind, 7);
-  EXPECT_EQ(view.History.HistoryEnd, 1);
+  EXPECT_EQ(view.Upgrade(), state);
+  EXPECT_FALSE(view.ExtendersEnabled());
+  EXPECT_EQ(view.TreeKind(), 7);
+  EXPECT_EQ(view.History().HistoryEnd, 1);
   EXPECT_EQ(view.ShowUpgradedItem(193, {}), Change{});
   EXPECT_EQ(view.ShowUpgradedItem(0, {}), Change{});
-  EXPECT_EQ(view.ViewedItem, 1);
-  EXPECT_EQ(view.History.HistoryEnd, 1);
+  EXPECT_EQ(view.ViewedItem(), 1);
+  EXPECT_EQ(view.History().HistoryEnd, 1);
 }
 
 // The comparison window follows every card of an item while an item is pinned; closing it
@@ -445,7 +444,7 @@ TEST_F(EquipmentViewTest, ComparisonWindowFollowsTheCardWhilePinned) {
   EXPECT_EQ(view.CoreClick(1), (Change{.Card = true, .History = true}));
   ASSERT_TRUE(view.TogglePin());
   EXPECT_EQ(view.TogglePin(), (Change{.CompareWindow = true, .Pin = true}));
-  EXPECT_FALSE(view.Compare.has_value());
+  EXPECT_FALSE(view.Compare().has_value());
 }
 
 // A change of character redraws what reads it, and records nothing.
@@ -458,7 +457,7 @@ TEST_F(EquipmentViewTest, CharacterChangeRedrawsWhatReadsTheCharacter) {
   EXPECT_EQ(view.CharacterChanged(), (Change{.Card = true, .CompareWindow = true}));
   ASSERT_TRUE(view.TreeClick(2, -1));  // a set overview does not read the character
   EXPECT_EQ(view.CharacterChanged(), (Change{.CompareWindow = true}));
-  EXPECT_EQ(view.History.HistoryEnd, 1);
+  EXPECT_EQ(view.History().HistoryEnd, 1);
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ QString Describe(TfrmMain& frmMain) {
   return QStringLiteral("page=%1 kind=%2 item=%3 %4 map=%5 monsters=%6 quest=%7 point=%8 "
                         "loadout=%9")
       .arg(frmMain.pg->currentIndex())
-      .arg(equipment.TreeKind)
-      .arg(equipment.ViewedItem)
-      .arg(QString::fromStdString(ItemCode({equipment.ViewedItem, equipment.Upgrade})))
+      .arg(equipment.TreeKind())
+      .arg(equipment.ViewedItem())
+      .arg(QString::fromStdString(ItemCode({equipment.ViewedItem(), equipment.Upgrade()})))
       .arg(monsters.CurrentMobMap())
       .arg(drawn.join(','))
       .arg(quests.Quest())

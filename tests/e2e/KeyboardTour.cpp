@@ -153,7 +153,7 @@ class KeyTour {
       if (results->currentIndex().data().toString().startsWith(kTourItem + QString(" "))) break;
     }
     Press(Qt::Key_Return);
-    Expect(Db().Equipment[view.ViewedItem].Name == kTourItem, "found item shown");
+    Expect(Db().Equipment[view.ViewedItem()].Name == kTourItem, "found item shown");
 
     const bool onCore = TabUntil([&page](QWidget* w) {
       for (int core = 1; core <= 4; ++core)
@@ -163,19 +163,19 @@ class KeyTour {
     Expect(onCore, "Tab reaches a core button the item takes");
     if (!onCore) return;
     Press(Qt::Key_Space);
-    const int upgrade = view.Upgrade.Upgrade;
+    const int upgrade = view.Upgrade().Upgrade;
     Expect(upgrade > 0, "item upgraded with a core");
 
     Press(Qt::Key_Left, Qt::AltModifier);
-    Expect(view.Upgrade.Upgrade == 0, "Alt+Left back to the item as found");
+    Expect(view.Upgrade().Upgrade == 0, "Alt+Left back to the item as found");
     Press(Qt::Key_Right, Qt::AltModifier);
-    Expect(view.Upgrade.Upgrade == upgrade, "Alt+Right on to the upgraded item");
+    Expect(view.Upgrade().Upgrade == upgrade, "Alt+Right on to the upgraded item");
   }
 
   void UseLoadout() {
     constexpr int kOrbPart = 7;
     LoadoutPage& page = *main_.PageOf<LoadoutPage>();
-    const std::uint16_t orb = main_.PageOf<EquipmentPage>()->View().ViewedItem;
+    const std::uint16_t orb = main_.PageOf<EquipmentPage>()->View().ViewedItem();
     Press(Qt::Key_K, Qt::ControlModifier);
     Expect(page.View().Current().Slots[kOrbPart].Item == orb,
            "Ctrl+K puts the item into the loadout");
@@ -186,7 +186,7 @@ class KeyTour {
       Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Expect(main_.pg->currentWidget() == main_.PageOf<EquipmentPage>() &&
-               main_.PageOf<EquipmentPage>()->View().ViewedItem == orb,
+               main_.PageOf<EquipmentPage>()->View().ViewedItem() == orb,
            "Enter on the item's part shows it on the equipment page");
     Press(Qt::Key_8, Qt::ControlModifier);
     TabTo("btnApply");

@@ -165,18 +165,18 @@ class Tour {
     Expect(!found.isEmpty(), "item listed in the tree");
     if (found.isEmpty()) return;
     ClickRow(page.tree, found.front());
-    Expect(view.ViewedItem != 0, "item card shown");
+    Expect(view.ViewedItem() != 0, "item card shown");
 
     // The second craft bonus at "+2", then every core that suits the grade on top of it.
     page.cmbCraft->setFocus();
     QTest::keyClick(page.cmbCraft, Qt::Key_Down);
     Click(page.CraftButtons[3]);
-    Expect(view.Upgrade.Craft != 0 && view.Upgrade.Upgrade == 2, "craft bonus applied");
+    Expect(view.Upgrade().Craft != 0 && view.Upgrade().Upgrade == 2, "craft bonus applied");
     for (int core = 1; core <= 4; ++core) Click(page.CoreButtons[core]);
-    Expect(view.Upgrade.Upgrade > 2, "item upgraded with a core");
+    Expect(view.Upgrade().Upgrade > 2, "item upgraded with a core");
 
     Click(page.SlotButtons[2]);
-    Expect(view.Upgrade.SlotCount == 2, "two slots chosen");
+    Expect(view.Upgrade().SlotCount == 2, "two slots chosen");
     // The first two options the item offers, one per slot.
     int options = 0;
     for (int k = 1; k < static_cast<int>(page.FUButtons.size()) && options < 2; ++k) {
@@ -184,11 +184,11 @@ class Tour {
       Click(page.FUButtons[k]);
       ++options;
     }
-    Expect(view.Upgrade.SlotOption[1] != 0, "force option put into a slot");
+    Expect(view.Upgrade().SlotOption[1] != 0, "force option put into a slot");
 
     Click(page.btnToLoadout);
     const SharedItem& worn = main_.PageOf<LoadoutPage>()->View().Current().Slots[kOrbPart];
-    Expect(worn.Item == view.ViewedItem && worn.State == view.Upgrade,
+    Expect(worn.Item == view.ViewedItem() && worn.State == view.Upgrade(),
            "the upgraded item put into the loadout");
     Expect(page.labLoadout->text().contains(QStringLiteral("1 из 7")), "the loadout's note");
   }
@@ -220,7 +220,7 @@ class Tour {
     ClickRow(page.listSlots, page.listSlots->topLevelItem(kOrbPart - 1));
     Click(page.btnShowSlot);
     Expect(main_.pg->currentWidget() == main_.PageOf<EquipmentPage>() &&
-               main_.PageOf<EquipmentPage>()->View().ViewedItem == orb,
+               main_.PageOf<EquipmentPage>()->View().ViewedItem() == orb,
            "the loadout's item shown on the equipment page");
     ClickTab(kLoadoutTab);
 

@@ -60,8 +60,8 @@ class EquipmentPageTest : public PageTest {
   int PieceColour(const CharacterType& who, const std::string& start, QRgb colour) {
     const FontTextMetrics metrics(Page().pbE->canvasFont);
     const ItemCard card =
-        LayoutItemCard(db, pictures.ImageIndex.Equipment, Page().View().ViewedItem,
-                       Page().View().Upgrade, who, metrics);
+        LayoutItemCard(db, pictures.ImageIndex.Equipment, Page().View().ViewedItem(),
+                       Page().View().Upgrade(), who, metrics);
     for (const DrawOp& op : card.Ops)
       if (const auto* text = std::get_if<DrawText>(&op); text && text->Text.starts_with(start))
         return CountColour(
@@ -160,20 +160,20 @@ TEST_F(EquipmentPageTest, ItemUpgradesAndOptionShowOnTheCard) {
   EquipmentPage& p = Page();
   Click(p.TypButtons[1]);
   ClickNode(Top("Great Sword"));
-  ASSERT_EQ(p.View().ViewedItem, 1);
+  ASSERT_EQ(p.View().ViewedItem(), 1);
   EXPECT_TRUE(p.FUButtons[4]->isEnabled());   // Attack for two-handed weapons
   EXPECT_FALSE(p.FUButtons[3]->isEnabled());  // Attack for other parts
   for (int i = 0; i < 7; ++i) Click(p.CoreButtons[4]);
   Click(p.SlotButtons[2]);
   Click(p.FUButtons[4]);
-  EXPECT_EQ(p.View().Upgrade.Upgrade, 7);
-  EXPECT_EQ(p.View().Upgrade.SlotOption[1], 4);
-  EXPECT_EQ(p.View().History.HistoryPos, 10);
+  EXPECT_EQ(p.View().Upgrade().Upgrade, 7);
+  EXPECT_EQ(p.View().Upgrade().SlotOption[1], 4);
+  EXPECT_EQ(p.View().History().HistoryPos, 10);
 
   // The name line in the colour of +6/+7 with slots.
   EXPECT_GT(CountColour(QRect(136, 10, 264, 20), qRgb(0, 100, 255)), 20);
   // The icon of button 4 at x = 227 on the line the layout gives, the empty slot black at 270.
-  const ItemCard card = LayoutItemCard(db, pictures.ImageIndex.Equipment, 1, p.View().Upgrade,
+  const ItemCard card = LayoutItemCard(db, pictures.ImageIndex.Equipment, 1, p.View().Upgrade(),
                                        current, FontTextMetrics(p.pbE->canvasFont));
   int iconY = -1;
   for (const DrawOp& op : card.Ops)
@@ -198,12 +198,12 @@ TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
   ClickNode(Top("Great Sword"));
   Click(p.TypButtons[7]);
   ClickNode(Top("-")->child(0));
-  ASSERT_EQ(p.View().ViewedItem, 61);  // "Armourgloves"
+  ASSERT_EQ(p.View().ViewedItem(), 61);  // "Armourgloves"
   EXPECT_TRUE(p.btnHprev->isEnabled());
 
   Click(p.btnHprev);
-  EXPECT_EQ(p.View().ViewedItem, 1);
-  EXPECT_EQ(p.View().CurrentKind, 1);
+  EXPECT_EQ(p.View().ViewedItem(), 1);
+  EXPECT_EQ(p.View().CurrentKind(), 1);
   EXPECT_TRUE(p.btnHnext->isEnabled());
   EXPECT_FALSE(p.btnHprev->isEnabled());
   EXPECT_EQ(p.tree->topLevelItemCount(), 9);  // restoring does not refill the tree
@@ -211,8 +211,8 @@ TEST_F(EquipmentPageTest, BackToAnotherKindThenItsButtonFillsTheTree) {
 
   // An item of the tree still shown is found under its group.
   ClickNode(Top("Shineguard")->child(0));
-  EXPECT_EQ(p.View().ViewedItem, 89);
-  EXPECT_EQ(p.View().CurrentKind, 7);
+  EXPECT_EQ(p.View().ViewedItem(), 89);
+  EXPECT_EQ(p.View().CurrentKind(), 7);
   Click(p.btnHprev);
   Click(p.TypButtons[1]);  // the restored kind's button shows its kind
   EXPECT_EQ(TopTexts().front(), QStringLiteral("Great Sword"));
@@ -225,9 +225,9 @@ TEST_F(EquipmentPageTest, GroupShowsTheSetOverview) {
   EquipmentPage& p = Page();
   Click(p.TypButtons[7]);
   ClickNode(Top("Mithril"));
-  EXPECT_EQ(p.View().ViewedItem, 0);
+  EXPECT_EQ(p.View().ViewedItem(), 0);
   EXPECT_GT(CountColour(QRect(0, 205, 400, 30), qRgb(200, 200, 200)), 10);
-  EXPECT_EQ(p.View().History.HistoryPos, 0);
+  EXPECT_EQ(p.View().History().HistoryPos, 0);
 }
 
 TEST_F(EquipmentPageTest, SlotCountRecordsTheExtendersAsTheyNowAre) {
@@ -243,7 +243,7 @@ TEST_F(EquipmentPageTest, SlotCountRecordsTheExtendersAsTheyNowAre) {
   EXPECT_FALSE(p.SlotExtButtons[3]->isEnabled());
   Click(p.btnHnext);
   EXPECT_TRUE(p.SlotExtButtons[3]->isEnabled());
-  EXPECT_EQ(p.View().Upgrade.SlotCount, 1);
+  EXPECT_EQ(p.View().Upgrade().SlotCount, 1);
 }
 
 TEST_F(EquipmentPageTest, KeyboardReachesTheTree) {
@@ -253,7 +253,7 @@ TEST_F(EquipmentPageTest, KeyboardReachesTheTree) {
   p.tree->setFocus();
   p.tree->setCurrentItem(Top("Iron Daikatana"));
   QTest::keyClick(p.tree, Qt::Key_Return);
-  EXPECT_EQ(p.View().ViewedItem, 12);
+  EXPECT_EQ(p.View().ViewedItem(), 12);
 }
 
 TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
@@ -272,7 +272,7 @@ TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
 
   Click(p.TypButtons[1]);
   ClickNode(Top("Iron Great Sword"));  // the Warrior needs STR 74
-  ASSERT_EQ(p.View().ViewedItem, 2);
+  ASSERT_EQ(p.View().ViewedItem(), 2);
   EXPECT_GT(PieceColour(chars.Current(), "STR: 74", qRgb(255, 0, 0)), 10);
   EXPECT_EQ(PieceColour(chars.Current(), "STR: 74", qRgb(255, 255, 255)), 0);
 
@@ -280,7 +280,7 @@ TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
   ASSERT_EQ(chars.Current().STR, 74);
   EXPECT_EQ(PieceColour(chars.Current(), "STR: 74", qRgb(255, 0, 0)), 0);
   EXPECT_GT(PieceColour(chars.Current(), "STR: 74", qRgb(255, 255, 255)), 10);
-  EXPECT_EQ(p.View().History.HistoryPos, 1);  // redrawn, not recorded
+  EXPECT_EQ(p.View().History().HistoryPos, 1);  // redrawn, not recorded
 
   // A set overview does not read the character and stays as it is.
   Click(p.TypButtons[7]);
@@ -288,7 +288,7 @@ TEST_F(EquipmentPageTest, CardFollowsTheCurrentCharacterWithoutAClick) {
   const QImage overview = p.pbE->Canvas().copy();
   characters.edCharSTR->setValue(60);
   EXPECT_EQ(p.pbE->Canvas(), overview);
-  EXPECT_EQ(p.View().ViewedItem, 0);
+  EXPECT_EQ(p.View().ViewedItem(), 0);
 }
 
 TEST_F(EquipmentPageTest, BackShowsTheRestoredItemAsTheCurrentOne) {
@@ -303,22 +303,22 @@ TEST_F(EquipmentPageTest, BackShowsTheRestoredItemAsTheCurrentOne) {
   p.cmbCraft->setCurrentIndex(5);  // "Will", for armour only
 
   Click(p.btnHprev);
-  ASSERT_EQ(p.View().ViewedItem, 61);
+  ASSERT_EQ(p.View().ViewedItem(), 61);
   EXPECT_TRUE(Top("-")->isExpanded());
   EXPECT_EQ(p.tree->currentItem(), Top("-")->child(0));
-  EXPECT_EQ(p.View().ViewedItem, 61);  // opening its group did not show the set
+  EXPECT_EQ(p.View().ViewedItem(), 61);  // opening its group did not show the set
 
   // Back to the sword while the tree shows armour: no node is highlighted, and the craft
   // list offers the sword's bonuses, each applying the bonus of its name.
   Click(p.btnHprev);
-  ASSERT_EQ(p.View().ViewedItem, 1);
+  ASSERT_EQ(p.View().ViewedItem(), 1);
   EXPECT_EQ(p.tree->currentItem(), nullptr);
   ASSERT_EQ(p.cmbCraft->count(), 5);
   EXPECT_EQ(p.cmbCraft->currentIndex(), 0);
   for (int index = 0; index < p.cmbCraft->count(); ++index) {
     p.cmbCraft->setCurrentIndex(index);
     Click(p.CraftButtons[2]);
-    EXPECT_EQ(QString::fromStdString(db.CraftUpgrades[p.View().Upgrade.Craft].Name),
+    EXPECT_EQ(QString::fromStdString(db.CraftUpgrades[p.View().Upgrade().Craft].Name),
               p.cmbCraft->itemText(index));
   }
 
@@ -337,14 +337,14 @@ TEST_F(EquipmentPageTest, NoControlActsWhileASetIsShown) {
   ASSERT_EQ(p.listCat->count(), 6);
 
   ClickNode(Top("Mithril"));
-  ASSERT_EQ(p.View().ViewedItem, 0);
+  ASSERT_EQ(p.View().ViewedItem(), 0);
   for (const auto& [name, enabled] : UpgradeControls()) EXPECT_FALSE(enabled) << name.toStdString();
   EXPECT_EQ(p.listCat->count(), 0);
 
   // Back on the boots: what grade 5 takes is enabled again, the Low core and extender not, and
   // the options boots take.
   Click(p.btnHprev);
-  ASSERT_EQ(p.View().ViewedItem, 78);
+  ASSERT_EQ(p.View().ViewedItem(), 78);
   const QStringList refused = {"btnCore1", "btnSlotExt1", "btnFU3",  "btnFU4",  "btnFU5",
                                "btnFU6",   "btnFU7",      "btnFU10", "btnFU11", "btnFU12",
                                "btnFU13",  "btnFU14",     "btnFU17", "btnFU18"};
@@ -365,7 +365,7 @@ TEST_F(EquipmentPageTest, OpeningAGroupByKeyboardOrCodeKeepsTheCard) {
   EXPECT_TRUE(Top("Iron")->isExpanded());
   Top("Osmium")->setExpanded(true);
   EXPECT_EQ(p.tree->currentItem(), Top("Osmium"));
-  EXPECT_EQ(p.View().ViewedItem, 61);
+  EXPECT_EQ(p.View().ViewedItem(), 61);
   EXPECT_EQ(p.pbE->Canvas(), card);
   EXPECT_TRUE(p.btnCore0->isEnabled());
   EXPECT_TRUE(p.FUButtons[7]->isEnabled());
@@ -373,7 +373,7 @@ TEST_F(EquipmentPageTest, OpeningAGroupByKeyboardOrCodeKeepsTheCard) {
   // The mouse on a group's expand sign shows its set, as a click on the group does.
   ClickExpandSign(Top("Mithril"));
   EXPECT_TRUE(Top("Mithril")->isExpanded());
-  EXPECT_EQ(p.View().ViewedItem, 0);
+  EXPECT_EQ(p.View().ViewedItem(), 0);
   EXPECT_GT(CountColour(QRect(0, 205, 400, 30), qRgb(200, 200, 200)), 10);
 }
 
@@ -418,7 +418,7 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Сравнение предметов"));
 
   ClickNode(Top("Mithril Great Sword"));
-  ASSERT_EQ(p.View().ViewedItem, 10);
+  ASSERT_EQ(p.View().ViewedItem(), 10);
   const auto texts = [&] {
     QStringList lines;
     for (int i = 0; i < window.listDiff->count(); ++i) lines << window.listDiff->item(i)->text();
@@ -451,7 +451,7 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(p.btnCompare->isChecked());
-  EXPECT_FALSE(p.View().Compare.has_value());
+  EXPECT_FALSE(p.View().Compare().has_value());
   Click(p.btnCompare);
   EXPECT_TRUE(p.btnCompare->isChecked());
   EXPECT_TRUE(window.isVisible());
@@ -461,7 +461,7 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
   Click(p.btnCompare);
   EXPECT_FALSE(p.btnCompare->isChecked());
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(p.View().Compare.has_value());
+  EXPECT_FALSE(p.View().Compare().has_value());
 }
 
 }  // namespace

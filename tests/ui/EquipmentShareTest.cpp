@@ -61,7 +61,7 @@ TEST_F(EquipmentShareTest, CopiedCodeShowsTheItemWithItsUpgradesAgain) {
   while (option <= kForceButtonCount && !p.FUButtons[option]->isEnabled()) ++option;
   ASSERT_LE(option, kForceButtonCount);
   Click(p.FUButtons[option]);
-  const UpgradeState upgraded = p.View().Upgrade;
+  const UpgradeState upgraded = p.View().Upgrade();
   ASSERT_EQ(upgraded.Upgrade, 2);
   ASSERT_NE(upgraded.SlotOption[1], 0);
   const QImage card = p.pbE->Canvas().copy();
@@ -87,15 +87,15 @@ TEST_F(EquipmentShareTest, CopiedCodeShowsTheItemWithItsUpgradesAgain) {
 
   // Another item, then the code pasted with Ctrl+V on the tree.
   ClickItem("Titanium Great Sword");
-  ASSERT_NE(p.View().ViewedItem, 1);
-  const int entries = p.View().History.Progress();
+  ASSERT_NE(p.View().ViewedItem(), 1);
+  const int entries = p.View().History().Progress();
   Clipboard().setText("  " + code + "\n");
   p.tree->setFocus();
   QTest::keyClick(p.tree, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(messages.boxes.empty());
-  EXPECT_EQ(p.View().ViewedItem, 1);
-  EXPECT_EQ(p.View().Upgrade, upgraded);
-  EXPECT_EQ(p.View().History.Progress(), entries + 1);
+  EXPECT_EQ(p.View().ViewedItem(), 1);
+  EXPECT_EQ(p.View().Upgrade(), upgraded);
+  EXPECT_EQ(p.View().History().Progress(), entries + 1);
   EXPECT_EQ(p.pbE->Canvas(), card);
   QStringList shownCatalysts;
   for (int i = 0; i < p.listCat->count(); ++i) shownCatalysts << p.listCat->item(i)->text();
@@ -106,7 +106,7 @@ TEST_F(EquipmentShareTest, CopiedCodeShowsTheItemWithItsUpgradesAgain) {
 
   // Back returns to the other item: the paste made its own entry.
   Click(p.btnHprev);
-  EXPECT_NE(p.View().ViewedItem, 1);
+  EXPECT_NE(p.View().ViewedItem(), 1);
 }
 
 TEST_F(EquipmentShareTest, BadCodeGivesOneBoxAndChangesNothing) {
@@ -130,9 +130,9 @@ TEST_F(EquipmentShareTest, BadCodeGivesOneBoxAndChangesNothing) {
     Click(p.btnPasteCode);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_TRUE(messages.boxes[0].text.contains(says)) << messages.boxes[0].text.toStdString();
-    EXPECT_EQ(p.View().ViewedItem, before.ViewedItem);
-    EXPECT_EQ(p.View().Upgrade, before.Upgrade);
-    EXPECT_EQ(p.View().History.Progress(), before.History.Progress());
+    EXPECT_EQ(p.View().ViewedItem(), before.ViewedItem());
+    EXPECT_EQ(p.View().Upgrade(), before.Upgrade());
+    EXPECT_EQ(p.View().History().Progress(), before.History().Progress());
     EXPECT_EQ(p.pbE->Canvas(), card);
   }
 }

@@ -138,7 +138,7 @@ TEST_F(KeyboardTest, AltArrowsWalkTheEquipmentHistory) {
   for (const int top : {0, 1}) {
     page.tree->setCurrentItem(page.tree->topLevelItem(top));
     QTest::keyClick(page.tree, Qt::Key_Return);
-    shown[top] = page.View().ViewedItem;
+    shown[top] = page.View().ViewedItem();
   }
   ASSERT_NE(shown[0], 0);
   ASSERT_NE(shown[1], 0);
@@ -146,16 +146,16 @@ TEST_F(KeyboardTest, AltArrowsWalkTheEquipmentHistory) {
   page.edSearch->setFocus();
 
   QTest::keyClick(page.edSearch, Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(page.View().ViewedItem, shown[0]);
+  EXPECT_EQ(page.View().ViewedItem(), shown[0]);
   EXPECT_FALSE(page.btnHprev->isEnabled());
   QTest::keyClick(page.edSearch, Qt::Key_Left, Qt::AltModifier);  // at the start: nothing
-  EXPECT_EQ(page.View().ViewedItem, shown[0]);
-  EXPECT_EQ(page.View().History.HistoryPos, 1);
+  EXPECT_EQ(page.View().ViewedItem(), shown[0]);
+  EXPECT_EQ(page.View().History().HistoryPos, 1);
   QTest::keyClick(page.edSearch, Qt::Key_Right, Qt::AltModifier);
-  EXPECT_EQ(page.View().ViewedItem, shown[1]);
+  EXPECT_EQ(page.View().ViewedItem(), shown[1]);
   QTest::keyClick(page.edSearch, Qt::Key_Right, Qt::AltModifier);  // at the end: nothing
-  EXPECT_EQ(page.View().ViewedItem, shown[1]);
-  EXPECT_EQ(page.View().History.HistoryPos, 2);
+  EXPECT_EQ(page.View().ViewedItem(), shown[1]);
+  EXPECT_EQ(page.View().History().HistoryPos, 2);
 }
 
 // Sets the entry the keyboard is on without selecting it, as Ctrl with an arrow leaves it.
@@ -232,7 +232,7 @@ TEST_F(KeyboardTest, EnterOnTheTreeActsOnTheNodeTheKeyboardIsOn) {
   ASSERT_NO_FATAL_FAILURE(PointAt(page.tree, found.front()));
   QTest::keyClick(page.tree, Qt::Key_Return);
   EXPECT_TRUE(found.front()->isSelected());
-  EXPECT_EQ(page.View().ViewedItem, 12);
+  EXPECT_EQ(page.View().ViewedItem(), 12);
 
   page.FillTree(7);  // sets of armour
   QTreeWidgetItem* group = nullptr;
@@ -243,7 +243,7 @@ TEST_F(KeyboardTest, EnterOnTheTreeActsOnTheNodeTheKeyboardIsOn) {
   ASSERT_NO_FATAL_FAILURE(PointAt(page.tree, group));
   QTest::keyClick(page.tree, Qt::Key_Enter);
   EXPECT_TRUE(group->isSelected());
-  EXPECT_EQ(page.View().ViewedItem, 0);  // the set shown, no item
+  EXPECT_EQ(page.View().ViewedItem(), 0);  // the set shown, no item
   EXPECT_NE(page.pbE->Canvas(), card);
 }
 

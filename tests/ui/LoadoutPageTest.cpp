@@ -262,13 +262,13 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте 1 из 7 частей"));
 
   ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
-  const int entries = equipment.View().History.Progress();
+  const int entries = equipment.View().History().Progress();
   loadout.SelectSlot(kTwoHanded);
   QTest::mouseClick(loadout.btnShowSlot, Qt::LeftButton);
   EXPECT_EQ(frmMain->pg->currentWidget(), &equipment);
-  EXPECT_EQ(equipment.View().ViewedItem, kMithrilGreatSword);
-  EXPECT_EQ(equipment.View().Upgrade, SwordAtSeven().State);
-  EXPECT_EQ(equipment.View().History.Progress(), entries + 1);
+  EXPECT_EQ(equipment.View().ViewedItem(), kMithrilGreatSword);
+  EXPECT_EQ(equipment.View().Upgrade(), SwordAtSeven().State);
+  EXPECT_EQ(equipment.View().History().Progress(), entries + 1);
 
   const CharacterType before = characters.View().Current();
   const int steps = characters.UndoSteps()->index();

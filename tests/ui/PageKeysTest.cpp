@@ -63,14 +63,14 @@ TEST_F(PageKeys, AltLeftWalksTheHistoryOnlyOnTheEquipmentPage) {
     page.tree->setCurrentItem(page.tree->topLevelItem(top));
     page.treeClick();
   }
-  const std::uint16_t second = page.View().ViewedItem;
+  const std::uint16_t second = page.View().ViewedItem();
   ASSERT_NO_FATAL_FAILURE(PressOnFocus(Qt::Key_1, Qt::ControlModifier));
   ASSERT_NO_FATAL_FAILURE(PressOnFocus(Qt::Key_Left, Qt::AltModifier));
-  EXPECT_EQ(page.View().ViewedItem, second);
+  EXPECT_EQ(page.View().ViewedItem(), second);
   ASSERT_NO_FATAL_FAILURE(PressOnFocus(Qt::Key_2, Qt::ControlModifier));
   ASSERT_NO_FATAL_FAILURE(PressOnFocus(Qt::Key_Left, Qt::AltModifier));
-  EXPECT_NE(page.View().ViewedItem, second);
-  EXPECT_EQ(page.View().History.HistoryPos, 1);
+  EXPECT_NE(page.View().ViewedItem(), second);
+  EXPECT_EQ(page.View().History().HistoryPos, 1);
 }
 
 }  // namespace

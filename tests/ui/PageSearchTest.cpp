@@ -88,7 +88,7 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
 
   EXPECT_TRUE(ListLines(page.edSearch).isEmpty());
   EXPECT_EQ(page.edSearch->text(), "GAUNTLET (wa");
-  EXPECT_EQ(page.View().ViewedItem, 97);  // "Mithril Gauntlet (WA)"
+  EXPECT_EQ(page.View().ViewedItem(), 97);  // "Mithril Gauntlet (WA)"
   for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(page.TypButtons[kind]->Grayed(), kind != 7);
   EXPECT_EQ(page.tree->topLevelItemCount(), 9);
   QTreeWidgetItem* node = page.tree->currentItem();
@@ -99,7 +99,7 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
   EXPECT_TRUE(node->isSelected());
   EXPECT_EQ(page.progHist->value(), 1);
   EXPECT_FALSE(AllBlack(page.pbE->Canvas()));
-  EXPECT_EQ(page.cmbCraft->count(), static_cast<int>(page.View().CraftList.size()));
+  EXPECT_EQ(page.cmbCraft->count(), static_cast<int>(page.View().CraftList().size()));
 
   // Up or Down opens the list again; Esc clears the field and so closes it. A text that
   // matches nothing offers nothing.
@@ -125,7 +125,7 @@ TEST_F(PageSearchTest, EnterWithNoRowChosenOpensTheFirstResult) {
   ASSERT_EQ(ListLines(equipment.edSearch).size(), 2);
   QTest::keyClick(equipment.edSearch->ResultList(), Qt::Key_Return);
   EXPECT_TRUE(ListLines(equipment.edSearch).isEmpty());
-  EXPECT_EQ(db.Equipment[equipment.View().ViewedItem].Name, "Shineguard Gauntlet (WA)");
+  EXPECT_EQ(db.Equipment[equipment.View().ViewedItem()].Name, "Shineguard Gauntlet (WA)");
   EXPECT_EQ(equipment.progHist->value(), 1);
   equipment.hide();
 

@@ -23,14 +23,14 @@ TEST_F(PageWiring, ACharacterChangeRedrawsTheItemCard) {
   equipment.FillTree(1);
   equipment.tree->setCurrentItem(equipment.tree->topLevelItem(1));  // "Iron Great Sword"
   equipment.treeClick();
-  ASSERT_EQ(equipment.View().ViewedItem, 2);
+  ASSERT_EQ(equipment.View().ViewedItem(), 2);
   const QImage unmet = equipment.pbE->Canvas().copy();
 
   characters.edCharSTR->setValue(74);  // the Warrior's STR requirement met
   EXPECT_NE(equipment.pbE->Canvas(), unmet);
   characters.edCharSTR->setValue(73);
   EXPECT_EQ(equipment.pbE->Canvas(), unmet);
-  EXPECT_EQ(equipment.View().History.HistoryPos, 1);
+  EXPECT_EQ(equipment.View().History().HistoryPos, 1);
 }
 
 // And to the monster panel: the level colour of the monster shown follows the character.

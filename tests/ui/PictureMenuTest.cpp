@@ -242,7 +242,9 @@ TEST_F(PagePictureMenu, ItemCardSavesAndCopiesTheCardUnderTheItemsName) {
   EXPECT_EQ(AsRgb32(QGuiApplication::clipboard()->image()), page.pbE->Canvas());
 
   // An upgraded item's file is named as its card's title.
-  page.View().Upgrade.Upgrade = 3;
+  UpgradeState plusThree;
+  plusThree.Upgrade = 3;
+  page.ShowUpgradedItem(1, plusThree);
   page.DrawItemCard(1);
   files.requests.clear();
   QTest::keyClick(page.pbE, Qt::Key_Menu);
@@ -258,7 +260,8 @@ TEST_F(PagePictureMenu, ItemCardSavesAndCopiesTheCardUnderTheItemsName) {
   EXPECT_EQ(messages.boxes.size(), 1u);
 
   // With no item shown, the card's own name.
-  page.View().ViewedItem = 0;
+  page.View().ChooseKind(7);
+  page.View().TreeClick(2, -1);  // a set: no item viewed
   page.DrawItemCard(0);
   files.requests.clear();
   files.answer.reset();

@@ -55,7 +55,7 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
     equipment.tree->setCurrentItem(equipment.tree->topLevelItem(0)->child(0));
     equipment.treeClick();
   }
-  ASSERT_NE(equipment.View().ViewedItem, 0);
+  ASSERT_NE(equipment.View().ViewedItem(), 0);
   equipment.btnSlotClick(2);
   equipment.btnCoreClick(1);
   int option = 1;
@@ -63,8 +63,8 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   ASSERT_LE(option, kForceButtonCount);
   equipment.btnFUClick(option);
   equipment.FillTree(2);
-  const std::uint16_t item = equipment.View().ViewedItem;
-  const UpgradeState upgrade = equipment.View().Upgrade;
+  const std::uint16_t item = equipment.View().ViewedItem();
+  const UpgradeState upgrade = equipment.View().Upgrade();
   ASSERT_EQ(upgrade.SlotCount, 2);
   ASSERT_NE(upgrade.SlotOption[1], 0);
   const QImage card = equipment.pbE->Canvas().copy();
@@ -113,10 +113,10 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_EQ(frmMain->PageOf<CharacterPage>()->View().SelectedRow(), 1u);
 
   const EquipmentView& shown = frmMain->PageOf<EquipmentPage>()->View();
-  EXPECT_EQ(shown.TreeKind, 2);
-  EXPECT_EQ(shown.ViewedItem, item);
-  EXPECT_EQ(shown.Upgrade, upgrade);
-  EXPECT_EQ(shown.History.Progress(), 1);
+  EXPECT_EQ(shown.TreeKind(), 2);
+  EXPECT_EQ(shown.ViewedItem(), item);
+  EXPECT_EQ(shown.Upgrade(), upgrade);
+  EXPECT_EQ(shown.History().Progress(), 1);
   EXPECT_EQ(frmMain->PageOf<EquipmentPage>()->pbE->Canvas(), card);
   EXPECT_EQ(frmMain->PageOf<LoadoutPage>()->View().Current(), gear);
   EXPECT_EQ(frmMain->PageOf<LoadoutPage>()->listSlots->topLevelItem(3)->text(1),
