@@ -12,6 +12,7 @@ TEST(Termination, SignalsArePosixOnly) {
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,9 @@ TEST(Termination, SignalsArePosixOnly) {
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace velmora::testing {
 namespace {
@@ -42,6 +45,74 @@ bool WaitUntilCaught(pid_t pid, int signal, std::chrono::milliseconds limit = 30
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!Catches(pid, signal)) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+std::string Text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the process has ended (and not been waited for yet).
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t state = line.rfind(')');
+  return state == std::string::npos || line.compare(state, 3, ") Z") == 0;
+}
+
+// The phases of start-up that every start reaches, as the start-up trace names them. Those
+// that come with the running program are not among them.
+constexpr std::string_view kStartUpPhases[] = {
+    "main",
+    "application made",
+    "skin applied",
+    "main window made, roster read",
+    "loading window made, its timer started",
+    "interface font added",
+    "loading window shown",
+    "tables built, quests read",
+    "pages built",
+    "timer fired, loading sequence started",
+    "maps loaded",
+    "pictures loaded",
+    "loading sequence done",
+};
+
+// Waits until the program's start-up trace, in its error output, names the phase; false when
+// the program ends first or the deadline passes.
+bool WaitForPhase(pid_t pid, const fs::path& errors, std::string_view phase,
+                  std::chrono::milliseconds limit = 30s) {
+  const std::string line = "ms  " + std::string(phase) + "\n";
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (Text(errors).find(line) == std::string::npos) {
+    if (Ended(pid) || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+// True while the process's main thread sleeps in poll: it waits in an event loop.
+bool WaitingForEvents(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  if (!(file >> number)) return false;  // "running", or the process has gone
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
+}
+
+// Waits until the program's main thread waits in an event loop after the trace named the phase.
+bool WaitForEventLoopAfter(pid_t pid, const fs::path& errors, std::string_view phase,
+                           std::chrono::milliseconds limit = 30s) {
+  if (!WaitForPhase(pid, errors, phase, limit)) return false;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!WaitingForEvents(pid)) {
+    if (Ended(pid) || std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(1ms);
   }
   return true;
@@ -78,25 +149,22 @@ class Running {
   pid_t pid_;
 };
 
-// Starts the program in `folder`; its error output goes to `errors` when one is given.
-pid_t Start(const fs::path& folder, const fs::path& errors = {}) {
+// Starts the program in `folder` with the start-up trace on; its error output, the trace with
+// it, goes to `errors`, emptied before the start so that no earlier run's trace is read.
+pid_t Start(const fs::path& folder, const fs::path& errors) {
+  const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(120);
-    if (!errors.empty()) {
-      const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-      if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(122);
-    }
+    if (dup2(fd, STDERR_FILENO) < 0) _exit(122);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("VELMORA_TRACE_STARTUP", "1", 1);
     execl(VELMORA_PROGRAM, VELMORA_PROGRAM, static_cast<char*>(nullptr));
     _exit(121);
   }
+  close(fd);
   return pid;
-}
-
-std::string Text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class Termination : public ::testing::Test {
@@ -106,6 +174,7 @@ class Termination : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     folder_ = root_ / "data";
+    errors_ = root_ / "errors.txt";
     fs::create_directory(folder_);
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -122,18 +191,18 @@ class Termination : public ::testing::Test {
 
   fs::path root_;
   fs::path folder_;
+  fs::path errors_;
 };
 
 // The desktop ending the program closes it the normal way: the roster is saved.
 TEST_F(Termination, SignalsCloseTheWindowAndSaveTheRoster) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     WriteRoster();
-    Running program(Start(folder_));
+    Running program(Start(folder_, errors_));
     const pid_t pid = program.Pid();
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(WaitUntilCaught(pid, signal));
-    // Let the loading finish, as a user's session would have.
-    std::this_thread::sleep_for(300ms);
+    // The loading finished, as a user's session would have.
+    ASSERT_TRUE(WaitForPhase(pid, errors_, "main window shown")) << Text(errors_);
     ASSERT_EQ(kill(pid, signal), 0);
     const auto status = program.WaitForEnd();
     ASSERT_TRUE(status.has_value()) << "signal " << signal;
@@ -143,30 +212,34 @@ TEST_F(Termination, SignalsCloseTheWindowAndSaveTheRoster) {
   }
 }
 
-// One signal at every moment of start-up, from the first one the program catches it through
-// the whole loading to the running program: each ends it with the roster saved.
+// Each signal at every phase of start-up, from the moment the program catches it through the
+// whole loading to the running program: each ends it with the roster saved.
 TEST_F(Termination, ASignalAtAnyMomentOfStartUpEndsTheProgramWithTheRosterSaved) {
   fs::copy(VELMORA_SAMPLE_DIR, folder_, fs::copy_options::recursive);
-  constexpr int kAttempts = 80;
-  constexpr auto kStep = 4ms;
+  // Nothing named: as soon as the program catches the signal.
+  std::vector<std::string_view> phases = {""};
+  for (const std::string_view phase : kStartUpPhases) phases.push_back(phase);
+  for (const std::string_view phase : {"session restored", "main window shown"})
+    phases.push_back(phase);
   const int signals[] = {SIGTERM, SIGHUP, SIGINT};
   int lost = 0;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (std::size_t attempt = 0; attempt < 3 * phases.size() && lost < 2; ++attempt) {
+    const std::string_view phase = phases[attempt / 3];
     const int signal = signals[attempt % 3];
-    const auto delay = kStep * attempt;
-    SCOPED_TRACE(::testing::Message()
-                 << "signal " << signal << " after " << delay.count() << " ms");
+    SCOPED_TRACE(::testing::Message() << "signal " << signal << " after \"" << phase << '"');
     WriteRoster();
-    Running program(Start(folder_));
+    Running program(Start(folder_, errors_));
     const pid_t pid = program.Pid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(WaitUntilCaught(pid, signal));
-    std::this_thread::sleep_for(delay);
+    if (!phase.empty()) {
+      ASSERT_TRUE(WaitForPhase(pid, errors_, phase)) << Text(errors_);
+    }
     ASSERT_EQ(kill(pid, signal), 0);
     const auto status = program.WaitForEnd(10s);
     if (!status) {
       ADD_FAILURE() << "still running";
-      if (++lost == 2) break;  // enough to show it, without waiting out every attempt
+      ++lost;  // two are enough to show it, without waiting out every attempt
       continue;
     }
     EXPECT_TRUE(WIFEXITED(*status));
@@ -179,20 +252,23 @@ TEST_F(Termination, ASignalAtAnyMomentOfStartUpEndsTheProgramWithTheRosterSaved)
 // blocks on a full pipe, and the program ends the normal way.
 TEST_F(Termination, ABurstOfSignalsWhileBusyStillEndsTheProgram) {
   fs::copy(VELMORA_SAMPLE_DIR, folder_, fs::copy_options::recursive);
-  constexpr int kBursts = 20;
   constexpr int kSignals = 3000;
-  constexpr auto kStep = 10ms;
   // Three different signals, so that fewer of them merge while one is pending.
   const int signals[] = {SIGTERM, SIGHUP, SIGINT};
+  // Nothing named: as soon as the program catches the signals.
+  std::vector<std::string_view> phases = {""};
+  for (const std::string_view phase : kStartUpPhases) phases.push_back(phase);
   int hung = 0;
-  for (int burst = 0; burst < kBursts && hung < 2; ++burst) {
-    SCOPED_TRACE(::testing::Message() << "burst after " << (kStep * burst).count() << " ms");
+  for (std::size_t burst = 0; burst < phases.size() && hung < 2; ++burst) {
+    SCOPED_TRACE(::testing::Message() << "burst after \"" << phases[burst] << '"');
     WriteRoster();
-    Running program(Start(folder_));
+    Running program(Start(folder_, errors_));
     const pid_t pid = program.Pid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(WaitUntilCaught(pid, SIGINT));
-    std::this_thread::sleep_for(kStep * burst);
+    if (!phases[burst].empty()) {
+      ASSERT_TRUE(WaitForPhase(pid, errors_, phases[burst])) << Text(errors_);
+    }
     for (int i = 0; i < kSignals; ++i) kill(pid, signals[i % 3]);
     const auto status = program.WaitForEnd(10s);
     if (!status) {
@@ -211,21 +287,24 @@ TEST_F(Termination, ABurstOfSignalsWhileBusyStillEndsTheProgram) {
 // says the roster was not saved.
 TEST_F(Termination, ASignalAroundTheStartUpBoxEndsTheProgram) {
   fs::create_directory(folder_ / "VM-Chars.dat");  // exists, but cannot be read as a file
-  const fs::path errors = root_ / "errors.txt";
-  for (const auto delay : {0ms, 500ms}) {
-    SCOPED_TRACE(delay.count());
-    Running program(Start(folder_, errors));
+  for (const bool boxOpen : {false, true}) {
+    SCOPED_TRACE(boxOpen ? "box open" : "as soon as caught");
+    Running program(Start(folder_, errors_));
     const pid_t pid = program.Pid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(WaitUntilCaught(pid, SIGTERM, 10s)) << "no handler while the box is open";
-    std::this_thread::sleep_for(delay);
+    // The box comes up while the main window is made, after the skin is applied; the first
+    // event loop the program waits in after that is the box's.
+    if (boxOpen) {
+      ASSERT_TRUE(WaitForEventLoopAfter(pid, errors_, "skin applied")) << Text(errors_);
+    }
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     const auto status = program.WaitForEnd(20s);
     ASSERT_TRUE(status.has_value()) << "still running";
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_NE(WEXITSTATUS(*status), 0);
     EXPECT_TRUE(fs::is_directory(folder_ / "VM-Chars.dat"));
-    EXPECT_NE(Text(errors).find("VM-Chars.dat"), std::string::npos) << Text(errors);
+    EXPECT_NE(Text(errors_).find("VM-Chars.dat"), std::string::npos) << Text(errors_);
   }
 }
 
@@ -234,18 +313,16 @@ TEST_F(Termination, ASignalAroundTheStartUpBoxEndsTheProgram) {
 // error output instead of a box nobody answers, and the status is not zero.
 TEST_F(Termination, TheSaveAtASignalFollowsTheFolderOrReportsItGone) {
   const fs::path moved = root_ / "moved";
-  const fs::path errors = root_ / "errors.txt";
   for (const bool removed : {false, true}) {
     SCOPED_TRACE(removed ? "removed" : "renamed");
     fs::remove_all(folder_);
     fs::remove_all(moved);
     fs::create_directory(folder_);
     WriteRoster();
-    Running program(Start(folder_, errors));
+    Running program(Start(folder_, errors_));
     const pid_t pid = program.Pid();
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(WaitUntilCaught(pid, SIGTERM));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForPhase(pid, errors_, "main window shown")) << Text(errors_);
     if (removed)
       fs::remove_all(folder_);
     else
@@ -258,7 +335,7 @@ TEST_F(Termination, TheSaveAtASignalFollowsTheFolderOrReportsItGone) {
     EXPECT_TRUE(fs::is_empty(folder_));
     if (removed) {
       EXPECT_NE(WEXITSTATUS(*status), 0);
-      EXPECT_NE(Text(errors).find("удалена"), std::string::npos) << Text(errors);
+      EXPECT_NE(Text(errors_).find("удалена"), std::string::npos) << Text(errors_);
     } else {
       EXPECT_EQ(WEXITSTATUS(*status), 0);
       EXPECT_EQ(fs::file_size(moved / "VM-Chars.dat"), 300u);
