@@ -15,23 +15,25 @@ cmake --install "$build" --prefix "$work/usr" >/dev/null
 launcher=$work/usr/bin/velmora
 [ -x "$launcher" ] || fail "launcher not installed"
 
-# Runs the launcher with a fresh home until the program catches SIGTERM, then ends it the
-# way the desktop does; the program must save and exit with status 0. Only the program itself
-# counts: until the launcher has run it, the process may be this script's own fork, which
-# catches SIGTERM for its exit trap, or the launcher still linking the data in.
-program=$(readlink -f "$work/usr/libexec/velmora/velmora")
+# Runs the launcher with a fresh home until the program's start-up trace says its main window
+# is shown (the loading done, as in a user's session), then ends it the way the desktop does;
+# the program must save and exit with status 0. The trace comes only from the program itself,
+# never from the launcher or this script's own fork.
 run_once() {
-  HOME=$work/home XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen "$launcher" &
-  local pid=$! caught=0
+  local trace=$work/trace.txt
+  : >"$trace"
+  HOME=$work/home XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen \
+    VELMORA_TRACE_STARTUP=1 "$launcher" 2>"$trace" &
+  local pid=$! shown=0
   for _ in $(seq 600); do
-    if [ "$(readlink /proc/$pid/exe 2>/dev/null)" = "$program" ] && [ -r /proc/$pid/status ]; then
-      mask=$(awk '/^SigCgt:/ {print $2}' /proc/$pid/status)
-      if [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )); then caught=1; break; fi
-    fi
+    if grep -q ' main window shown$' "$trace"; then shown=1; break; fi
     sleep 0.05
   done
-  [ "$caught" = 1 ] || { kill -9 $pid 2>/dev/null || true; fail "program did not start"; }
-  sleep 0.5
+  if [ "$shown" = 0 ]; then
+    kill -9 $pid 2>/dev/null || true
+    cat "$trace" >&2
+    fail "program did not show its main window"
+  fi
   kill -TERM $pid
   local status=0
   wait $pid || status=$?
