@@ -39,19 +39,53 @@ if [ -f "$prefix/.complete" ]; then
 fi
 start=$(date +%s)
 
-# The source package through a private apt configuration with a deb-src line.
+# The source package through a private apt configuration: a deb-src entry for every deb entry
+# of the machine's own sources, so the installed version is found in whichever suite it came
+# from (the release, its updates or its security suite).
 src=$cache/src-$upstream
 if [ ! -f "$src/.unpacked" ]; then
   apt=$cache/apt
   rm -rf "$apt" "$src"
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download" "$src"
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    awk '/^(URIs:|deb) +[a-z]+:\/\// && !/security/ { print $2; exit }' || true)
-  echo "deb-src ${mirror:-http://deb.debian.org/debian} $codename main" >"$apt/sources.list"
-  aptOptions=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
-  apt-get "${aptOptions[@]}" update -qq >&2
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download" \
+    "$apt/sources.list.d" "$src"
+  eval "$(apt-config shell sourceList Dir::Etc::SourceList/f sourceParts Dir::Etc::SourceParts/d)"
+  # Apt reads only *.list and *.sources from the parts folder; anything else there is disabled.
+  shopt -s nullglob
+  oneLine=("$sourceParts"*.list)
+  deb822=("$sourceParts"*.sources)
+  shopt -u nullglob
+  if [ -f "$sourceList" ]; then oneLine=("$sourceList" "${oneLine[@]}"); fi
+  # One-line format: "deb [options] URI suite components" becomes the same line with deb-src.
+  awk '$1 == "deb" { sub(/deb/, "deb-src"); print }' "${oneLine[@]}" /dev/null >"$apt/sources.list"
+  # deb822 format: every stanza whose Types name deb, whole (URIs, Suites, Components, Signed-By,
+  # Enabled), with Types deb-src; comment lines dropped, continuation lines kept.
+  for file in "${deb822[@]}"; do
+    awk '
+      function flush() { if (isDeb) printf "%s\n", stanza; stanza = ""; isDeb = 0 }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      tolower($0) ~ /^types:/ {
+        n = split(substr($0, 7), types, /[ \t]+/)
+        for (i = 1; i <= n; i++) if (types[i] == "deb") isDeb = 1
+        stanza = stanza "Types: deb-src\n"; next
+      }
+      { stanza = stanza $0 "\n" }
+      END { flush() }
+    ' "$file" >"$apt/sources.list.d/$(basename "$file")"
+  done
+  if ! grep -qs '^deb-src\|^Types: deb-src' "$apt/sources.list" \
+      "$apt"/sources.list.d/*.sources; then
+    echo "No deb entry in the apt sources ($sourceList, ${sourceParts}*.list, *.sources);" \
+      "qt6-base's source cannot be fetched." >&2
+    exit 1
+  fi
+  aptOptions=(-o Dir::Etc::SourceList="$apt/sources.list"
+    -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists"
+    -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
+  # A repository without sources (many outside Debian's have none) fails its part of the
+  # update; qt6-base is looked for in the others.
+  apt-get "${aptOptions[@]}" update -qq >&2 ||
+    echo "Not every source index could be fetched; qt6-base is looked for in the rest." >&2
   (cd "$apt/download" && apt-get "${aptOptions[@]}" source --download-only "qt6-base=$debianVersion" >&2)
   tar -xf "$apt"/download/qt6-base_*.orig.tar.* -C "$src" --strip-components=1
   touch "$src/.unpacked"
