@@ -8,10 +8,11 @@ source scripts/wine-common.sh
 build=${VELMORA_WINDOWS_BUILD:-$root/build-windows}
 jobs=${VELMORA_JOBS:-$(nproc)}
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
+wine64=$(wine64_program)
 start=$(date +%s)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_CORE_ONLY=ON -DVELMORA_BUILD_BENCH=OFF \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine64" >/dev/null
 cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 

@@ -11,6 +11,7 @@ source scripts/wine-common.sh
 build=${VELMORA_WINDOWS_APP_BUILD:-$root/build-windows-app}
 jobs=${VELMORA_JOBS:-$(nproc)}
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest zip nsis xvfb x11-utils
+wine64=$(wine64_program)
 start=$(date +%s)
 qt=$(bash scripts/windows-qt.sh)
 qtBuilt=$(date +%s)
@@ -18,7 +19,7 @@ qtBuilt=$(date +%s)
 use_wine_prefix "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DVELMORA_QT_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=OFF \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine64" >/dev/null
 cmake --build "$build" -j"$jobs"
 built=$(date +%s)
 

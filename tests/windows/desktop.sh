@@ -1,9 +1,11 @@
 # What the Windows tests of the whole program share: a wine prefix and a display of their own,
 # and the program's windows watched from outside. Sourced, not run; `work` is the test's folder.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-common.sh"
 
 # The wine prefix in the test's folder and an Xvfb display (its number chosen by Xvfb itself),
 # both ended when the test ends; the locale says UTF-8, from which wine takes the letters of the
-# Linux file names. SCREEN is the display's size (1280x1024 unless given).
+# Linux file names. SCREEN is the display's size (1280x1024 unless given). The wine commands are
+# those of the wine64 installed.
 start_desktop() {
   export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -12,6 +14,7 @@ start_desktop() {
     >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+  use_wine_commands "$work"
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n1 "$work/display")
   wineboot --init >/dev/null 2>&1
