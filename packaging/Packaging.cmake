@@ -45,9 +45,13 @@ if(WIN32)
   # the same folder, which the program reads by relative names when started there. With a
   # shared Qt, its libraries and plugins go beside it (windeployqt, run by Qt's deploy
   # script); the static build is the one file.
+  # Each part is a component of its own, so that the installer's inputs are installed part by
+  # part (`cmake --install --component`): the program, the sample data, and the icon, which
+  # only the installer needs (the program carries its own) and a plain install leaves out.
   set_target_properties(velmora PROPERTIES WIN32_EXECUTABLE ON)
-  install(TARGETS velmora RUNTIME DESTINATION .)
-  install(DIRECTORY ${PACKAGE_STAGE}/data/ DESTINATION .)
+  install(TARGETS velmora RUNTIME DESTINATION . COMPONENT program)
+  install(DIRECTORY ${PACKAGE_STAGE}/data/ DESTINATION . COMPONENT data)
+  install(FILES ${PACKAGE_STAGE}/velmora.ico DESTINATION . COMPONENT icon EXCLUDE_FROM_ALL)
   get_target_property(qtCoreType Qt6::Core TYPE)
   if(qtCoreType STREQUAL "STATIC_LIBRARY")
     return()
@@ -59,7 +63,7 @@ if(WIN32)
     qt_generate_deploy_app_script(TARGET velmora FILENAME_VARIABLE deploy_script
                                   NO_UNSUPPORTED_PLATFORM_ERROR)
   endif()
-  install(SCRIPT ${deploy_script})
+  install(SCRIPT ${deploy_script} COMPONENT program)
   return()
 endif()
 

@@ -37,11 +37,13 @@ cmake --install "$build" --prefix "$stage" --strip >/dev/null
 cp packaging/windows/README.txt "$stage/README.txt"
 (cd "$build/package" && zip -qr -9 "$build/$name.zip" "$name")
 
-# The installer: the program, its icon and read-me, and the sample data in a folder of its own.
+# The installer: the program, its icon and read-me, and the sample data in a folder of its own,
+# each part as the install rules put it.
 nsis=$build/package/nsis
-mkdir -p "$nsis/data"
-cp "$stage/velmora.exe" "$stage/README.txt" "$build/package-stage/velmora.ico" "$nsis/"
-(cd "$build/package-stage/data" && cp -r . "$nsis/data/")
+cmake --install "$build" --prefix "$nsis" --component program --strip >/dev/null
+cmake --install "$build" --prefix "$nsis" --component icon >/dev/null
+cmake --install "$build" --prefix "$nsis/data" --component data >/dev/null
+cp packaging/windows/README.txt "$nsis/README.txt"
 sizeKb=$(du -sk "$stage" | cut -f1)
 makensis -V2 -DVERSION="$version" -DSIZE_KB="$sizeKb" -DSTAGE="$nsis" \
   -DOUTFILE="$build/$name-setup.exe" packaging/windows/velmora.nsi
