@@ -6,6 +6,9 @@ namespace velmora {
 
 UndoHistory::UndoHistory(QObject* parent) : QObject(parent), stack_(new QUndoStack(this)) {}
 
+// The stack goes with this history and says so as it clears; nothing shown of it is left to tell.
+UndoHistory::~UndoHistory() { disconnect(stack_, nullptr, nullptr, nullptr); }
+
 QString UndoHistory::UndoTip(const QString& undo) {
   return undo.isEmpty() ? QStringLiteral("Отменить последнее изменение (Ctrl+Z)")
                         : QStringLiteral("Отменить: %1 (Ctrl+Z)").arg(undo);
@@ -17,11 +20,11 @@ QString UndoHistory::RedoTip(const QString& redo) {
 }
 
 void UndoHistory::Attach(QPushButton* undo, QPushButton* redo) {
-  const auto show = [this, undo, redo] {
-    undo->setEnabled(stack_->canUndo());
-    redo->setEnabled(stack_->canRedo());
-    undo->setToolTip(UndoTip(stack_->undoText()));
-    redo->setToolTip(RedoTip(stack_->redoText()));
+  const auto show = [stack = stack_, undo, redo] {
+    undo->setEnabled(stack->canUndo());
+    redo->setEnabled(stack->canRedo());
+    undo->setToolTip(UndoTip(stack->undoText()));
+    redo->setToolTip(RedoTip(stack->redoText()));
   };
   show();
   // Connected in the button's name, so that detaching it leaves the other pages' buttons alone.
