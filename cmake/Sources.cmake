@@ -9,8 +9,8 @@
 set(VELMORA_CORE_SOURCES
   # gamedb/: record types, the tables and their builders, the 1251 codec, share code text
   gamedb/CharacterClasses.cpp gamedb/ClassTable.cpp gamedb/Cp1251.cpp gamedb/Database.cpp
-  gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp gamedb/TextFold.cpp
-  gamedb/Upgrades.cpp
+  gamedb/CountWords.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
+  gamedb/TextFold.cpp gamedb/Upgrades.cpp
   # draw/: draw lists and card text layout
   draw/CardLine.cpp draw/CardWrap.cpp
   # platform/: the operating system behind small interfaces (Linux and Windows branches)
@@ -49,7 +49,7 @@ set(VELMORA_CORE_SOURCES
 set(VELMORA_QT_SOURCES
   # ui/: the kit every page may use; it includes no page folder
   ui/Artwork.cpp ui/ArtworkCanvas.cpp ui/Bitmap.cpp ui/CellArena.cpp ui/Controls.cpp
-  ui/CutTextTips.cpp
+  ui/CutTextTips.cpp ui/KeepColourDelegate.cpp
   ui/DrawListPainter.cpp ui/EmblemArtwork.cpp ui/EquipmentArtwork.cpp ui/Fonts.cpp
   ui/IconArtwork.cpp ui/MapPictures.cpp ui/MessageBoxes.cpp ui/Page.cpp ui/PaintBox.cpp
   ui/PictureFiles.cpp

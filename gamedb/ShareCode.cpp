@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "gamedb/CountWords.h"
+
 namespace velmora {
 
 namespace {
@@ -130,11 +132,17 @@ std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record
   return code;
 }
 
-std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::string_view text,
-                                                                         ShareKind kind,
-                                                                         std::size_t size,
-                                                                         int expectedVersion) {
+namespace {
+
+// `sizeKnown` is clear when the size was only guessed from the code's length: a cut code then
+// cannot say how long it was.
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(std::string_view text,
+                                                                      ShareKind kind,
+                                                                      std::size_t size,
+                                                                      int expectedVersion,
+                                                                      bool sizeKnown) {
   text = Trimmed(text);
+  const std::size_t pasted = text.size();
   if (text.empty()) return Fail(Kind::Empty, "Код пуст: скопируйте код целиком и вставьте снова.");
   const std::string notACode = std::string("Это не код ") + KindName(kind) +
                                ": код начинается с «" + Prefix(kind, expectedVersion) + "».";
@@ -175,9 +183,14 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
                                      Prefix(kind, expectedVersion) +
                                      "» в коде не встречается. Скопируйте код снова.");
   }
-  if (text.size() < expected)
-    return Fail(Kind::Cut, "Код обрезан: в нём " + std::to_string(text.size()) + " знаков из " +
-                               std::to_string(expected) + ". Скопируйте код целиком.");
+  if (text.size() < expected) {
+    // Counted as the player sees them: the whole code, its head included.
+    if (!sizeKnown) return Fail(Kind::Cut, "Код обрезан. Скопируйте код целиком.");
+    const std::size_t whole = pasted - text.size() + expected;
+    return Fail(Kind::Cut, "Код обрезан: в нём " + CountWords(static_cast<long long>(pasted), "знак",
+                                                            "знака", "знаков") +
+                               " из " + std::to_string(whole) + ". Скопируйте код целиком.");
+  }
   if (text.size() > expected)
     return Fail(Kind::Damaged, "Код повреждён: в нём " + std::to_string(text.size()) +
                                    " знаков вместо " + std::to_string(expected) +
@@ -206,6 +219,15 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::st
   return bytes;
 }
 
+}  // namespace
+
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::string_view text,
+                                                                         ShareKind kind,
+                                                                         std::size_t size,
+                                                                         int expectedVersion) {
+  return DecodeOfSize(text, kind, size, expectedVersion, true);
+}
+
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySize(
     std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version) {
   const std::string_view code = Trimmed(text);
@@ -216,7 +238,7 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
   const std::size_t digits = code.size() - head;
   const std::size_t bytes = digits * 5 / 8;
   const std::size_t size = bytes < kCrcSize ? 0 : bytes - kCrcSize;
-  return DecodeShareCode(code, kind, std::clamp(size, minSize, maxSize), version);
+  return DecodeOfSize(code, kind, std::clamp(size, minSize, maxSize), version, false);
 }
 
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
@@ -233,17 +255,21 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
       size = each;
       break;
     }
-  auto record = DecodeShareCode(code, kind, size, version);
-  // A code cut just at a shorter size fails its checksum; its first byte (the first two
-  // digits) may tell that it was longer.
-  if (!record && record.error().What == Kind::Damaged && sizeOf && digits >= 2) {
+  // The first byte (the first two digits) may tell the size: a code cut anywhere, even just at
+  // a shorter size (where it fails its checksum), then says how long it was.
+  std::size_t told = 0;
+  if (sizeOf && digits >= 2) {
     const int high = DigitValue(code[head]), low = DigitValue(code[head + 1]);
     if (high >= 0 && low >= 0) {
-      const std::size_t told = sizeOf(static_cast<std::uint8_t>((high << 3) | (low >> 2)));
-      if (told > size && std::find(sizes.begin(), sizes.end(), told) != sizes.end())
-        return DecodeShareCode(code, kind, told, version);
+      told = sizeOf(static_cast<std::uint8_t>((high << 3) | (low >> 2)));
+      if (std::find(sizes.begin(), sizes.end(), told) == sizes.end()) told = 0;
     }
   }
+  auto record = DecodeOfSize(code, kind, size, version, told == size);
+  // A code whose checksum holds is whole, whatever its first byte tells.
+  if (!record && told > size &&
+      (record.error().What == Kind::Cut || record.error().What == Kind::Damaged))
+    return DecodeOfSize(code, kind, told, version, true);
   return record;
 }
 

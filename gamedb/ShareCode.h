@@ -51,8 +51,9 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
     std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version);
 
 // The same for records of one of `sizes` (rising), the size told by the code's length: a code
-// whose length lies between two sizes reads as the longer one cut. A code that fails its
-// checksum reads as cut when its first byte tells a longer size through `sizeOf`.
+// whose length lies between two sizes reads as the longer one cut. When its first byte tells a
+// longer size through `sizeOf`, the code reads as that one cut, and the message says how long
+// the whole code is; a cut whose size nothing tells gives no figures.
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
     std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version,
     std::size_t (*sizeOf)(std::uint8_t first) = nullptr);

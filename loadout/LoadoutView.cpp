@@ -2,6 +2,7 @@
 
 #include "character/StatInput.h"
 #include "equipment/CardContent.h"
+#include "gamedb/CountWords.h"
 #include "gamedb/GameDatabase.h"
 #include "gamedb/TextFold.h"
 
@@ -33,17 +34,7 @@ std::string StatsLine(const std::string& head, int level, int str, int intl, int
          ".";
 }
 
-std::string PointsText(long long points) {
-  const long long tens = points % 100, ones = points % 10;
-  const char* word = "очков";
-  if (tens < 11 || tens > 14) {
-    if (ones == 1)
-      word = "очко";
-    else if (ones >= 2 && ones <= 4)
-      word = "очка";
-  }
-  return std::to_string(points) + " " + word;
-}
+std::string PointsText(long long points) { return CountWords(points, "очко", "очка", "очков"); }
 
 LoadoutView::LoadoutView(const GameDatabase& db) : db_(db) { Total(); }
 

@@ -172,12 +172,29 @@ TEST_F(LoadoutCodeTest, ACodeCutAnywhereSaysSo) {
     for (std::size_t length = std::string("VM1-L-").size() + 2; length < code.size(); ++length) {
       const auto read = ReadLoadoutCode(code.substr(0, length), db);
       ASSERT_FALSE(read.has_value()) << length;
-      if (read.error().What == Kind::Cut) continue;
+      if (read.error().What == Kind::Cut) {
+        // The figures are the pasted length and the whole code's, both as the player counts.
+        const std::string& message = read.error().Message;
+        EXPECT_TRUE(message.starts_with("Код обрезан: в нём " + std::to_string(length) + " знак"))
+            << message;
+        EXPECT_NE(message.find(" из " + std::to_string(code.size()) + ". "), std::string::npos)
+            << message;
+        continue;
+      }
       notCut.push_back(length);
       if (firstMessage.empty()) firstMessage = read.error().Message;
     }
     EXPECT_EQ(notCut, std::vector<std::size_t>{}) << firstMessage;
   }
+}
+
+TEST_F(LoadoutCodeTest, ACutCodeNamesItsLengthAndTheWholeOnes) {
+  const std::string code = LoadoutCode(Full());
+  ASSERT_GT(code.size(), 74u);
+  const auto read = ReadLoadoutCode("мой сет: " + code.substr(0, 74), db);
+  ASSERT_FALSE(read.has_value());
+  EXPECT_EQ(read.error().Message, "Код обрезан: в нём 74 знака из " + std::to_string(code.size()) +
+                                      ". Скопируйте код целиком.");
 }
 
 struct BadCode {
