@@ -123,6 +123,8 @@ void Judge(const Loadout& loadout, const GameDatabase& db, std::uint8_t seed) {
       FUZZ_REQUIRE(view.Rows().size() == kLoadoutParts + 1);
       FUZZ_REQUIRE(view.Plan() == PlanStats(db, needs, cls, sword, magic));
       FUZZ_REQUIRE(view.CanApply() == (view.Plan().What == StatPlan::Outcome::Ready));
+      // Applying never lowers the character's level.
+      FUZZ_REQUIRE(!view.CanApply() || view.Applied().Level >= c.ShownLevel());
       FUZZ_REQUIRE(!view.PlanLines().empty());
       for (const std::string& line : view.PlanLines()) FUZZ_REQUIRE(IsUtf8(line));
     }

@@ -9,11 +9,14 @@
 #include <utility>
 
 #include "character/CharacterPage.h"
+#include "equipment/CardContent.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
+#include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutSession.h"
 #include "ui/Controls.h"
+#include "ui/KeepColourDelegate.h"
 #include "ui/ProgramTitle.h"
 #include "ui/UndoHistory.h"
 
@@ -86,6 +89,8 @@ void LoadoutPage::CreateControls() {
       item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   }
   listSlots->topLevelItem(kNeedsRow)->setFlags(Qt::ItemIsEnabled);
+  // A selected row keeps its colours: an unmet need stays red.
+  listSlots->setItemDelegate(new KeepColourDelegate(listSlots));
   listSlots->installEventFilter(this);
   connect(listSlots, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!rendering_) SelectSlot(item ? listSlots->indexOfTopLevelItem(item) + 1 : 0);
@@ -99,7 +104,8 @@ void LoadoutPage::CreateControls() {
                         QStringLiteral("Убрать предмет из комплекта (Delete)"));
   btnCopyCode =
       Button(this, "btnCopyCode", QRect(406, 188, 144, 24), QStringLiteral("Копировать код"),
-             QStringLiteral("Копировать код всего комплекта, чтобы поделиться им"));
+             QStringLiteral("Копировать код всего комплекта, чтобы поделиться им (Ctrl+C в "
+                            "списке частей)"));
   btnPasteCode =
       Button(this, "btnPasteCode", QRect(554, 188, 144, 24), QStringLiteral("Вставить код"),
              QStringLiteral("Взять комплект из кода в буфере обмена вместо этого "
@@ -110,25 +116,27 @@ void LoadoutPage::CreateControls() {
   connect(btnPasteCode, &QPushButton::clicked, this, &LoadoutPage::btnPasteCodeClick);
   auto* paste = new QShortcut(QKeySequence::Paste, this, this, &LoadoutPage::btnPasteCodeClick);
   paste->setContext(Qt::WidgetWithChildrenShortcut);
+  // The list copies the loadout as it takes one, by its code.
+  auto* copy = new QShortcut(QKeySequence::Copy, listSlots, this, &LoadoutPage::btnCopyCodeClick);
+  copy->setContext(Qt::WidgetShortcut);
 
   btnUndo = Button(this, "btnUndo", QRect(8, 218, 130, 24), QStringLiteral("Отменить"), {});
   btnRedo = Button(this, "btnRedo", QRect(144, 218, 130, 24), QStringLiteral("Повторить"), {});
   AttachUndoButtons(btnUndo, btnRedo);
 
+  // Room for eight lines: the items not for the class share one line, wrapped when long.
   frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
-                 QRect(8, 252, 690, 130));
-  labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 64));
+                 QRect(8, 252, 690, 194));
+  labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 132));
   labPlan->setWordWrap(true);
   labPlan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labPlan->setTextFormat(Qt::PlainText);
   labPlan->setTextInteractionFlags(Qt::TextSelectableByMouse);
   labPlan->setAccessibleName(QStringLiteral("План"));
-  btnApply = Button(frPlan, "btnApply", QRect(10, 94, 130, 26), QStringLiteral("Применить"),
-                    QStringLiteral("Поставить персонажу этот уровень и характеристики, как "
-                                   "«сброс» и ввод STR, INT, DEX (Ctrl+Z вернёт прежнее)"));
+  btnApply = Button(frPlan, "btnApply", QRect(10, 160, 200, 26), QStringLiteral("Применить"), {});
   connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
 
-  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 392, 690, 60));
+  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 456, 690, 60));
   labHelp->setWordWrap(true);
   labHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labHelp->setText(QStringLiteral(
@@ -146,6 +154,7 @@ void LoadoutPage::CreateControls() {
       QStringLiteral("Строки карточек предметов, сложенные вместе. К "
                      "значениям персонажа они не прибавлены."));
   listTotals = Place(new QListWidget(frTotals), "listTotals", QRect(8, 72, 275, 471));
+  listTotals->setItemDelegate(new KeepColourDelegate(listTotals));
   listTotals->setAccessibleName(QStringLiteral("Сумма по предметам комплекта"));
   labTotalsNote->setBuddy(listTotals);
 }
@@ -199,12 +208,17 @@ void LoadoutPage::Link(const std::vector<Page*>& pages) {
       });
       connect(equipment, &EquipmentPage::PutIntoLoadout, this,
               [this, equipment](const SharedItem& item) {
+                const SharedItem before = PartHolding(item);
                 const int part = Put(item);
                 if (part == 0) return;
-                equipment->ShowLoadoutNote(QStringLiteral("В комплекте: %1 (%2 из %3)")
-                                               .arg(QString::fromStdString(LoadoutPartName(part)))
-                                               .arg(view_.Current().Filled())
-                                               .arg(kLoadoutParts));
+                // The note names what the item took the place of, when it took one.
+                const QString count =
+                    QStringLiteral("%1 из %2").arg(view_.Current().Filled()).arg(kLoadoutParts);
+                equipment->ShowLoadoutNote(
+                    before.Item != 0 && before != item
+                        ? QStringLiteral("Вместо %1 (%2)").arg(ShownName(before), count)
+                        : QStringLiteral("В комплекте: %1 (%2)")
+                              .arg(QString::fromStdString(LoadoutPartName(part)), count));
               });
       connect(this, &LoadoutPage::ShowItem, equipment, [equipment](const SharedItem& item) {
         if (equipment->ShowUpgradedItem(item.Item, item.State)) equipment->Reveal();
@@ -216,6 +230,15 @@ void LoadoutPage::Link(const std::vector<Page*>& pages) {
               });
     }
   }
+}
+
+SharedItem LoadoutPage::PartHolding(const SharedItem& item) const {
+  const int part = LoadoutPart(db_, item.Item);
+  return part >= 1 && part <= kLoadoutParts ? view_.Current().Slots[part] : SharedItem{};
+}
+
+QString LoadoutPage::ShownName(const SharedItem& item) const {
+  return QString::fromStdString(UpgradedName(db_.Equipment[item.Item].Name, item.State.Upgrade));
 }
 
 void LoadoutPage::RestoreStep(const Loadout& loadout) {
@@ -259,6 +282,7 @@ void LoadoutPage::btnEmptySlotClick() {
 void LoadoutPage::btnCopyCodeClick() {
   if (view_.Current().Empty()) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(LoadoutCode(view_.Current())));
+  ShowDoneNote(btnCopyCode, QStringLiteral("Код комплекта скопирован в буфер обмена"));
 }
 
 void LoadoutPage::btnPasteCodeClick() {
@@ -278,8 +302,28 @@ void LoadoutPage::btnPasteCodeClick() {
 
 void LoadoutPage::btnApplyClick() {
   if (!view_.CanApply()) return;
-  const StatPlan& plan = view_.Plan();
+  const StatPlan& plan = view_.Applied();
   emit ApplyPlan(plan.Level, plan.Stats[1], plan.Stats[2], plan.Stats[3]);
+}
+
+QString LoadoutPage::ApplyTip() const {
+  const StatPlan& plan = view_.Applied();
+  if (!view_.CanApply())
+    return QStringLiteral("Поставить персонажу уровень и характеристики плана, когда комплект "
+                          "ему по силам");
+  const QString stats = QStringLiteral("STR %1, INT %2, DEX %3")
+                            .arg(plan.Stats[1])
+                            .arg(plan.Stats[2])
+                            .arg(plan.Stats[3]);
+  return view_.RaisesLevel()
+             ? QStringLiteral("Поднять персонажа до уровня %1 и поставить %2, как «сброс» и "
+                              "ввод характеристик (Ctrl+Z вернёт прежнее)")
+                   .arg(plan.Level)
+                   .arg(stats)
+             : QStringLiteral("Оставить уровень %1 и поставить %2, как «сброс» и ввод "
+                              "характеристик; остальные очки свободны (Ctrl+Z вернёт прежнее)")
+                   .arg(plan.Level)
+                   .arg(stats);
 }
 
 void LoadoutPage::Render() {
@@ -328,13 +372,21 @@ void LoadoutPage::Render() {
   QStringList lines;
   for (const std::string& line : view_.PlanLines()) lines << QString::fromStdString(line);
   labPlan->setText(lines.join('\n'));
+  // The name stays the caption; the text reaches screen readers as the description.
+  labPlan->setAccessibleDescription(labPlan->text());
   btnApply->setEnabled(view_.CanApply());
+  const QString apply = QString::fromStdString(view_.ApplyCaption());
+  btnApply->setText(apply);
+  btnApply->setAccessibleName(apply);
+  btnApply->setToolTip(ApplyTip());
 
   listTotals->clear();
   for (const LoadoutTotal& total : view_.Totals()) {
     auto* line = new QListWidgetItem(QString::fromStdString(total.Text()), listTotals);
     if (total.From == LoadoutTotal::Source::Craft) line->setForeground(ToQColor(kCraftColour));
   }
+  for (const std::string& text : view_.LeftOutOfTotals())
+    (new QListWidgetItem(QString::fromStdString(text), listTotals))->setForeground(ToQColor(kGrey));
 }
 
 }  // namespace velmora

@@ -86,6 +86,12 @@ class LoadoutPage : public Page {
   // Records the change just made as one step back.
   void RecordStep(const Loadout& before, const QString& text);
   void Render();
+  // What "Применить" will set, in words.
+  QString ApplyTip() const;
+  // What the item's part holds now.
+  SharedItem PartHolding(const SharedItem& item) const;
+  // An item's name with its upgrade level, as the parts list shows it.
+  QString ShownName(const SharedItem& item) const;
 
   const GameDatabase& db_;
   CurrentCharacter currentCharacter_;

@@ -31,6 +31,43 @@ LoadoutNeeds NeedsOf(const GameDatabase& db, const Loadout& loadout, std::uint8_
   return needs;
 }
 
+StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs,
+                     std::uint8_t characterClass, std::uint8_t swordRank, std::uint8_t magicRank,
+                     int level) {
+  StatPlan plan;
+  if (!needs.AnyItem) return plan;
+  if (level < needs.MinLevel || level < 1 || level > kMaxLevel) {
+    plan.What = StatPlan::Outcome::LevelTooHigh;
+    return plan;
+  }
+  const auto lv = static_cast<std::uint8_t>(level);
+  const PrimaryValues base = LevelBaseValues(db, characterClass, lv, swordRank, magicRank);
+  // Wide arithmetic: three 16-bit needs can ask for more than 16 bits hold.
+  long long raised = 0, total = 0;
+  bool fits = true;
+  OneBased<std::uint16_t, 3> stats{};
+  for (int k = 1; k <= 3; ++k) {
+    stats[k] = std::max(base[k], needs.Req[k]);
+    raised += stats[k] - base[k];
+    total += stats[k];
+    fits = fits && stats[k] <= kMaxStatInput;
+  }
+  const long long levelPoints = LevelPoints(level);
+  const long long budget = PointBudget(db, characterClass, lv, swordRank, magicRank);
+  plan.Level = level;
+  if (fits && raised <= levelPoints && total <= budget) {
+    plan.What = StatPlan::Outcome::Ready;
+    plan.Stats = stats;
+    plan.FreePoints = static_cast<int>(budget - total);
+    return plan;
+  }
+  plan.What = StatPlan::Outcome::TooFewPoints;
+  // Beside the points only a stat past what its field takes stops a level, and that alone
+  // (the 16-bit budget can only wrap with such a stat) lacks no points: 0 then.
+  plan.MissingPoints = std::max<long long>(raised - levelPoints, 0);
+  return plan;
+}
+
 StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
                    std::uint8_t swordRank, std::uint8_t magicRank) {
   StatPlan plan;
@@ -39,36 +76,12 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
     plan.What = StatPlan::Outcome::LevelTooHigh;
     return plan;
   }
-  // Wide arithmetic: three 16-bit needs can ask for more than 16 bits hold.
-  long long shortest = -1;
   for (int level = std::max<int>(1, needs.MinLevel); level <= kMaxLevel; ++level) {
-    const auto lv = static_cast<std::uint8_t>(level);
-    const PrimaryValues base = LevelBaseValues(db, characterClass, lv, swordRank, magicRank);
-    long long raised = 0, total = 0;
-    bool fits = true;
-    OneBased<std::uint16_t, 3> stats{};
-    for (int k = 1; k <= 3; ++k) {
-      stats[k] = std::max(base[k], needs.Req[k]);
-      raised += stats[k] - base[k];
-      total += stats[k];
-      fits = fits && stats[k] <= kMaxStatInput;
-    }
-    const long long levelPoints = LevelPoints(level);
-    const long long budget = PointBudget(db, characterClass, lv, swordRank, magicRank);
-    if (fits && raised <= levelPoints && total <= budget) {
-      plan.What = StatPlan::Outcome::Ready;
-      plan.Level = level;
-      plan.Stats = stats;
-      plan.FreePoints = static_cast<int>(budget - total);
-      return plan;
-    }
-    // Beside the points only a stat past what its field takes stops a level, and that alone
-    // (the 16-bit budget can only wrap with such a stat) lacks no points.
-    if (level == kMaxLevel) shortest = raised - levelPoints;
+    plan = PlanAtLevel(db, needs, characterClass, swordRank, magicRank, level);
+    if (plan.What == StatPlan::Outcome::Ready) return plan;
   }
-  plan.What = StatPlan::Outcome::TooFewPoints;
-  // 0 when the points would do but a stat goes past what its field takes.
-  plan.MissingPoints = std::max<long long>(shortest, 0);
+  // What the highest level lacks.
+  plan.Level = 0;
   return plan;
 }
 

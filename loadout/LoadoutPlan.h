@@ -59,6 +59,12 @@ struct StatPlan {
 StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
                    std::uint8_t swordRank, std::uint8_t magicRank);
 
+// The plan at one level, as PlanStats counts a level: Ready, TooFewPoints (MissingPoints), or
+// LevelTooHigh for a level below the items' or outside 1..kMaxLevel.
+StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs,
+                     std::uint8_t characterClass, std::uint8_t swordRank, std::uint8_t magicRank,
+                     int level);
+
 // The character's STR, INT or DEX (1, 2, 3).
 inline std::uint16_t StatOf(const CharacterType& c, int stat) {
   return stat == 1 ? c.STR : stat == 2 ? c.INT : c.DEX;

@@ -36,21 +36,17 @@ std::string StatsLine(const std::string& head, int level, int str, int intl, int
 
 std::string PointsText(long long points) { return CountWords(points, "очко", "очка", "очков"); }
 
-LoadoutView::LoadoutView(const GameDatabase& db) : db_(db) { Total(); }
+LoadoutView::LoadoutView(const GameDatabase& db) : db_(db) {}
 
 int LoadoutView::Put(const SharedItem& item) {
   const int part = PutIntoLoadout(loadout_, db_, item);
-  if (part != 0) {
-    selected_ = part;
-    Total();
-  }
+  if (part != 0) selected_ = part;
   return part;
 }
 
 bool LoadoutView::EmptySlot(int part) {
   if (part < 1 || part > kLoadoutParts || loadout_.Slots[part].Item == 0) return false;
   loadout_.Slots[part] = SharedItem{};
-  Total();
   return true;
 }
 
@@ -61,16 +57,38 @@ void LoadoutView::Select(int part) {
 
 void LoadoutView::Replace(const Loadout& loadout) {
   loadout_ = loadout;
-  Total();
 }
 
-void LoadoutView::Total() { totals_ = LoadoutTotals(db_, loadout_); }
+void LoadoutView::Total(const Loadout& usable) {
+  if (usable == totalled_) return;
+  totalled_ = usable;
+  totals_ = LoadoutTotals(db_, usable);
+}
+
+std::string LoadoutView::ApplyCaption() const {
+  return raisesLevel_ ? "Применить: уровень " + std::to_string(applied_.Level) : "Применить";
+}
 
 void LoadoutView::Evaluate(const CharacterType& c) {
   const std::uint8_t cls = c.ShownClass();
   const std::string className = db_.CharacterClasses[cls].Name;
   needs_ = NeedsOf(db_, loadout_, cls);
   plan_ = PlanStats(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank());
+  // A character already past the plan's level keeps its level: the needs are met there.
+  applied_ = plan_;
+  if (plan_.What == StatPlan::Outcome::Ready && c.ShownLevel() > plan_.Level)
+    applied_ = PlanAtLevel(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank(), c.ShownLevel());
+  raisesLevel_ = applied_.What == StatPlan::Outcome::Ready && applied_.Level > c.ShownLevel();
+
+  Loadout usable = loadout_;
+  leftOut_.clear();
+  for (const int part : needs_.NotForClass) {
+    if (leftOut_.empty()) leftOut_.push_back("Не сложено, не для " + className + ":");
+    leftOut_.push_back(db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
+                       FoldCase(LoadoutPartName(part)) + ")");
+    usable.Slots[part] = SharedItem{};
+  }
+  Total(usable);
 
   rows_.clear();
   for (int part = 1; part <= kLoadoutParts; ++part) {
@@ -107,11 +125,17 @@ void LoadoutView::Evaluate(const CharacterType& c) {
         "Комплект пуст: предметы добавляет кнопка «В комплект» на странице «Экипировка».");
     return;
   }
-  // The part's caption in lower case, for the middle of a sentence.
-  for (const int part : needs_.NotForClass)
-    planLines_.push_back("Не для класса " + className + ": " +
-                         db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
-                         FoldCase(LoadoutPartName(part)) + ").");
+  // One line for every item the class cannot use, so the plan stays a few lines long; the part's
+  // caption in lower case, for the middle of a sentence.
+  if (!needs_.NotForClass.empty()) {
+    std::string line = "Не для класса " + className + ": ";
+    for (std::size_t i = 0; i < needs_.NotForClass.size(); ++i) {
+      const int part = needs_.NotForClass[i];
+      line += (i == 0 ? "" : ", ") + db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
+              FoldCase(LoadoutPartName(part)) + ")";
+    }
+    planLines_.push_back(line + ".");
+  }
   const std::string rest = needs_.NotForClass.empty() ? "" : " (без предметов не для класса)";
   switch (plan_.What) {
     case StatPlan::Outcome::Nothing:

@@ -58,25 +58,41 @@ class LoadoutView {
   void Evaluate(const CharacterType& c);
 
   const LoadoutNeeds& Needs() const { return needs_; }
+  // The lowest level that wears the loadout, and its stats.
   const StatPlan& Plan() const { return plan_; }
+  // What "Применить" sets: the plan at the character's own level when it is at or above the
+  // plan's, so applying never lowers a level.
+  const StatPlan& Applied() const { return applied_; }
+  // Whether "Применить" raises the character's level.
+  bool RaisesLevel() const { return raisesLevel_; }
+  // "Применить", or "Применить: уровень 68" when it raises the level.
+  std::string ApplyCaption() const;
+  // What the items the current class may use add up to.
   const std::vector<LoadoutTotal>& Totals() const { return totals_; }
+  // The items left out of the totals, one line each after a heading; empty when none is.
+  const std::vector<std::string>& LeftOutOfTotals() const { return leftOut_; }
 
   // The table's lines as the last Evaluate left them: the seven slots, then the loadout's needs.
   const std::vector<Row>& Rows() const { return rows_; }
   // The plan in words, one line each.
   const std::vector<std::string>& PlanLines() const { return planLines_; }
   // Whether "Применить" has a plan to set.
-  bool CanApply() const { return plan_.What == StatPlan::Outcome::Ready; }
+  bool CanApply() const { return applied_.What == StatPlan::Outcome::Ready; }
 
  private:
-  void Total();
+  // The totals over the items the class may use; counted again only when those change.
+  void Total(const Loadout& usable);
 
   const GameDatabase& db_;
   Loadout loadout_;
   int selected_ = 0;
   LoadoutNeeds needs_;
   StatPlan plan_;
+  StatPlan applied_;
+  bool raisesLevel_ = false;
+  Loadout totalled_;
   std::vector<LoadoutTotal> totals_;
+  std::vector<std::string> leftOut_;
   std::vector<Row> rows_;
   std::vector<std::string> planLines_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FixedMetrics.h"
+#include "character/StatFormulas.h"
 #include "character/StatInput.h"
 #include "equipment/CardContent.h"
 #include "equipment/ItemCard.h"
@@ -413,6 +414,81 @@ TEST(LoadoutViewRows, MarkAsTheCardColours) {
   }
 }
 
+// A Warrior of level 120, Expert and Novice, with stats of its own.
+CharacterType WarriorAt120() {
+  CharacterType c = Character(1, 4, 1, {500, 60, 61});
+  c.Level = 120;
+  c.FreePoints = 22;
+  return c;
+}
+
+// "Применить" never lowers a level: a character at or past the plan's level gets the needs at
+// its own level, the reset's values of that level and the rest of its points free.
+TEST(LoadoutViewApply, KeepsALevelAtOrAboveThePlans) {
+  const GameDatabase db = Tables();
+  LoadoutView view(db);
+  view.Replace(Of(db, {At(kMithrilGreatSword, 7, 2)}));  // 612/68/68 from level 115
+  const struct {
+    int level;
+    int appliedLevel;
+    bool raises;
+    const char* caption;
+  } cases[] = {
+      {1, 137, true, "Применить: уровень 137"},
+      {136, 137, true, "Применить: уровень 137"},
+      {137, 137, false, "Применить"},
+      {138, 138, false, "Применить"},
+      {150, 150, false, "Применить"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    CharacterType warrior = WarriorAt120();
+    warrior.Level = static_cast<std::uint8_t>(c.level);
+    view.Evaluate(warrior);
+    ASSERT_EQ(view.Plan().Level, 137);
+    ASSERT_TRUE(view.CanApply());
+    const StatPlan& applied = view.Applied();
+    EXPECT_EQ(applied.Level, c.appliedLevel);
+    EXPECT_EQ(view.RaisesLevel(), c.raises);
+    EXPECT_EQ(view.ApplyCaption(), c.caption);
+    // The needs met, each stat at least what the reset gives at that level, the rest free.
+    const PrimaryValues base =
+        LevelBaseValues(db, 1, static_cast<std::uint8_t>(c.appliedLevel), 4, 1);
+    const long long budget = PointBudget(db, 1, static_cast<std::uint8_t>(c.appliedLevel), 4, 1);
+    const int needs[] = {612, 68, 68};
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(applied.Stats[k], std::max<int>(base[k], needs[k - 1])) << k;
+    EXPECT_EQ(applied.FreePoints,
+              budget - applied.Stats[1] - applied.Stats[2] - applied.Stats[3]);
+  }
+}
+
+// Items the class cannot use add nothing to its totals and are named under them.
+TEST(LoadoutViewTotals, LeaveOutWhatTheClassCannotUse) {
+  const GameDatabase db = Tables();
+  LoadoutView view(db);
+  view.Replace(Of(db, {At(kMithrilGreatSword, 7, 2), At(kLapisOrb, 4, 1)}));
+  LoadoutView swordOnly(db), orbOnly(db);
+  swordOnly.Replace(Of(db, {At(kMithrilGreatSword, 7, 2)}));
+  orbOnly.Replace(Of(db, {At(kLapisOrb, 4, 1)}));
+
+  const CharacterType warrior = WarriorAt120(), wizard = Character(3, 1, 1, {1, 1, 1});
+  view.Evaluate(warrior);
+  swordOnly.Evaluate(warrior);
+  EXPECT_EQ(view.Totals(), swordOnly.Totals());
+  EXPECT_EQ(view.LeftOutOfTotals(), (std::vector<std::string>{"Не сложено, не для Warrior:",
+                                                              "Lapis Orb (контроллер силы)"}));
+  view.Evaluate(wizard);
+  orbOnly.Evaluate(wizard);
+  EXPECT_EQ(view.Totals(), orbOnly.Totals());
+  EXPECT_EQ(view.LeftOutOfTotals(), (std::vector<std::string>{"Не сложено, не для Wizard:",
+                                                              "Mithril Great Sword (двуручное оружие)"}));
+  view.Replace(Of(db, {At(kLapisOrb, 4, 1)}));
+  view.Evaluate(wizard);
+  EXPECT_TRUE(view.LeftOutOfTotals().empty());
+  EXPECT_EQ(view.Totals(), orbOnly.Totals());
+}
+
 struct PlanLinesCase {
   const char* what;
   Change change;
@@ -421,14 +497,6 @@ struct PlanLinesCase {
   std::vector<std::string> lines;
   bool canApply;
 };
-
-// A Warrior of level 120, Expert and Novice, with stats of its own.
-CharacterType WarriorAt120() {
-  CharacterType c = Character(1, 4, 1, {500, 60, 61});
-  c.Level = 120;
-  c.FreePoints = 22;
-  return c;
-}
 
 TEST(LoadoutViewPlanLines, SayWhatThePlanIs) {
   const PlanLinesCase cases[] = {
@@ -466,6 +534,13 @@ TEST(LoadoutViewPlanLines, SayWhatThePlanIs) {
        {"Не для класса Wizard: Great Sword (двуручное оружие).",
         "Классу Wizard нечего надеть из этого комплекта."},
        false},
+      {"two items not for the class, named in one line",
+       {},
+       {At(kGreatSword), At(kMithrilPlateWA)},
+       Character(3, 1, 1, {1, 1, 1}),
+       {"Не для класса Wizard: Mithril Plate (WA) (доспех), Great Sword (двуручное оружие).",
+        "Классу Wizard нечего надеть из этого комплекта."},
+       false},
       {"empty",
        {},
        {},
@@ -487,9 +562,12 @@ TEST(LoadoutViewPlanLines, SayWhatThePlanIs) {
 TEST(LoadoutViewSlots, PutEmptyAndSelect) {
   const GameDatabase db = Tables();
   LoadoutView view(db);
+  const CharacterType wizard = Character(3, 1, 1, {1, 1, 1});
+  view.Evaluate(wizard);
   EXPECT_TRUE(view.Totals().empty());
   EXPECT_EQ(view.Put(At(kLapisOrb, 4, 1)), 7);
   EXPECT_EQ(view.Selected(), 7);
+  view.Evaluate(wizard);
   EXPECT_FALSE(view.Totals().empty());
   // A second item of the part takes the slot over.
   EXPECT_EQ(view.Put(At(41)), 7);
@@ -510,6 +588,7 @@ TEST(LoadoutViewSlots, PutEmptyAndSelect) {
   EXPECT_FALSE(view.EmptySlot(8));
   EXPECT_TRUE(view.EmptySlot(7));
   EXPECT_TRUE(view.Current().Empty());
+  view.Evaluate(wizard);
   EXPECT_TRUE(view.Totals().empty());
 }
 
