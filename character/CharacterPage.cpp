@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <initializer_list>
 #include <utility>
@@ -520,10 +521,17 @@ void CharacterPage::listCharSelect(int row) {
 void CharacterPage::RestoreSession(const SessionStore& store) {
   if (const CharacterSession session = CharacterSession::Read(store, view_.Rows().size());
       session.Row) {
-    listCharSelect(static_cast<int>(*session.Row));
-    listCharClick();
+    // Through the view, so the list is told which row to highlight: the row shown, the row
+    // highlighted and the row the buttons act on stay one.
+    const QScopedValueRollback<bool> restoring(restoring_, true);
+    view_.SelectRow(session.Row);
+    view_.ChooseSelected();
+    Render();
   }
-  ForgetUndoSteps();
+  // The character as restored is where its steps start; the window's history is not ours to
+  // clear.
+  lastStep_ = view_.TakeSnapshot();
+  stepsReady_ = true;
 }
 
 void CharacterPage::SaveSession(SessionStore& store) const {
@@ -533,6 +541,7 @@ void CharacterPage::SaveSession(SessionStore& store) const {
 void CharacterPage::btnCopyCodeClick() {
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(CharacterCode(view_.CharacterToShare())));
+  ShowDoneNote(btnCopyCode, QStringLiteral("Код персонажа скопирован в буфер обмена"));
 }
 
 void CharacterPage::btnPasteCodeClick() {

@@ -110,7 +110,12 @@ TEST_F(SessionRestore, ASecondStartShowsWhereTheFirstWasLeft) {
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(frmMain->pg->currentIndex(), kMonsterTab);
   EXPECT_EQ(frmMain->pos(), place);
-  EXPECT_EQ(frmMain->PageOf<CharacterPage>()->View().SelectedRow(), 1u);
+  // The row shown is the row highlighted, and the one the buttons act on.
+  CharacterPage& restored = *frmMain->PageOf<CharacterPage>();
+  EXPECT_EQ(restored.View().SelectedRow(), 1u);
+  EXPECT_EQ(restored.listChar->indexOfTopLevelItem(restored.listChar->currentItem()), 1);
+  ASSERT_EQ(restored.listChar->selectedItems().size(), 1);
+  EXPECT_EQ(restored.listChar->selectedItems().front(), restored.listChar->topLevelItem(1));
 
   const EquipmentView& shown = frmMain->PageOf<EquipmentPage>()->View();
   EXPECT_EQ(shown.TreeKind(), 2);
