@@ -1,9 +1,12 @@
 #include "ui/Controls.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QTimer>
+#include <QToolTip>
 #include <utility>
 
 #include "ui/Skin.h"
@@ -23,6 +26,27 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
     label->adjustSize();
   }
   return label;
+}
+
+void ShowDoneNote(QWidget* button, const QString& note) {
+  constexpr int kNoteMilliseconds = 4000;
+  auto* timer = button->findChild<QTimer*>(QStringLiteral("doneNote"), Qt::FindDirectChildrenOnly);
+  if (!timer) {
+    timer = new QTimer(button);
+    timer->setObjectName(QStringLiteral("doneNote"));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, button, [button] {
+      button->setAccessibleDescription({});
+      QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&changed);
+    });
+  }
+  button->setAccessibleDescription(note);
+  QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), note, button, {},
+                     kNoteMilliseconds);
+  timer->start(kNoteMilliseconds);
 }
 
 void SetTabOrder(QWidget* page, const QList<QWidget*>& controls) {

@@ -32,6 +32,10 @@ Control* Place(Control* control, const char* name, QRect place) {
 // is passed over).
 void SetTabOrder(QWidget* page, const QList<QWidget*>& controls);
 
+// Says that a button's action was done ("Код скопирован"): a tip beside the button, and the
+// button's accessible description, which screen readers read with its name, for a few seconds.
+void ShowDoneNote(QWidget* button, const QString& note);
+
 // Whether the event is a press of Enter (the main one or the keypad's).
 bool IsEnterPress(const QEvent* event);
 

@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -7,7 +9,9 @@
 #include "PageFixture.h"
 #include "UiFixture.h"
 #include "character/CharacterPage.h"
+#include "equipment/CardContent.h"
 #include "equipment/EquipmentPage.h"
+#include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutPage.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr std::uint16_t kMithrilGreatSword = 10;
 constexpr std::uint16_t kArmoursuit = 64;
+constexpr std::uint16_t kGreatSwordForTest = 1;
+constexpr std::uint16_t kLapisOrbForTest = 48;
 constexpr int kTwoHanded = 5;
 constexpr int kSuit = 4;
 
@@ -81,7 +87,7 @@ TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
       {p.btnPasteCode, {554, 188, 144, 24}, "Вставить код"},
       {p.btnUndo, {8, 218, 130, 24}, "Отменить"},
       {p.btnRedo, {144, 218, 130, 24}, "Повторить"},
-      {p.btnApply, {10, 94, 130, 26}, "Применить"},
+      {p.btnApply, {10, 160, 200, 26}, "Применить"},
       {p.listTotals, {8, 72, 275, 471}, "Сумма по предметам комплекта"},
   };
   for (const auto& c : controls) {
@@ -160,6 +166,115 @@ TEST_F(LoadoutPageTest, RequirementsAreColouredForTheCurrentCharacter) {
   EXPECT_FALSE(p.btnApply->isEnabled());
 }
 
+// A selected row draws its needs in their own colours: an unmet one stays red.
+TEST_F(LoadoutPageTest, ASelectedRowKeepsItsColours) {
+  LoadoutPage& p = Page();
+  p.Put(SwordAtSeven());
+  ClickRow(kTwoHanded);
+  ASSERT_EQ(p.listSlots->currentItem(), Row(kTwoHanded));
+  ASSERT_TRUE(Row(kTwoHanded)->isSelected());
+  const QImage shot = p.listSlots->viewport()->grab().toImage();
+  const QRect row = p.listSlots->visualItemRect(Row(kTwoHanded));
+  const auto redPixels = [&](int column) {
+    const QRect cell(p.listSlots->header()->sectionViewportPosition(column), row.top(),
+                     p.listSlots->columnWidth(column), row.height());
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor pixel = shot.pixelColor(x * shot.width() / p.listSlots->viewport()->width(),
+                                             y * shot.height() / p.listSlots->viewport()->height());
+        red += pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90;
+      }
+    return red;
+  };
+  for (int column = 3; column <= 5; ++column) EXPECT_GT(redPixels(column), 0) << column;
+  // The item's name has no colour to say: it takes the selection's.
+  EXPECT_EQ(redPixels(1), 0);
+}
+
+// Seven items no Wizard can use: every line of the plan is within its label, and the label's
+// text reaches screen readers.
+TEST_F(LoadoutPageTest, ThePlanIsWholeWithSevenPartsNotForTheClass) {
+  LoadoutPage& p = Page();
+  current.Class = 3;  // Wizard
+  // The longest-named item of each part that a Wizard cannot use.
+  for (int part = 1; part <= kLoadoutParts; ++part) {
+    std::uint16_t longest = 0;
+    for (std::uint16_t row = 1; db.Equipment.Has(row); ++row) {
+      if (LoadoutPart(db, row) != part || UserIndex(db, row, 3) != 0) continue;
+      if (longest == 0 || db.Equipment[row].Name.size() > db.Equipment[longest].Name.size())
+        longest = row;
+    }
+    ASSERT_NE(longest, 0) << part;
+    SharedItem item{longest, {}};
+    item.State.Upgrade = 9;
+    p.Put(item);
+  }
+  p.CurrentCharacterChanged();
+  ASSERT_EQ(p.View().Needs().NotForClass.size(), 7u);
+  const QStringList lines = p.labPlan->text().split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Не для класса Wizard: "))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], QStringLiteral("Классу Wizard нечего надеть из этого комплекта."));
+  EXPECT_LE(p.labPlan->heightForWidth(p.labPlan->width()), p.labPlan->height());
+  EXPECT_LE(p.labPlan->geometry().bottom(), p.btnApply->geometry().top());
+  EXPECT_LE(p.frPlan->geometry().bottom(), p.labHelp->geometry().top());
+  EXPECT_EQ(p.labPlan->accessibleName(), QStringLiteral("План"));
+  EXPECT_EQ(p.labPlan->accessibleDescription(), p.labPlan->text());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(p.labPlan)->text(QAccessible::Description),
+            p.labPlan->text());
+
+  // Six of them and one the Wizard can use: the plan's three lines follow, and still fit.
+  p.Put({kLapisOrbForTest, {}});
+  p.CurrentCharacterChanged();
+  ASSERT_EQ(p.View().Needs().NotForClass.size(), 6u);
+  EXPECT_EQ(p.labPlan->text().split('\n').size(), 4);
+  EXPECT_LE(p.labPlan->heightForWidth(p.labPlan->width()), p.labPlan->height());
+}
+
+// Items the class cannot use are left out of the totals and named under them.
+TEST_F(LoadoutPageTest, TotalsLeaveOutWhatTheClassCannotUse) {
+  LoadoutPage& p = Page();
+  p.Put(SwordAtSeven());
+  ASSERT_GT(p.listTotals->count(), 0);
+  current.Class = 3;  // Wizard
+  p.CurrentCharacterChanged();
+  QStringList shown;
+  for (int i = 0; i < p.listTotals->count(); ++i) shown << p.listTotals->item(i)->text();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Не сложено, не для Wizard:"),
+                                QStringLiteral("Mithril Great Sword (двуручное оружие)")}));
+  EXPECT_EQ(p.listTotals->item(1)->foreground().color(), kGrey);
+}
+
+// "Применить" keeps a level at or above the plan's and says when it raises one.
+TEST_F(LoadoutPageTest, ApplyNeverLowersALevel) {
+  LoadoutPage& p = Page();
+  p.Put(SwordAtSeven());  // a Warrior Novice/Novice wears it from level 144
+  QSignalSpy apply(&p, &LoadoutPage::ApplyPlan);
+  const struct {
+    int level;
+    const char* caption;
+    int appliedLevel;
+  } cases[] = {{1, "Применить: уровень 144", 144},
+               {143, "Применить: уровень 144", 144},
+               {144, "Применить", 144},
+               {150, "Применить", 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    current.Level = static_cast<std::uint8_t>(c.level);
+    p.CurrentCharacterChanged();
+    EXPECT_EQ(p.btnApply->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(p.btnApply->accessibleName(), QString::fromUtf8(c.caption));
+    EXPECT_GE(p.btnApply->width(), p.btnApply->sizeHint().width());
+    apply.clear();
+    Click(p.btnApply);
+    ASSERT_EQ(apply.size(), 1);
+    EXPECT_EQ(apply.front().front().toInt(), c.appliedLevel);
+    EXPECT_GE(apply.front()[1].toInt(), 612);
+    EXPECT_TRUE(p.btnApply->toolTip().contains(QString::number(c.appliedLevel)));
+  }
+}
+
 TEST_F(LoadoutPageTest, ApplyShowAndEmptyAreAskedForAndStepsGoBack) {
   LoadoutPage& p = Page();
   p.Put(SwordAtSeven());
@@ -204,6 +319,14 @@ TEST_F(LoadoutPageTest, CodesGoThroughTheClipboardAndABadOneChangesNothing) {
   Click(p.btnCopyCode);
   const QString code = Clipboard().text();
   EXPECT_EQ(code.toStdString(), LoadoutCode(p.View().Current()));
+  // The button says it was done, to screen readers too.
+  EXPECT_EQ(p.btnCopyCode->accessibleDescription(),
+            QStringLiteral("Код комплекта скопирован в буфер обмена"));
+  // Ctrl+C on the parts list copies the same code.
+  Clipboard().clear();
+  p.listSlots->setFocus();
+  QTest::keyClick(p.listSlots, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard().text(), code);
 
   Loadout other;
   PutIntoLoadout(other, db, {kArmoursuit, {}});
@@ -260,6 +383,12 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте 0 из 7 частей"));
   loadout.UndoSteps()->undo();
   EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте 1 из 7 частей"));
+  // Another sword takes the part's place: the note says which one it replaced.
+  ASSERT_TRUE(equipment.ShowUpgradedItem(kGreatSwordForTest, {}));
+  QTest::mouseClick(equipment.btnToLoadout, Qt::LeftButton);
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("Вместо Mithril Great Sword +7 (1 из 7)"));
+  loadout.UndoSteps()->undo();
+  ASSERT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
 
   ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
   const int entries = equipment.View().History().Progress();
