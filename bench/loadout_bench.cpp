@@ -104,6 +104,20 @@ void BM_LoadoutViewEvaluate(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadoutViewEvaluate)->Unit(benchmark::kMicrosecond);
 
+// A change of class: the items the class may use change, so the totals are counted again.
+void BM_LoadoutViewEvaluateClassChange(benchmark::State& state) {
+  LoadoutView view(Tables());
+  view.Replace(MixedFull());
+  CharacterType c = DefaultCharacter();
+  c.Level = 150;
+  for (auto _ : state) {
+    c.Class = c.Class == 1 ? 3 : 1;
+    view.Evaluate(c);
+    benchmark::DoNotOptimize(view.Totals().data());
+  }
+}
+BENCHMARK(BM_LoadoutViewEvaluateClassChange)->Unit(benchmark::kMicrosecond);
+
 // What the page does when the loadout changes.
 void BM_LoadoutTotals(benchmark::State& state) {
   const Loadout loadout = MixedFull();

@@ -13,8 +13,11 @@
 #include "PageTour.h"
 #include "app/LoadUnit.h"
 #include "app/MainUnit.h"
+#include "character/CharacterPage.h"
+#include "equipment/CardContent.h"
 #include "equipment/EquipmentPage.h"
 #include "gamedb/GameDatabase.h"
+#include "loadout/LoadoutPage.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
@@ -25,7 +28,9 @@
 // after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
 // drawn, a quest point shown); then the comparison window (compare.png): the toured item pinned
 // and compared with itself three history steps back; then the equipment page with the results
-// of a search open under its field (search.png).
+// of a search open under its field (search.png); then the loadout page with a selected row whose
+// needs the character, its stats reset, does not meet (loadout-unmet.png), and with an item no
+// Wizard can use in every part (loadout-not-for-class.png).
 
 namespace velmora {
 namespace {
@@ -55,6 +60,40 @@ bool CopyFolder(const QDir& from, const QDir& to) {
       return false;
     }
   }
+  return true;
+}
+
+template <class Save>
+bool LoadoutShots(TfrmMain& frmMain, const Save& save) {
+  LoadoutPage& loadout = *frmMain.PageOf<LoadoutPage>();
+  frmMain.PageOf<CharacterPage>()->btnCharResetClick();
+  frmMain.pg->setCurrentWidget(&loadout);
+  int unmet = 0;
+  for (int part = 1; part <= kLoadoutParts && unmet == 0; ++part)
+    for (int k = 1; k <= 3; ++k)
+      if (loadout.View().Rows()[part - 1].Req[k].State == LoadoutView::Mark::Unmet) unmet = part;
+  if (unmet == 0) {
+    Fail("no unmet need on the loadout page");
+    return false;
+  }
+  loadout.listSlots->setFocus();
+  loadout.SelectSlot(unmet);
+  save(frmMain, "loadout-unmet.png");
+
+  // The longest-named item of each part that a Wizard cannot use.
+  const GameDatabase& db = Db();
+  Loadout warriors;
+  for (int part = 1; part <= kLoadoutParts; ++part) {
+    std::uint16_t longest = 0;
+    for (std::uint16_t row = 1; db.Equipment.Has(row); ++row)
+      if (LoadoutPart(db, row) == part && UserIndex(db, row, 3) == 0 &&
+          (longest == 0 || db.Equipment[row].Name.size() > db.Equipment[longest].Name.size()))
+        longest = row;
+    warriors.Slots[part] = {longest, {}};
+  }
+  loadout.Restore(warriors);
+  loadout.SelectSlot(0);
+  save(frmMain, "loadout-not-for-class.png");
   return true;
 }
 
@@ -106,6 +145,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
       Fail("cannot write " + output.filePath("search.png"));
       ok = false;
     }
+    ok = LoadoutShots(frmMain, save) && ok;
     frmMain.close();
   }
   ReleaseTables(Db());
