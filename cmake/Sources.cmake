@@ -25,7 +25,8 @@ set(VELMORA_CORE_SOURCES
   character/CharactersFile.cpp character/Roster.cpp character/StatFormulas.cpp
   character/StatInput.cpp
   # equipment/
-  equipment/CardContent.cpp equipment/CraftRandom.cpp equipment/EquipmentSearch.cpp
+  equipment/CardContent.cpp equipment/ComparePlacement.cpp equipment/CraftRandom.cpp
+  equipment/EquipmentSearch.cpp
   equipment/EquipmentSession.cpp
   equipment/EquipmentTree.cpp equipment/EquipmentView.cpp equipment/ItemCard.cpp
   equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp

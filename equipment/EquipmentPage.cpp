@@ -521,19 +521,41 @@ void EquipmentPage::ShowComparison() {
   frmCompare->ShowComparison(title(compare.Pinned), title(compare.Shown), pinned.Ops, shown.Ops,
                              CompareCards(db_, compare.Pinned, compare.Shown, current));
   if (frmCompare->isVisible()) return;
-  // Never over the upgrade controls, which the player keeps using while comparing.
-  QRect controls;
-  for (const QWidget* part : {static_cast<QWidget*>(frCore), static_cast<QWidget*>(frCraft),
-                              static_cast<QWidget*>(frForce)})
-    controls |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
-  frmCompare->PlaceBeside(window(), controls);
+  frmCompare->PlaceBeside(window(), UpgradeControlsOnScreen());
   frmCompare->show();
+}
+
+QRect EquipmentPage::UpgradeControlsOnScreen() const {
+  // The buttons the player keeps pressing while comparing, and the craft list beside them.
+  QList<const QWidget*> controls = {btnCore0, cmbCraft};
+  for (int core = 1; core <= 4; ++core) controls << CoreButtons[core];
+  for (int extender = 1; extender <= 3; ++extender) controls << SlotExtButtons[extender];
+  for (const QPushButton* button : SlotButtons) controls << button;
+  for (int level = 1; level <= 5; ++level) controls << CraftButtons[level];
+  for (int k = 1; k <= kForceButtonCount; ++k) controls << FUButtons[k];
+  QRect area;
+  for (const QWidget* control : controls)
+    area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+  return area;
+}
+
+void EquipmentPage::keyPressEvent(QKeyEvent* event) {
+  // Esc reaches the page when the control that has the focus has no use for it (the search
+  // field keeps it while it holds text): it closes the comparison window, as Esc in it does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && frmCompare &&
+      frmCompare->isVisible()) {
+    frmCompare->close();
+    event->accept();
+    return;
+  }
+  Page::keyPressEvent(event);
 }
 
 void EquipmentPage::btnCopyCodeClick() {
   if (!view_.HasItem(view_.ViewedItem())) return;
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(ItemCode({view_.ViewedItem(), view_.Upgrade()})));
+  ShowDoneNote(btnCopyCode, QStringLiteral("Код предмета скопирован в буфер обмена"));
 }
 
 void EquipmentPage::CopyCard() {
@@ -562,8 +584,10 @@ bool EquipmentPage::ShowUpgradedItem(std::uint16_t item, const UpgradeState& sta
 
 void EquipmentPage::RestoreSession(const SessionStore& store) {
   const EquipmentSession session = EquipmentSession::Read(store, db_);
-  if (session.TreeKind) FillTree(*session.TreeKind);
+  // The item first, which brings its own kind into the tree; then the kind the tree was left
+  // on, which may have moved on from the item's.
   if (session.Item) ShowUpgradedItem(session.Item->Item, session.Item->State);
+  if (session.TreeKind) FillTree(*session.TreeKind);
 }
 
 void EquipmentPage::SaveSession(SessionStore& store) const {

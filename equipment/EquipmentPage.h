@@ -129,11 +129,17 @@ class EquipmentPage : public Page {
   void btnPasteCodeClick();
   // Ctrl+C on the card: the code, and below it the card's text lines.
   void CopyCard();
-  // Shows an item with an upgrade state, with a history entry; false for a row without a card.
+  // Shows an item with an upgrade state, with a history entry: its kind's tree with its node
+  // chosen, as a click on the node gives them, and its card with the state; false for a row
+  // without a card.
   bool ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
 
   void btnToLoadoutClick();
   void ShowLoadoutNote(const QString& text);
+
+ protected:
+  // Esc anywhere on the page closes the comparison window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   // "В комплект" was pressed on an item.
@@ -160,6 +166,8 @@ class EquipmentPage : public Page {
   // pinned, hidden otherwise.
   void ShowComparison();
   void frmCompareClose();
+  // Where the upgrade controls are on the screen, which the comparison window keeps clear of.
+  QRect UpgradeControlsOnScreen() const;
 
   const GameDatabase& db_;
   CurrentCharacter currentCharacter_;

@@ -103,14 +103,27 @@ EquipmentView::Change EquipmentView::ShowItem(std::uint16_t item) {
 EquipmentView::Change EquipmentView::ShowUpgradedItem(std::uint16_t item,
                                                       const UpgradeState& state) {
   if (!HasItem(item)) return {};
+  const std::uint8_t treeKind = treeKind_;
   const unsigned listings = craftListings_;
   // As a history entry of that item would show it: an extended slot has used the extenders.
   bool extended = false;
   for (int k = 1; k <= kMaxSlots; ++k) extended = extended || state.SlotExtended[k] != 0;
-  Restore(HistoryEntry{db_.Equipment[item].Kind, item, !extended, state});
-  Change change = CardShown(true);
-  change.Crafts = craftListings_ != listings;
+  Change change;
+  if (ChooseItem(item) == NodeClick::kItem) {
+    // The tree as a search result leaves it, its node chosen; then the item's own upgrades.
+    upgrade_ = state;
+    EnableItemControls(item);
+    extendersEnabled_ = !extended;
+    change = CardShown(true);
+    change.ScrollToNode = true;
+  } else {
+    // A row that no tree lists is still shown.
+    Restore(HistoryEntry{db_.Equipment[item].Kind, item, !extended, state});
+    change = CardShown(true);
+  }
   change.SelectNode = true;
+  change.Tree = treeKind_ != treeKind;
+  change.Crafts = craftListings_ != listings;
   return change;
 }
 

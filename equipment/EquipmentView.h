@@ -102,9 +102,10 @@ class EquipmentView {
   // The choice in the craft list; the list shows it already, so nothing is to be redrawn.
   void SelectCraft(int index) { craftSelected_ = index; }
 
-  // Shows an item with an upgrade state made elsewhere (a share code, the last session), as a
-  // new item and recorded: its craft bonuses and options are offered, and a state that used a
-  // slot extender leaves the extenders disabled, as using one does. The tree keeps its kind.
+  // Shows an item with an upgrade state made elsewhere (a share code, the loadout, the last
+  // session), as a new item and recorded: the tree shows the item's kind with its node selected
+  // and scrolled to, as a chosen search result does; its craft bonuses and options are offered,
+  // and a state that used a slot extender leaves the extenders disabled, as using one does.
   // Nothing changes for a row without a card.
   Change ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
 

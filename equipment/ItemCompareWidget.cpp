@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "equipment/ComparePlacement.h"
 #include "equipment/ItemCard.h"
 #include "ui/DrawListPainter.h"
+#include "ui/KeepColourDelegate.h"
 #include "ui/PictureLists.h"
 
 namespace velmora {
@@ -18,7 +20,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kCaptionHeight = 18;
 constexpr int kListHeight = 160;
-constexpr int kGapBeside = 8;  // between the main window and this one
 // Better and worse values on the list's black ground, both above 7:1.
 const QColor kBetterColour(0x6E, 0xE0, 0x6E);
 const QColor kWorseColour(0xFF, 0xA0, 0x50);
@@ -73,6 +74,8 @@ ItemCompareWidget::ItemCompareWidget(const PictureLists& pictures, QWidget* pare
   listDiff->setObjectName("listDiff");
   listDiff->setGeometry(kMargin, listTop + kCaptionHeight, width - 2 * kMargin, kListHeight);
   listDiff->setAccessibleName(QStringLiteral("Различия"));
+  // Better, worse and unmet keep their colours on the selected line too.
+  listDiff->setItemDelegate(new KeepColourDelegate(listDiff));
   labDiff->setBuddy(listDiff);
   setFixedSize(width, listTop + kCaptionHeight + kListHeight + kMargin);
 }
@@ -129,78 +132,74 @@ void ItemCompareWidget::ShowComparison(const QString& pinnedName, const QString&
   FitList();
 }
 
-QPoint PlaceBesideWindow(const QRect& mainFrame, const QSize& size, const QRect& keepClear,
-                         const QRect& screen) {
-  const auto clampX = [&](int x) {
-    return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-  };
-  const auto clampY = [&](int y) {
-    return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
-  };
-  const auto fits = [&](QPoint at) { return screen.contains(QRect(at, size)); };
-  const QPoint beside[] = {
-      {mainFrame.right() + 1 + kGapBeside, clampY(mainFrame.top())},
-      {mainFrame.left() - kGapBeside - size.width(), clampY(mainFrame.top())},
-      {clampX(mainFrame.left()), mainFrame.bottom() + 1 + kGapBeside},
-      {clampX(mainFrame.left()), mainFrame.top() - kGapBeside - size.height()},
-  };
-  for (const QPoint at : beside)
-    if (fits(at)) return at;
-  // Over the main window, right or left of what must stay clear.
-  const QPoint over[] = {
-      {keepClear.right() + 1 + kGapBeside, clampY(mainFrame.top())},
-      {keepClear.left() - kGapBeside - size.width(), clampY(mainFrame.top())},
-  };
-  for (const QPoint at : over)
-    if (fits(at)) return at;
-  // The screen is too small: the place inside it that covers the least of it.
-  const auto covered = [&](QPoint at) {
-    const QRect part = QRect(at, size).intersected(keepClear);
-    return part.isEmpty() ? 0LL : static_cast<long long>(part.width()) * part.height();
-  };
-  QPoint best(clampX(screen.right() + 1 - size.width()), clampY(mainFrame.top()));
-  for (const QPoint at : {QPoint(clampX(screen.left()), clampY(mainFrame.top())),
-                          QPoint(clampX(screen.right()), clampY(screen.bottom())),
-                          QPoint(clampX(screen.left()), clampY(screen.bottom()))})
-    if (covered(at) < covered(best)) best = at;
-  return best;
-}
-
 int DiffListHeight(int lines, int rowHeight, int frame, int least, int room) {
   const int all = lines * rowHeight + frame;
   return std::max(least, std::min(all, room));
+}
+
+QRect ItemCompareWidget::HomeScreen() const {
+  const QScreen* screen = mainWindow_ ? mainWindow_->screen() : this->screen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins ItemCompareWidget::FrameMargins() const {
+  const auto around = [](const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  };
+  // A window that has not been shown has no frame yet: it will get one like the main window's.
+  if (isVisible() || !mainWindow_) return around(this);
+  return around(mainWindow_);
+}
+
+void ItemCompareWidget::MoveFrameTo(QPoint at) {
+  // Placed by its inner rectangle, which means the same before and after the window has a
+  // frame, whatever the window manager makes of a position given for the frame.
+  const QMargins margins = FrameMargins();
+  setGeometry(QRect(at + QPoint(margins.left(), margins.top()), size()));
 }
 
 void ItemCompareWidget::FitList() {
   const int rows = listDiff->count();
   const int rowHeight = rows > 0 ? listDiff->sizeHintForRow(0) : 0;
   int room = std::numeric_limits<int>::max();
-  const QScreen* screen = this->screen();
-  // The window's frame is not known before it is shown: a title bar's worth is kept free.
+  const QRect free = HomeScreen();
+  const QMargins margins = FrameMargins();
+  // Before the window has been shown its frame is not known: a title bar's worth is kept free.
   constexpr int kTitleRoom = 40;
-  if (screen) room = screen->availableGeometry().height() - kTitleRoom - listDiff->y() - kMargin;
+  const int decoration = std::max(kTitleRoom, margins.top() + margins.bottom());
+  if (!free.isEmpty()) room = free.height() - decoration - listDiff->y() - kMargin;
   int height = DiffListHeight(rows, rowHeight, 2 * listDiff->frameWidth(), kListHeight, room);
   // While it is open the window only grows, so it does not jump with every item shown.
   if (isVisible()) height = std::max(height, listDiff->height());
   listDiff->resize(listDiff->width(), height);
   setFixedSize(width(), listDiff->geometry().bottom() + 1 + kMargin);
-  if (isVisible() && screen) {
-    const QRect free = screen->availableGeometry();
+  if (isVisible() && !free.isEmpty()) {
+    // Grown past the screen's foot: up as far as it must, never above the screen's top.
     const QRect frame = frameGeometry();
     if (frame.bottom() > free.bottom())
-      move(frame.left(), std::max(free.top(), free.bottom() + 1 - frame.height()));
+      MoveFrameTo(QPoint(frame.left(), std::max(free.top(), free.bottom() + 1 - frame.height())));
   }
 }
 
 void ItemCompareWidget::PlaceBeside(const QWidget* mainWindow, const QRect& keepClear) {
-  const QRect frame = mainWindow->frameGeometry();
-  // This window's frame as the main window's is, until it has one of its own.
-  const QSize decoration = frame.size() - mainWindow->size();
-  const QSize size = isVisible() ? frameGeometry().size() : this->size() + decoration;
-  const QScreen* screen = mainWindow->screen();
-  const QRect room = screen ? screen->availableGeometry() : frame.adjusted(-size.width() - 100, 0,
-                                                                         size.width() + 100, 0);
-  move(PlaceBesideWindow(frame, size, keepClear, room));
+  mainWindow_ = mainWindow;
+  // The list's room is that screen's, which may not be the one this window was made on.
+  FitList();
+  const QRect main = mainWindow->frameGeometry();
+  const QMargins margins = FrameMargins();
+  const QSize frame = size().grownBy(margins);
+  QRect free = HomeScreen();
+  // No screen to go by: beside the main window, on its right.
+  if (free.isEmpty()) free = main.adjusted(0, 0, frame.width() + 2 * kCompareGap, 0);
+  const auto rect = [](const QRect& r) {
+    return ScreenRect{r.left(), r.top(), r.width(), r.height()};
+  };
+  const ScreenPoint at =
+      PlaceCompareWindow(rect(free), rect(main), rect(keepClear), frame.width(), frame.height());
+  MoveFrameTo(QPoint(at.X, at.Y));
 }
 
 void ItemCompareWidget::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMargins>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -12,13 +14,6 @@
 namespace velmora {
 
 struct PictureLists;
-
-// Where a window of `size` (its frame included) goes beside a main window's frame on a screen's
-// free area: on the right, else on the left, below, above; where none has room, over the main
-// window clear of `keepClear`; where even that has no room, inside the screen covering as
-// little of `keepClear` as it can.
-QPoint PlaceBesideWindow(const QRect& mainFrame, const QSize& size, const QRect& keepClear,
-                         const QRect& screen);
 
 // The height of the differences list: every line of `lines` rows of `rowHeight` within its
 // `frame`, at least `least`, and no more than `room` allows (then it scrolls); `least` wins
@@ -43,8 +38,9 @@ class ItemCompareWidget : public QWidget {
   // differences, the better ones green and the worse ones orange, each saying which it is.
   void ShowComparison(const QString& pinnedName, const QString& shownName, const DrawList& pinned,
                       const DrawList& shown, const std::vector<CardDifference>& differences);
-  // Puts the window beside `mainWindow` where its screen has room, never over `keepClear`
-  // (the upgrade controls, in screen coordinates) when the screen allows it.
+  // Puts the window wholly on the screen that holds `mainWindow`, beside it where that screen has
+  // room, never over `keepClear` (the upgrade controls, in screen coordinates) when the screen
+  // has room elsewhere. The window stays on that screen as its list grows.
   void PlaceBeside(const QWidget* mainWindow, const QRect& keepClear);
 
  signals:
@@ -60,8 +56,17 @@ class ItemCompareWidget : public QWidget {
   void Paint(PaintBox* box, const DrawList& ops);
   // The list as tall as its lines where the screen has room; the window follows it.
   void FitList();
+  // The free area of the screen that holds the main window, or of this window's own screen
+  // before it is placed; empty without a screen.
+  QRect HomeScreen() const;
+  // The frame's margins around the window: its own once it has a frame, the main window's
+  // until then.
+  QMargins FrameMargins() const;
+  // Moves the window so that its frame's top-left corner is at `at`.
+  void MoveFrameTo(QPoint at);
 
   const PictureLists& pictures_;
+  QPointer<const QWidget> mainWindow_;
 };
 
 }  // namespace velmora

@@ -411,22 +411,41 @@ TEST_F(EquipmentViewTest, FoundItemFillsItsKindsTreeAndSelectsItsNode) {
   EXPECT_EQ(view.TreeKind(), 5);
 }
 
-TEST_F(EquipmentViewTest, UpgradedItemIsRecordedAndItsNodeSelected) {
+// An item shown with its upgrades (from the loadout, a share code) is chosen in the tree as a
+// click on it there chooses it: the tree shows its kind, its node selected and scrolled to.
+TEST_F(EquipmentViewTest, UpgradedItemIsRecordedAndChosenInItsKindsTree) {
   view.ChooseKind(7);
   UpgradeState state;
   state.Upgrade = 3;
   state.SlotCount = 1;
   state.SlotExtended[1] = 1;
   EXPECT_EQ(view.ShowUpgradedItem(1, state),  // "Great Sword" while the tree shows armour
-            (Change{.Crafts = true, .Card = true, .History = true, .SelectNode = true}));
+            (Change{.Tree = true,
+                    .Crafts = true,
+                    .Card = true,
+                    .History = true,
+                    .SelectNode = true,
+                    .ScrollToNode = true}));
   EXPECT_EQ(view.Upgrade(), state);
   EXPECT_FALSE(view.ExtendersEnabled());
-  EXPECT_EQ(view.TreeKind(), 7);
+  EXPECT_EQ(view.TreeKind(), 1);
+  EXPECT_EQ(view.CurrentKind(), 1);
+  EXPECT_EQ(view.CraftKind(), 1);
+  EXPECT_TRUE(view.CraftEnabled());
+  ASSERT_TRUE(view.ViewedNode());
+  EXPECT_EQ(view.Tree()[view.ViewedNode()->Top].Text, "Great Sword");
+  EXPECT_TRUE(view.ForceButtonEnabled(7));  // "Hit Rate" suits a weapon
   EXPECT_EQ(view.History().HistoryEnd, 1);
+  // An item of the kind the tree shows: the tree stays, the node moves.
+  EXPECT_EQ(view.ShowUpgradedItem(10, {}),  // "Mithril Great Sword"
+            (Change{.Card = true, .History = true, .SelectNode = true, .ScrollToNode = true}));
+  EXPECT_EQ(view.Tree()[view.ViewedNode()->Top].Text, "Mithril Great Sword");
+  EXPECT_TRUE(view.ExtendersEnabled());
+  EXPECT_EQ(view.History().HistoryEnd, 2);
   EXPECT_EQ(view.ShowUpgradedItem(193, {}), Change{});
   EXPECT_EQ(view.ShowUpgradedItem(0, {}), Change{});
-  EXPECT_EQ(view.ViewedItem(), 1);
-  EXPECT_EQ(view.History().HistoryEnd, 1);
+  EXPECT_EQ(view.ViewedItem(), 10);
+  EXPECT_EQ(view.History().HistoryEnd, 2);
 }
 
 // The comparison window follows every card of an item while an item is pinned; closing it

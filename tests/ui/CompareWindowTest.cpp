@@ -1,44 +1,70 @@
 #include <gtest/gtest.h>
 
-#include <QRect>
+#include <QListWidget>
+#include <QTest>
+#include <cstdlib>
 
 #include "equipment/ItemCompareWidget.h"
+#include "ui/PictureLists.h"
+#include "ui/Skin.h"
+#include "ui/SkinStyle.h"
 
 namespace velmora::testing {
 namespace {
 
-// A main window of 1017x594 with its frame, the comparison window of 832x660 with its frame,
-// and the upgrade controls of the equipment page at 200..594 of the main window's width.
-struct PlaceCase {
-  const char* what;
-  QRect screen;
-  QPoint main;  // the main window's top-left
-  QPoint expected;
-};
-
-TEST(CompareWindowPlace, BesideWhereThereIsRoomNeverOverTheUpgradeControls) {
-  const QSize mainSize(1017, 594);
-  const QSize window(832, 660);
-  const PlaceCase cases[] = {
-      {"room on the right", {0, 0, 2560, 1400}, {100, 100}, {100 + 1017 + 8, 100}},
-      {"room on the left only", {0, 0, 2560, 1400}, {1500, 50}, {1500 - 8 - 832, 50}},
-      {"kept on the screen's height", {0, 0, 2560, 1000}, {100, 600}, {1125, 1000 - 660}},
-      {"room below only", {0, 0, 1300, 1400}, {100, 20}, {100, 20 + 594 + 8}},
-      {"room above only", {0, 0, 1300, 1400}, {100, 720}, {100, 720 - 8 - 660}},
-      // 1280x1024: no side has room; over the main window right of the upgrade controls.
-      {"over the card side", {0, 0, 1920, 1040}, {300, 200}, {300 + 594 + 8, 200}},
-      // Too small for that as well: inside the screen, covering as little of them as it can.
-      {"a small screen", {0, 0, 1280, 984}, {131, 200}, {1280 - 832, 984 - 660}},
+// A line of the differences list, selected, in the dark theme: its text keeps the colour that
+// says better, worse or unmet, where the theme would draw it white on the highlight.
+TEST(CompareWindowList, ASelectedLineKeepsItsColour) {
+  using Kind = CardDifference::Kind;
+  PictureLists pictures;
+  SkinStyle style;
+  ItemCompareWidget window(pictures, nullptr);
+  window.setPalette(DarkSkinPalette());
+  window.setStyle(&style);
+  for (QWidget* widget : window.findChildren<QWidget*>()) widget->setStyle(&style);
+  window.ShowComparison(QStringLiteral("Great Sword"), QStringLiteral("Mithril Great Sword"), {},
+                        {},
+                        {{Kind::kHigher, "Attack: 6 → 222 (+216)"},
+                         {Kind::kMoreNeeded, "Warrior STR: 26 → 540 (+514)"},
+                         {Kind::kUnmetShown, "Показанный: не выполнено INT: 60 (у персонажа 10)"},
+                         {Kind::kChanged, "Level: — → 115"}});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QListWidget& list = *window.listDiff;
+  ASSERT_EQ(list.count(), 4);
+  // Pixels of the line's text near `colour`: the strokes of its letters.
+  const auto strokes = [&](int row, const QColor& colour) {
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect line = list.visualItemRect(list.item(row)).intersected(image.rect());
+    int count = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+      for (int x = line.left(); x <= line.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                std::abs(pixel.blue() - colour.blue()) <=
+            24)
+          ++count;
+      }
+    }
+    return count;
   };
-  for (const PlaceCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QRect main(c.main, mainSize);
-    const QRect controls(c.main.x() + 200, c.main.y() + 70, 394, 500);
-    const QPoint at = PlaceBesideWindow(main, window, controls, c.screen);
-    EXPECT_EQ(at, c.expected);
-    EXPECT_TRUE(c.screen.contains(QRect(at, window)));
-    if (c.screen.width() >= 1920) {
-      EXPECT_FALSE(QRect(at, window).intersects(controls));
+  const QColor highlightedText = DarkSkinPalette().color(QPalette::HighlightedText);
+  const struct {
+    int row;
+    QColor colour;
+  } lines[] = {
+      {0, QColor(0x6E, 0xE0, 0x6E)},  // better: green
+      {1, QColor(0xFF, 0xA0, 0x50)},  // worse: orange
+      {2, QColor(255, 0, 0)},         // unmet: red
+      {3, highlightedText},           // no colour of its own: the theme's
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.row);
+    list.setCurrentRow(line.row);
+    ASSERT_TRUE(list.item(line.row)->isSelected());
+    EXPECT_GT(strokes(line.row, line.colour), 5);
+    if (line.colour != highlightedText) {
+      EXPECT_EQ(strokes(line.row, highlightedText), 0);
     }
   }
 }

@@ -464,5 +464,70 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
   EXPECT_FALSE(p.View().Compare().has_value());
 }
 
+// Esc on the page closes the comparison window as Esc in it does, wherever the focus is; the
+// search field keeps it while it has text to clear.
+TEST_F(EquipmentPageTest, EscOnThePageClosesTheComparisonWindow) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  const auto pin = [&] {
+    Click(p.btnCompare);
+    ASSERT_NE(p.frmCompare, nullptr);
+    ASSERT_TRUE(p.frmCompare->isVisible());
+  };
+  for (QWidget* focus :
+       std::initializer_list<QWidget*>{p.tree, p.pbE, p.SlotButtons[1], p.listCat, p.edSearch}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    pin();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(p.frmCompare->isVisible());
+    EXPECT_FALSE(p.btnCompare->isChecked());
+    EXPECT_FALSE(p.View().Compare().has_value());
+  }
+  pin();
+  p.edSearch->setText(QStringLiteral("zzz"));
+  QTest::keyClick(p.edSearch, Qt::Key_Escape);
+  EXPECT_TRUE(p.edSearch->text().isEmpty());
+  EXPECT_TRUE(p.frmCompare->isVisible());
+  QTest::keyClick(p.edSearch, Qt::Key_Escape);
+  EXPECT_FALSE(p.frmCompare->isVisible());
+  EXPECT_FALSE(p.View().Compare().has_value());
+  // With the window closed, Esc does nothing to the page.
+  QTest::keyClick(p.tree, Qt::Key_Escape);
+  EXPECT_EQ(p.View().ViewedItem(), 1);
+}
+
+// "Показать" of the loadout: the item is chosen in its kind's tree as a click on it would
+// choose it, and the card shows it with its upgrades.
+TEST_F(EquipmentPageTest, AnUpgradedItemIsChosenInItsKindsTree) {
+  Start();
+  EquipmentPage& p = Page();
+  Click(p.TypButtons[7]);  // the armour sets
+  ClickNode(Top("Iron"));  // the set's overview on the card
+  UpgradeState state;
+  state.Upgrade = 2;
+  state.SlotCount = 1;
+  ASSERT_TRUE(p.ShowUpgradedItem(1, state));  // "Great Sword"
+  EXPECT_FALSE(p.TypButtons[1]->Grayed());
+  EXPECT_TRUE(p.TypButtons[7]->Grayed());
+  EXPECT_NE(Top("Iron Great Sword"), nullptr);
+  EXPECT_EQ(Top("Iron"), nullptr);
+  QTreeWidgetItem* node = p.tree->currentItem();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->text(0), QStringLiteral("Great Sword"));
+  EXPECT_EQ(p.tree->selectedItems(), QList<QTreeWidgetItem*>{node});
+  EXPECT_EQ(p.View().Upgrade(), state);
+  const QImage shown = p.pbE->Canvas().copy();
+  // The same card as a click on the node and the same upgrades give.
+  ClickNode(node);
+  ASSERT_EQ(p.View().Upgrade(), UpgradeState{});
+  Click(p.SlotButtons[1]);
+  Click(p.CoreButtons[1]);
+  Click(p.CoreButtons[1]);
+  ASSERT_EQ(p.View().Upgrade(), state);
+  EXPECT_EQ(p.pbE->Canvas(), shown);
+}
+
 }  // namespace
 }  // namespace velmora::testing
