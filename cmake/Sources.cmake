@@ -14,7 +14,7 @@ set(VELMORA_CORE_SOURCES
   # draw/: draw lists and card text layout
   draw/CardLine.cpp draw/CardWrap.cpp
   # platform/: the operating system behind small interfaces (Linux and Windows branches)
-  platform/FileRead.cpp platform/FileSystem.cpp platform/FileWriter.cpp
+  platform/ChildProgram.cpp platform/FileRead.cpp platform/FileSystem.cpp platform/FileWriter.cpp
   platform/StartupTrace.cpp platform/SystemFileSystem.cpp platform/WebAddress.cpp
   platform/Win32Error.cpp
   # session/: the typed store of what the program remembers between runs; it knows no page

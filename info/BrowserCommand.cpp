@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace velmora {
 
@@ -89,7 +90,7 @@ BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_
 }
 
 bool OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
-             std::string_view address) {
+             std::string_view address, ProgramLauncher::Failure failed) {
   const std::optional<std::string> commandTemplate = source.CommandTemplate();
   if (!commandTemplate) return false;
   const BrowserCommand command = MakeBrowserCommand(*commandTemplate, address);
@@ -97,7 +98,8 @@ bool OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
   if (command.Words.empty() || commandTemplate->find_first_not_of(" \t") == std::string::npos)
     return false;
   return launcher.Start(command.Words.front(),
-                        std::vector<std::string>(command.Words.begin() + 1, command.Words.end()));
+                        std::vector<std::string>(command.Words.begin() + 1, command.Words.end()),
+                        std::move(failed));
 }
 
 }  // namespace velmora

@@ -43,8 +43,8 @@ struct BrowserCommand {
 BrowserCommand MakeBrowserCommand(std::string_view commandTemplate, std::string_view address);
 
 // Opens the address with the source's command. False when there is no command or the browser
-// could not be started.
+// could not be started; a browser that starts and then fails is told through `failed`, later.
 bool OpenUrl(const BrowserCommandSource& source, ProgramLauncher& launcher,
-             std::string_view address);
+             std::string_view address, ProgramLauncher::Failure failed);
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "info/InfoPage.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QPointer>
+#include <utility>
 
 #include "platform/WebAddress.h"
 #include "ui/Artwork.h"
@@ -47,10 +49,15 @@ PageEntry InfoPage::Entry() {
 
 InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent) : Page(parent), messages_(messages) {
 #ifdef _WIN32
-  open_ = [](const std::string& address) { return OpenWithWindowsShell(address); };
+  // The shell's answer is final: it has handed the address over or it has failed.
+  open_ = [](const std::string& address, ProgramLauncher::Failure) {
+    return OpenWithWindowsShell(address);
+  };
 #else
-  open_ = [](const std::string& address) {
-    return velmora::OpenUrl(DesktopBrowser(), DetachedLauncher(), address);
+  // The page's own: the browsers it started run on when it goes.
+  auto* launcher = new WatchingProcessLauncher(kHandOverTime, this);
+  open_ = [launcher](const std::string& address, ProgramLauncher::Failure failed) {
+    return velmora::OpenUrl(DesktopBrowser(), *launcher, address, std::move(failed));
   };
 #endif
   CreateControls();
@@ -59,8 +66,8 @@ InfoPage::InfoPage(MessageBoxes& messages, QWidget* parent) : Page(parent), mess
 InfoPage::InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
                    MessageBoxes& messages, QWidget* parent)
     : Page(parent),
-      open_([&source, &launcher](const std::string& address) {
-        return velmora::OpenUrl(source, launcher, address);
+      open_([&source, &launcher](const std::string& address, ProgramLauncher::Failure failed) {
+        return velmora::OpenUrl(source, launcher, address, std::move(failed));
       }),
       messages_(messages) {
   CreateControls();
@@ -124,7 +131,14 @@ void InfoPage::CreateControls() {
 }
 
 void InfoPage::OpenUrl(const std::string& address) {
-  if (open_(address)) return;
+  // The click answers at once; a browser that fails afterwards is told while the page lives.
+  ProgramLauncher::Failure failed = [page = QPointer<InfoPage>(this), address] {
+    if (page) page->ReportNotOpened(address);
+  };
+  if (!open_(address, std::move(failed))) ReportNotOpened(address);
+}
+
+void InfoPage::ReportNotOpened(const std::string& address) {
   // The address stays on screen to be selected and copied into a browser by hand.
   messages_.Warning(window(), ApplicationTitle(),
                     QStringLiteral("Не удалось открыть ссылку: не запускается браузер.\n"

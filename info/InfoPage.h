@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "info/BrowserCommand.h"
@@ -24,14 +22,15 @@ class InfoPage : public Page {
   Q_OBJECT
  public:
   // Links open in the system's browser: on Windows through the shell's handler for web
-  // addresses, elsewhere with the desktop's browser command. A link that cannot be opened is
-  // reported through `messages` with its address.
+  // addresses, elsewhere with the desktop's browser command, which the page starts and watches
+  // without waiting for it. A link that cannot be opened is reported through `messages` with its
+  // address: a browser that cannot be started at once, one that ends with an error soon after.
   explicit InfoPage(MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
   // Place 70, "pgInfo", "Информация".
   static PageEntry Entry();
   // The browser command comes from `source` and is started by `launcher`; all stay owned by
   // the caller.
-  InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher = DetachedLauncher(),
+  InfoPage(const BrowserCommandSource& source, ProgramLauncher& launcher,
            MessageBoxes& messages = DesktopMessages(), QWidget* parent = nullptr);
 
   QLabel* sLabelFX1;
@@ -55,9 +54,11 @@ class InfoPage : public Page {
 
  private:
   void CreateControls();
+  void ReportNotOpened(const std::string& address);
 
-  // Whether the browser could be started with the address.
-  std::function<bool(const std::string&)> open_;
+  // Whether the browser could be started with the address; a later failure comes through the
+  // Failure.
+  std::function<bool(const std::string&, ProgramLauncher::Failure)> open_;
   MessageBoxes& messages_;
 };
 

@@ -96,13 +96,19 @@ class FakeSource final : public BrowserCommandSource {
 
 TEST(BrowserCommandTest, OpenUrlStartsTheProgramWithItsArguments) {
   RecordingLauncher launcher;
-  EXPECT_TRUE(
-      OpenUrl(FakeSource(R"("/opt/web browser/web" --new-window "%1")"), launcher, kAddress));
+  int failures = 0;
+  const auto failed = [&failures] { ++failures; };
+  EXPECT_TRUE(OpenUrl(FakeSource(R"("/opt/web browser/web" --new-window "%1")"), launcher, kAddress,
+                      failed));
   EXPECT_EQ(launcher.started,
             (std::vector<Words>{{"/opt/web browser/web", "--new-window", kAddress}}));
+  // A browser that fails after it started is told through the caller's failure.
+  EXPECT_EQ(failures, 0);
+  launcher.EndWithError(0);
+  EXPECT_EQ(failures, 1);
   // A browser that cannot be started is a failure to report, not a link opened.
   launcher.fails = true;
-  EXPECT_FALSE(OpenUrl(FakeSource("web %1"), launcher, kAddress));
+  EXPECT_FALSE(OpenUrl(FakeSource("web %1"), launcher, kAddress, failed));
 }
 
 TEST(BrowserCommandTest, OpenUrlStartsNothingWithoutACommand) {
@@ -111,7 +117,7 @@ TEST(BrowserCommandTest, OpenUrlStartsNothingWithoutACommand) {
        {std::optional<std::string>(), std::optional<std::string>(""),
         std::optional<std::string>("  ")}) {
     RecordingLauncher launcher;
-    EXPECT_FALSE(OpenUrl(FakeSource(value), launcher, kAddress));
+    EXPECT_FALSE(OpenUrl(FakeSource(value), launcher, kAddress, {}));
     EXPECT_TRUE(launcher.started.empty());
   }
 }

@@ -1,8 +1,14 @@
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "PageFixture.h"
 #include "info/InfoPage.h"
@@ -120,6 +126,84 @@ TEST_F(InfoPageTest, ALinkThatCannotOpenSaysSoWithItsAddress) {
   EXPECT_TRUE(messages.boxes[1].text.contains(kSiteAddress));
 }
 
+// The message a link gives when no browser can be started for it.
+QString NotOpenedMessage(const std::string& address) {
+  const FixedCommand none("");
+  RecordingLauncher launcher;
+  MessageRecorder recorder;
+  InfoPage page(none, launcher, recorder);
+  page.OpenUrl(address);
+  return recorder.boxes.size() == 1 ? recorder.boxes[0].text : QString();
+}
+
+// A browser that started and then failed says so as one that could not start, with the
+// address; the click itself has answered before.
+TEST_F(InfoPageTest, ABrowserThatFailsAfterTheClickSaysSoWithItsAddress) {
+  const FixedCommand command("web %1");
+  RecordingLauncher launcher;
+  {
+    InfoPage page(command, launcher, messages);
+    QTest::mouseClick(page.btnForum, Qt::LeftButton);
+    EXPECT_TRUE(messages.boxes.empty());
+    launcher.EndWithError(0);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, NotOpenedMessage(kForumAddress));
+    QTest::mouseClick(page.btnSite, Qt::LeftButton);
+  }
+  // The page is gone when its browser fails: nobody is left to tell.
+  launcher.EndWithError(1);
+  EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+// Real browser commands, small scripts that wait for the test before they end as told: the
+// click answers while the browser still runs, and how it ends decides whether the link says
+// it was not opened.
+TEST_F(InfoPageTest, ARealBrowserCommandIsWatchedWithoutWaitingForIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows opens addresses through its shell, whose answer is final at once";
+#else
+  const struct {
+    const char* name;
+    int status;
+    std::chrono::milliseconds handOver;
+    bool reported;
+  } cases[] = {
+      {"xdg-open without a browser: exits 3", 3, std::chrono::hours(1), true},
+      {"handed over: exits 0", 0, std::chrono::hours(1), false},
+      {"fails after it took the address over", 3, std::chrono::milliseconds(0), false},
+  };
+  ASSERT_FALSE(DataFile("").contains(' '));
+  const std::string script = DataFile("browser").toStdString();
+  const std::string release = DataFile("release").toStdString();
+  ASSERT_EQ(::mkfifo(release.c_str(), 0600), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.boxes.clear();
+    {
+      std::ofstream file(script);
+      file << "#!/bin/sh\nread line < '" << release << "'\n"
+           << "echo \"Couldn't find a suitable web browser!\" >&2\nexit " << c.status << "\n";
+    }
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    WatchingProcessLauncher launcher(c.handOver);
+    const FixedCommand command(script + " %1");
+    InfoPage page(command, launcher, messages);
+    QTest::mouseClick(page.btnSite, Qt::LeftButton);
+    // The click has answered; the browser waits for the release, so it still runs.
+    EXPECT_EQ(launcher.Running(), 1);
+    EXPECT_TRUE(messages.boxes.empty());
+    std::ofstream(release) << "go\n";  // opens when the script reads
+    QTRY_COMPARE_WITH_TIMEOUT(launcher.Running(), 0, 30000);
+    if (c.reported) {
+      ASSERT_EQ(messages.boxes.size(), 1u);
+      EXPECT_EQ(messages.boxes[0].text, NotOpenedMessage(kSiteAddress));
+    } else {
+      EXPECT_TRUE(messages.boxes.empty());
+    }
+  }
+#endif
+}
+
 // The real start: each hostile address reaches `touch` as one file name in the test's folder,
 // and nothing in it runs as a command of its own.
 TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
@@ -128,18 +212,14 @@ TEST_F(InfoPageTest, RealStartPassesHostileAddressesAsOneArgument) {
 #endif
   ASSERT_FALSE(DataFile("").contains(' '));
   const FixedCommand command("touch " + DataFile("%1").toStdString());
-  InfoPage page(command, DetachedLauncher(), messages);
+  WatchingProcessLauncher launcher;
+  InfoPage page(command, launcher, messages);
   const QStringList addresses{"a;touch semi", "b$(touch dollar)", "c`touch tick`",
                               "d\"; touch quote; \"", "e && touch and"};
   for (const QString& address : addresses) page.OpenUrl(address.toStdString());
-  // The programs run detached: wait until each has left its file.
-  QDeadlineTimer deadline(20000);
-  const auto allWritten = [&] {
-    for (const QString& address : addresses)
-      if (!QFileInfo::exists(DataFile(address))) return false;
-    return true;
-  };
-  while (!allWritten() && !deadline.hasExpired()) QTest::qWait(20);
+  // The programs run on their own: wait until each has ended.
+  QTRY_COMPARE_WITH_TIMEOUT(launcher.Running(), 0, 30000);
+  EXPECT_TRUE(messages.boxes.empty());
   for (const QString& address : addresses)
     EXPECT_TRUE(QFileInfo::exists(DataFile(address))) << address.toStdString();
   for (const char* other : {"semi", "dollar", "tick", "quote", "and", "a", "d", "e"}) {
