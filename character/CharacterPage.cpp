@@ -16,6 +16,7 @@
 #include "character/StatInput.h"
 #include "ui/Artwork.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureList.h"
 #include "ui/PictureLists.h"
@@ -109,8 +110,12 @@ void CharacterPage::CreateControls() {
   } captions[] = {{"labCharN", "Имя", {20, 112}},         {"labCharClas", "Класс", {20, 136}},
                   {"labCharLevel", "Уровень", {20, 160}}, {"labCharS1", "STR", {20, 187}},
                   {"labCharS2", "INT", {20, 211}},        {"labCharS3", "DEX", {20, 235}}};
-  for (const auto& c : captions)
-    AddLabel(this, c.name, QString::fromUtf8(c.text), QRect(c.at, QSize()), captionFont, kSilver);
+  // Each caption has the room up to its field, which starts at 80, and shows whole in it.
+  for (const auto& c : captions) {
+    FitTextToRoom(AddLabel(this, c.name, QString::fromUtf8(c.text), QRect(c.at, QSize()),
+                           captionFont, kSilver),
+                  80 - c.at.x());
+  }
 
   edCharName = Place(new QLineEdit(this), "edCharName", QRect(80, 108, 121, 21));
   edCharName->setMaxLength(static_cast<int>(kNameCapacity));

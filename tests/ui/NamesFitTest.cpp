@@ -1,13 +1,16 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "PageFixture.h"
 #include "character/CharacterPage.h"
@@ -171,6 +174,90 @@ TEST_F(NamesFitTest, EveryCaptionOfTheCharacterPageEndsBeforeItsField) {
                        QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
     // A column of the page's own pixels between the caption and its field, so they never touch.
     EXPECT_LE(end, field->x() - 1) << caption->text().toStdString();
+  }
+}
+
+// The captions the page asks for in bold 13-px Tahoma, each with the field to its right.
+constexpr std::pair<const char*, const char*> kBoldCaptions[] = {
+    {"labCharN", "edCharName"}, {"labCharClas", "cmbCharClas"}, {"labCharLevel", "edCharLevel"},
+    {"labCharS1", "edCharSTR"}, {"labCharS2", "edCharINT"},     {"labCharS3", "edCharDEX"}};
+
+// How much light the text gives, drawn white on black in the font.
+qint64 Ink(const QFont& font, const QString& text) {
+  QImage image(120, 30, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setPen(Qt::white);
+  painter.setFont(font);
+  painter.drawText(2, 20, text);
+  painter.end();
+  qint64 ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y));
+  return ink;
+}
+
+TEST_F(NamesFitTest, TheBoldCaptionsOfTheCharacterPageAreBoldTahoma) {
+  Roster chars;
+  CharacterPage page(chars, db, pictures.imgCharClas, messages);
+  Show(page);
+  for (const auto& [captionName, fieldName] : kBoldCaptions) {
+    const auto* caption = page.findChild<QLabel*>(captionName);
+    ASSERT_NE(caption, nullptr) << captionName;
+    SCOPED_TRACE(caption->text().toStdString());
+    const QFontInfo face(caption->font());
+    EXPECT_EQ(face.family().toStdString(), "Tahoma");
+    EXPECT_EQ(face.pixelSize(), 13);
+    EXPECT_TRUE(face.bold());
+  }
+}
+
+// Bold shows in the letters themselves, not only in wider spacing: fonts-wine's bold Tahoma has
+// bold widths over the regular outlines.
+TEST_F(NamesFitTest, TheBoldCaptionsOfTheCharacterPageAreDrawnHeavierThanRegular) {
+#ifdef _WIN32
+  GTEST_SKIP() << "wine's Tahoma Bold draws the regular outlines; Windows draws its own bold face";
+#endif
+  Roster chars;
+  CharacterPage page(chars, db, pictures.imgCharClas, messages);
+  Show(page);
+  for (const auto& [captionName, fieldName] : kBoldCaptions) {
+    const auto* caption = page.findChild<QLabel*>(captionName);
+    ASSERT_NE(caption, nullptr) << captionName;
+    QFont regular = caption->font();
+    regular.setBold(false);
+    const qint64 bold = Ink(caption->font(), caption->text());
+    const qint64 plain = Ink(regular, caption->text());
+    EXPECT_GT(bold, plain * 6 / 5) << caption->text().toStdString() << ": " << bold << " against "
+                                   << plain << " in the regular face";
+  }
+}
+
+// A desktop that hints fully puts emboldened letters on whole pixels, which draws them wider:
+// the captions keep their places and show whole before their fields all the same.
+TEST_F(NamesFitTest, TheBoldCaptionsFitBeforeTheirFieldsUnderFullHinting) {
+  QWidget window;
+  QFont hinted = InterfaceFont();
+  hinted.setHintingPreference(QFont::PreferFullHinting);
+  window.setFont(hinted);
+  Roster chars;
+  auto* page = new CharacterPage(chars, db, pictures.imgCharClas, messages, &window);
+  window.resize(1001, 558);
+  window.show();
+  QCoreApplication::processEvents();
+  for (const auto& [captionName, fieldName] : kBoldCaptions) {
+    const auto* caption = page->findChild<QLabel*>(captionName);
+    const auto* field = page->findChild<QWidget*>(fieldName);
+    ASSERT_TRUE(caption && field) << captionName;
+    SCOPED_TRACE(caption->text().toStdString());
+    EXPECT_EQ(caption->font().hintingPreference(), QFont::PreferFullHinting);
+    EXPECT_EQ(caption->x(), 20);
+    EXPECT_EQ(field->x(), 80);
+    EXPECT_LE(caption->geometry().right(), field->x() - 1);
+    const double end = caption->x() + caption->contentsRect().left() +
+                       QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+    EXPECT_LE(end, field->x() - 1);
+    EXPECT_TRUE(QFontInfo(caption->font()).bold());
   }
 }
 
