@@ -190,7 +190,7 @@ class KeyTour {
            "Enter on the item's part shows it on the equipment page");
     Press(Qt::Key_8, Qt::ControlModifier);
     TabTo("btnApply");
-    const int level = page.View().Plan().Level;
+    const int level = page.View().Applied().Level;
     Press(Qt::Key_Space);
     Expect(level > 0 && main_.PageOf<CharacterPage>()->View().Current().Level == level,
            "the plan applied with \"Применить\"");

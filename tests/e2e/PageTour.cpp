@@ -229,7 +229,8 @@ class Tour {
     Expect(view.Current().Slots[4].State.SlotCount == 1 && view.Current().Slots[kOrbPart].Item != orb,
            "a posted loadout pasted");
     Expect(page.btnApply->isEnabled(), "a plan for the pasted loadout");
-    const StatPlan plan = view.Plan();
+    // What the button sets: the plan, at the character's own level when it is past the plan's.
+    const StatPlan plan = view.Applied();
     Click(page.btnApply);
     const CharacterType& c = main_.PageOf<CharacterPage>()->View().Current();
     Expect(plan.What == StatPlan::Outcome::Ready && c.Level == plan.Level &&
