@@ -20,6 +20,7 @@ TEST(CompareWindowList, ASelectedLineKeepsItsColour) {
   SkinStyle style;
   ItemCompareWidget window(pictures, nullptr);
   window.setPalette(DarkSkinPalette());
+  window.setFont(QFont("Tahoma", 8));  // as the main window gives it
   window.setStyle(&style);
   for (QWidget* widget : window.findChildren<QWidget*>()) widget->setStyle(&style);
   window.ShowComparison(QStringLiteral("Great Sword"), QStringLiteral("Mithril Great Sword"), {},

@@ -44,6 +44,7 @@ class LoadoutPageTest : public PageTest {
     PageTest::SetUp();
     page_ = std::make_unique<LoadoutPage>(
         db, [this]() -> const CharacterType& { return current; }, messages);
+    page_->setFont(QFont("Tahoma", 8));  // as the main window gives its pages
     page_->resize(1001, 558);
     page_->show();
     page_->activateWindow();
