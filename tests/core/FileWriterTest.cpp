@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -72,6 +74,8 @@ const bool kChildJobDone = [] {
 }();
 
 class ChildProcess {
+  static constexpr int kStartAttempts = 3;
+
  public:
   ChildProcess(const wchar_t* role, const fs::path& folder) {
     wchar_t self[MAX_PATH];
@@ -82,10 +86,20 @@ class ChildProcess {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &startup, &info)) {
-      ::CloseHandle(info.hThread);
-      process_ = info.hProcess;
+    // Starting the second process is the test's set-up, not what it tests: under wine it once
+    // failed to start with the machine busy, so a start that fails is tried again, and each
+    // failure's error is printed for whoever reads the log.
+    for (int attempt = 1; attempt <= kStartAttempts && process_ == nullptr; ++attempt) {
+      if (::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &info)) {
+        ::CloseHandle(info.hThread);
+        process_ = info.hProcess;
+      } else {
+        error_ = ::GetLastError();
+        std::fprintf(stderr, "the second process did not start (attempt %d): error %lu\n",
+                     attempt, static_cast<unsigned long>(error_));
+        ::Sleep(100);
+      }
     }
     ::SetEnvironmentVariableW(kChildVariable, nullptr);
   }
@@ -98,6 +112,8 @@ class ChildProcess {
   }
 
   bool Started() const { return process_ != nullptr; }
+  // Why the process did not start: the system's error number.
+  DWORD StartError() const { return error_; }
   bool EndsWithin(std::chrono::milliseconds time) const {
     return ::WaitForSingleObject(process_, static_cast<DWORD>(time.count())) == WAIT_OBJECT_0;
   }
@@ -110,6 +126,7 @@ class ChildProcess {
 
  private:
   HANDLE process_ = nullptr;
+  DWORD error_ = 0;
 };
 #endif
 
@@ -354,7 +371,7 @@ TEST_F(FileWriterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
   ASSERT_TRUE(Save(Marked("Old", 2, 1)).has_value());
   const std::vector<std::uint8_t> before = FileBytes();
   ChildProcess child(L"kill", folder_);
-  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.Started()) << child.StartError();
   EXPECT_EQ(child.ExitCode(), 9u);
   EXPECT_EQ(FileBytes(), before);
   const std::vector<std::string> left = Entries();
@@ -371,7 +388,7 @@ TEST_F(FileWriterTest, ASaveKilledBeforeTheReplaceLeavesTheOldFileWhole) {
 // file is always one whole roster, the one just saved or a later one of the other copy.
 TEST_F(FileWriterTest, ConcurrentSavesFromTwoProcessesEachLandWhole) {
   ChildProcess child(L"race", folder_);
-  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.Started()) << child.StartError();
   const int parentResult = SaveRepeatedly(folder_, "Parent", 2);
   EXPECT_EQ(child.ExitCode(), 0u);
   EXPECT_EQ(parentResult, 0);
@@ -385,7 +402,7 @@ TEST_F(FileWriterTest, ASaveWaitsWhileAnotherCopyHoldsTheFolderLock) {
   auto lock = SystemFileSystem().LockFolder(folder_);
   ASSERT_TRUE(lock.has_value());
   ChildProcess child(L"save", folder_);
-  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(child.Started()) << child.StartError();
   EXPECT_FALSE(child.EndsWithin(std::chrono::milliseconds(1500)));
   EXPECT_EQ(ReadMark(file_, /*takeLock=*/false).value().name, "Old");
   EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
