@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedb/Utf8.h"
+
 namespace velmora::fuzz {
 
 // A broken promise of the code under test: reported and turned into a crash for libFuzzer.
@@ -17,37 +19,6 @@ namespace velmora::fuzz {
 
 #define FUZZ_REQUIRE(condition) \
   ((condition) ? (void)0 : ::velmora::fuzz::Fail(#condition, __FILE__, __LINE__))
-
-// Whether a text is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
-inline bool IsUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t cp = 0, least = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if ((b & 0xE0) == 0xC0) {
-      extra = 1, cp = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      extra = 2, cp = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      extra = 3, cp = b & 0x07, least = 0x10000;
-    } else {
-      return false;
-    }
-    if (extra >= s.size() - i) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 // A fresh empty folder for one fuzzing process, in memory where the system offers it; removed
 // when the process ends normally.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gamedb/CountWords.h"
+#include "gamedb/Crc32.h"
 
 namespace velmora {
 
@@ -22,34 +23,17 @@ std::unexpected<ShareCodeError> Fail(Kind kind, std::string message) {
   return std::unexpected(ShareCodeError{kind, std::move(message)});
 }
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
-
 int DigitValue(char c) {
   for (int v = 0; v < 32; ++v)
     if (kAlphabet[v] == c) return v;
   return -1;
 }
 
-std::uint32_t CrcUpdate(std::uint32_t c, std::span<const std::uint8_t> bytes) {
-  for (std::uint8_t b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c;
-}
-
 // CRC-32 as in zip and PNG; the checksum covers the version and the kind as well as the record.
 std::uint32_t CodeCrc(ShareKind kind, std::span<const std::uint8_t> record, int version) {
   const std::uint8_t header[] = {static_cast<std::uint8_t>(version),
                                  static_cast<std::uint8_t>(kind)};
-  return CrcUpdate(CrcUpdate(0xFFFFFFFFu, header), record) ^ 0xFFFFFFFFu;
+  return Crc32Update(Crc32Update(kCrc32Start, header), record) ^ kCrc32Start;
 }
 
 std::string Prefix(ShareKind kind, int version) {
