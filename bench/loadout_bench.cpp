@@ -10,18 +10,12 @@
 #include "loadout/LoadoutPlan.h"
 #include "loadout/LoadoutTotals.h"
 #include "loadout/LoadoutView.h"
+#include "tests/support/Loadouts.h"
 
 namespace velmora {
 namespace {
 
-const GameDatabase& Tables() {
-  static const GameDatabase db = [] {
-    GameDatabase built;
-    BuildAllTables(built);
-    return built;
-  }();
-  return db;
-}
+const GameDatabase& Tables() { return testing::ShippedTables(); }
 
 SharedItem Busy(std::uint16_t row, std::uint8_t slots, std::uint8_t option) {
   SharedItem item{row, {}};

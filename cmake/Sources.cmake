@@ -9,8 +9,8 @@
 set(VELMORA_CORE_SOURCES
   # gamedb/: record types, the tables and their builders, the 1251 codec, share code text
   gamedb/CharacterClasses.cpp gamedb/ClassTable.cpp gamedb/Cp1251.cpp gamedb/Database.cpp
-  gamedb/CountWords.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
-  gamedb/TextFold.cpp gamedb/Upgrades.cpp
+  gamedb/CountWords.cpp gamedb/Crc32.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
+  gamedb/TextFold.cpp gamedb/Upgrades.cpp gamedb/Utf8.cpp
   # draw/: draw lists and card text layout
   draw/CardLine.cpp draw/CardWrap.cpp
   # platform/: the operating system behind small interfaces (Linux and Windows branches)
@@ -33,8 +33,8 @@ set(VELMORA_CORE_SOURCES
   equipment/ViewHistory.cpp
   # loadout/
   loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutSession.cpp
-  loadout/LoadoutTotals.cpp
-  loadout/LoadoutView.cpp
+  loadout/LoadoutRecord.cpp loadout/LoadoutTotals.cpp
+  loadout/LoadoutView.cpp loadout/SetsFile.cpp
   # monsters/
   monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
   monsters/MonsterSearch.cpp monsters/MonsterSession.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp

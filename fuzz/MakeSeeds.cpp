@@ -15,10 +15,12 @@
 #include "character/StatInput.h"
 #include "equipment/EquipmentSession.h"
 #include "equipment/ItemCode.h"
+#include "fuzz/SetsRoster.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutSession.h"
+#include "loadout/SetsFile.h"
 #include "monsters/MonsterSession.h"
 #include "quests/QuestSession.h"
 #include "session/WindowSession.h"
@@ -329,6 +331,26 @@ std::vector<std::pair<std::string, Bytes>> SessionSeeds() {
   return {{"whole.txt", text(whole)}, {"wrong.txt", text(wrong)}, {"empty.txt", Bytes{}}};
 }
 
+// Sets files read against the sets target's roster: every character with sets, one set
+// chosen past the first, and a file of no sets.
+std::vector<std::pair<std::string, Bytes>> SetsSeeds() {
+  using namespace velmora;
+  const Roster roster = fuzz::SetsRoster();
+  SharedItem sword{1, {}};
+  sword.State.Upgrade = 3;
+  sword.State.SlotCount = 1;
+  Loadout gear;
+  gear.Slots[5] = sword;
+  gear.Slots[7] = SharedItem{48, {}};
+  RosterSets sets;
+  for (std::size_t i = 0; i < roster.SavedCount(); ++i)
+    sets.Saved.push_back({{{"Прокачка 60", gear}, {"Финал", Loadout{}}}, i % 2});
+  sets.Current = {{{"Комплект", gear}}, 0};
+  RosterSets none;
+  none.Saved.resize(roster.SavedCount());
+  return {{"sets.dat", EncodeSets(roster, sets)}, {"none.dat", EncodeSets(roster, none)}};
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: velmora_fuzz_seeds FOLDER\n");
@@ -340,7 +362,7 @@ int main(int argc, char** argv) {
       {"characters", CharacterSeeds()}, {"quests", QuestSeeds()},
       {"spawn", SpawnSeeds()},          {"pictures", PictureSeeds()},
       {"sharecode", ShareCodeSeeds()},  {"session", SessionSeeds()},
-      {"loadout", LoadoutSeeds()}};
+      {"loadout", LoadoutSeeds()},      {"sets", SetsSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;
     fs::create_directories(root / folder, ec);

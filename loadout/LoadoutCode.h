@@ -11,9 +11,7 @@ namespace velmora {
 
 struct GameDatabase;
 
-// The record a loadout's share code carries: one byte with a bit for each filled part (bit 0
-// for part 1), then each filled slot's item record in part order, as an item's code has it.
-// An empty loadout is the one byte 0.
+// A loadout's share code carries its record (loadout/LoadoutRecord.h).
 
 // The share code of a loadout, "VM1-L-...".
 std::string LoadoutCode(const Loadout& loadout);

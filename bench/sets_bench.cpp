@@ -1,0 +1,99 @@
+// The characters' sets file at its largest likely size: 200 saved characters with 10 sets each,
+// every part filled with upgrades, slots and craft bonuses. Saving happens when the program
+// ends and reading when it starts, each once.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "character/Roster.h"
+#include "gamedb/GameDatabase.h"
+#include "loadout/SetsFile.h"
+#include "tests/support/Loadouts.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const GameDatabase& Tables() { return testing::ShippedTables(); }
+Loadout Full() { return testing::FullLoadout(); }
+
+struct Planned {
+  Roster Characters;
+  RosterSets Sets;
+};
+
+const Planned& TwoHundredCharacters() {
+  static const Planned planned = [] {
+    Planned p;
+    for (int i = 0; i < 200; ++i) {
+      CharacterType c = DefaultCharacter();
+      c.SetName("Герой " + std::to_string(i));
+      c.Level = static_cast<std::uint8_t>(1 + i % 150);
+      p.Characters.Append(c);
+      CharacterSets sets;
+      for (int s = 0; s < 10; ++s)
+        sets.Sets.push_back({"Комплект для боя № " + std::to_string(s + 1), Full()});
+      sets.Chosen = static_cast<std::size_t>(i % 10);
+      p.Sets.Saved.push_back(std::move(sets));
+    }
+    return p;
+  }();
+  return planned;
+}
+
+fs::path Folder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "velmora-sets-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return fs::path(pattern);
+  }();
+  return folder;
+}
+
+void BM_SaveSets200x10(benchmark::State& state) {
+  const Planned& p = TwoHundredCharacters();
+  SetsFile file(Folder());
+  for (auto _ : state) {
+    if (!file.Write(p.Characters, p.Sets)) state.SkipWithError("the sets were not written");
+  }
+  std::error_code ec;
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(Folder() / kSetsFileName, ec));
+}
+BENCHMARK(BM_SaveSets200x10)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSets200x10(benchmark::State& state) {
+  const Planned& p = TwoHundredCharacters();
+  const GameDatabase& db = Tables();
+  if (!SetsFile(Folder()).Write(p.Characters, p.Sets)) {
+    state.SkipWithError("the sets were not written");
+    return;
+  }
+  for (auto _ : state) {
+    auto read = SetsFile(Folder()).Read(p.Characters, db);
+    if (!read || read->Saved.size() != 200) state.SkipWithError("the sets were not read back");
+    benchmark::DoNotOptimize(read);
+  }
+  std::error_code ec;
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(Folder() / kSetsFileName, ec));
+}
+BENCHMARK(BM_ReadSets200x10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(velmora::Folder(), ec);
+  return 0;
+}
