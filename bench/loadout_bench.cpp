@@ -10,6 +10,7 @@
 #include "loadout/LoadoutPlan.h"
 #include "loadout/LoadoutTotals.h"
 #include "loadout/LoadoutView.h"
+#include "loadout/SwapChange.h"
 #include "tests/support/Loadouts.h"
 
 namespace velmora {
@@ -111,6 +112,18 @@ void BM_LoadoutViewEvaluateClassChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadoutViewEvaluateClassChange)->Unit(benchmark::kMicrosecond);
+
+// What a swap changes, as the equipment page would ask on every upgrade click: a full set, the
+// sword's part weighed against another sword.
+void BM_SwapChange(benchmark::State& state) {
+  const Loadout set = MixedFull();
+  SharedItem sword{1, {}};
+  sword.State.Upgrade = 7;
+  sword.State.SlotCount = 2;
+  CharacterType c = DefaultCharacter();
+  for (auto _ : state) benchmark::DoNotOptimize(WhatASwapChanges(Tables(), set, sword, c));
+}
+BENCHMARK(BM_SwapChange)->Unit(benchmark::kMicrosecond);
 
 // What the page does when the loadout changes.
 void BM_LoadoutTotals(benchmark::State& state) {

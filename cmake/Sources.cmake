@@ -34,7 +34,7 @@ set(VELMORA_CORE_SOURCES
   # loadout/
   loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutSession.cpp
   loadout/LoadoutRecord.cpp loadout/LoadoutTotals.cpp
-  loadout/LoadoutView.cpp loadout/SetsFile.cpp
+  loadout/LoadoutView.cpp loadout/SetsFile.cpp loadout/SwapChange.cpp
   # monsters/
   monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
   monsters/MonsterSearch.cpp monsters/MonsterSession.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp

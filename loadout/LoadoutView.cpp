@@ -5,6 +5,7 @@
 #include "gamedb/CountWords.h"
 #include "gamedb/GameDatabase.h"
 #include "gamedb/TextFold.h"
+#include "loadout/SwapChange.h"
 
 namespace velmora {
 
@@ -80,15 +81,13 @@ void LoadoutView::Evaluate(const CharacterType& c) {
     applied_ = PlanAtLevel(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank(), c.ShownLevel());
   raisesLevel_ = applied_.What == StatPlan::Outcome::Ready && applied_.Level > c.ShownLevel();
 
-  Loadout usable = loadout_;
   leftOut_.clear();
   for (const int part : needs_.NotForClass) {
     if (leftOut_.empty()) leftOut_.push_back("Не сложено, не для " + className + ":");
     leftOut_.push_back(db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
                        FoldCase(LoadoutPartName(part)) + ")");
-    usable.Slots[part] = SharedItem{};
   }
-  Total(usable);
+  Total(UsableBy(needs_, loadout_));
 
   rows_.clear();
   for (int part = 1; part <= kLoadoutParts; ++part) {
