@@ -10,9 +10,9 @@
 #include "character/Roster.h"
 #include "equipment/ItemCode.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/SetsRoster.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/SetsFile.h"
-#include "fuzz/SetsRoster.h"
 #include "tests/fakes/MemoryFiles.h"
 
 namespace velmora::fuzz {

@@ -120,11 +120,8 @@ namespace {
 
 // `sizeKnown` is clear when the size was only guessed from the code's length: a cut code then
 // cannot say how long it was.
-std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(std::string_view text,
-                                                                      ShareKind kind,
-                                                                      std::size_t size,
-                                                                      int expectedVersion,
-                                                                      bool sizeKnown) {
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(
+    std::string_view text, ShareKind kind, std::size_t size, int expectedVersion, bool sizeKnown) {
   text = Trimmed(text);
   const std::size_t pasted = text.size();
   if (text.empty()) return Fail(Kind::Empty, "Код пуст: скопируйте код целиком и вставьте снова.");
@@ -171,9 +168,10 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(std::strin
     // Counted as the player sees them: the whole code, its head included.
     if (!sizeKnown) return Fail(Kind::Cut, "Код обрезан. Скопируйте код целиком.");
     const std::size_t whole = pasted - text.size() + expected;
-    return Fail(Kind::Cut, "Код обрезан: в нём " + CountWords(static_cast<long long>(pasted), "знак",
-                                                            "знака", "знаков") +
-                               " из " + std::to_string(whole) + ". Скопируйте код целиком.");
+    return Fail(Kind::Cut,
+                "Код обрезан: в нём " +
+                    CountWords(static_cast<long long>(pasted), "знак", "знака", "знаков") + " из " +
+                    std::to_string(whole) + ". Скопируйте код целиком.");
   }
   if (text.size() > expected)
     return Fail(Kind::Damaged, "Код повреждён: в нём " + std::to_string(text.size()) +

@@ -309,21 +309,23 @@ void LoadoutPage::btnApplyClick() {
 QString LoadoutPage::ApplyTip() const {
   const StatPlan& plan = view_.Applied();
   if (!view_.CanApply())
-    return QStringLiteral("Поставить персонажу уровень и характеристики плана, когда комплект "
-                          "ему по силам");
+    return QStringLiteral(
+        "Поставить персонажу уровень и характеристики плана, когда комплект "
+        "ему по силам");
   const QString stats = QStringLiteral("STR %1, INT %2, DEX %3")
                             .arg(plan.Stats[1])
                             .arg(plan.Stats[2])
                             .arg(plan.Stats[3]);
-  return view_.RaisesLevel()
-             ? QStringLiteral("Поднять персонажа до уровня %1 и поставить %2, как «сброс» и "
-                              "ввод характеристик (Ctrl+Z вернёт прежнее)")
-                   .arg(plan.Level)
-                   .arg(stats)
-             : QStringLiteral("Оставить уровень %1 и поставить %2, как «сброс» и ввод "
-                              "характеристик; остальные очки свободны (Ctrl+Z вернёт прежнее)")
-                   .arg(plan.Level)
-                   .arg(stats);
+  return view_.RaisesLevel() ? QStringLiteral(
+                                   "Поднять персонажа до уровня %1 и поставить %2, как «сброс» и "
+                                   "ввод характеристик (Ctrl+Z вернёт прежнее)")
+                                   .arg(plan.Level)
+                                   .arg(stats)
+                             : QStringLiteral(
+                                   "Оставить уровень %1 и поставить %2, как «сброс» и ввод "
+                                   "характеристик; остальные очки свободны (Ctrl+Z вернёт прежнее)")
+                                   .arg(plan.Level)
+                                   .arg(stats);
 }
 
 void LoadoutPage::Render() {

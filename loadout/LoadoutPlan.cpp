@@ -31,9 +31,8 @@ LoadoutNeeds NeedsOf(const GameDatabase& db, const Loadout& loadout, std::uint8_
   return needs;
 }
 
-StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs,
-                     std::uint8_t characterClass, std::uint8_t swordRank, std::uint8_t magicRank,
-                     int level) {
+StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
+                     std::uint8_t swordRank, std::uint8_t magicRank, int level) {
   StatPlan plan;
   if (!needs.AnyItem) return plan;
   if (level < needs.MinLevel || level < 1 || level > kMaxLevel) {

@@ -61,9 +61,8 @@ StatPlan PlanStats(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8
 
 // The plan at one level, as PlanStats counts a level: Ready, TooFewPoints (MissingPoints), or
 // LevelTooHigh for a level below the items' or outside 1..kMaxLevel.
-StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs,
-                     std::uint8_t characterClass, std::uint8_t swordRank, std::uint8_t magicRank,
-                     int level);
+StatPlan PlanAtLevel(const GameDatabase& db, const LoadoutNeeds& needs, std::uint8_t characterClass,
+                     std::uint8_t swordRank, std::uint8_t magicRank, int level);
 
 // The character's STR, INT or DEX (1, 2, 3).
 inline std::uint16_t StatOf(const CharacterType& c, int stat) {

@@ -56,9 +56,7 @@ void LoadoutView::Select(int part) {
   if (part >= 0 && part <= kLoadoutParts) selected_ = part;
 }
 
-void LoadoutView::Replace(const Loadout& loadout) {
-  loadout_ = loadout;
-}
+void LoadoutView::Replace(const Loadout& loadout) { loadout_ = loadout; }
 
 void LoadoutView::Total(const Loadout& usable) {
   if (usable == totalled_) return;
@@ -78,7 +76,8 @@ void LoadoutView::Evaluate(const CharacterType& c) {
   // A character already past the plan's level keeps its level: the needs are met there.
   applied_ = plan_;
   if (plan_.What == StatPlan::Outcome::Ready && c.ShownLevel() > plan_.Level)
-    applied_ = PlanAtLevel(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank(), c.ShownLevel());
+    applied_ =
+        PlanAtLevel(db_, needs_, cls, c.ShownSwordRank(), c.ShownMagicRank(), c.ShownLevel());
   raisesLevel_ = applied_.What == StatPlan::Outcome::Ready && applied_.Level > c.ShownLevel();
 
   leftOut_.clear();

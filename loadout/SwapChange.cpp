@@ -67,13 +67,14 @@ std::optional<SwapChange> WhatASwapChanges(const GameDatabase& db, const Loadout
     if (!old) {
       change.Totals.push_back({TotalChange::Kind::Better, "нет → " + line.Text()});
     } else if (Worth(*old) != Worth(line) || old->Text() != line.Text()) {
-      change.Totals.push_back({Worth(line) >= Worth(*old) ? TotalChange::Kind::Better
-                                                          : TotalChange::Kind::Worse,
-                               old->Text() + " → " + line.Text()});
+      change.Totals.push_back(
+          {Worth(line) >= Worth(*old) ? TotalChange::Kind::Better : TotalChange::Kind::Worse,
+           old->Text() + " → " + line.Text()});
     }
   }
   for (const LoadoutTotal& line : before)
-    if (!Find(now, line)) change.Totals.push_back({TotalChange::Kind::Worse, line.Text() + " → нет"});
+    if (!Find(now, line))
+      change.Totals.push_back({TotalChange::Kind::Worse, line.Text() + " → нет"});
   return change;
 }
 

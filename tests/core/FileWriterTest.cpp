@@ -96,8 +96,8 @@ class ChildProcess {
         process_ = info.hProcess;
       } else {
         error_ = ::GetLastError();
-        std::fprintf(stderr, "the second process did not start (attempt %d): error %lu\n",
-                     attempt, static_cast<unsigned long>(error_));
+        std::fprintf(stderr, "the second process did not start (attempt %d): error %lu\n", attempt,
+                     static_cast<unsigned long>(error_));
         ::Sleep(100);
       }
     }

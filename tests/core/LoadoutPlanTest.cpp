@@ -434,10 +434,8 @@ TEST(LoadoutViewApply, KeepsALevelAtOrAboveThePlans) {
     bool raises;
     const char* caption;
   } cases[] = {
-      {1, 137, true, "Применить: уровень 137"},
-      {136, 137, true, "Применить: уровень 137"},
-      {137, 137, false, "Применить"},
-      {138, 138, false, "Применить"},
+      {1, 137, true, "Применить: уровень 137"}, {136, 137, true, "Применить: уровень 137"},
+      {137, 137, false, "Применить"},           {138, 138, false, "Применить"},
       {150, 150, false, "Применить"},
   };
   for (const auto& c : cases) {
@@ -458,8 +456,7 @@ TEST(LoadoutViewApply, KeepsALevelAtOrAboveThePlans) {
     const int needs[] = {612, 68, 68};
     for (int k = 1; k <= 3; ++k)
       EXPECT_EQ(applied.Stats[k], std::max<int>(base[k], needs[k - 1])) << k;
-    EXPECT_EQ(applied.FreePoints,
-              budget - applied.Stats[1] - applied.Stats[2] - applied.Stats[3]);
+    EXPECT_EQ(applied.FreePoints, budget - applied.Stats[1] - applied.Stats[2] - applied.Stats[3]);
   }
 }
 
@@ -481,8 +478,9 @@ TEST(LoadoutViewTotals, LeaveOutWhatTheClassCannotUse) {
   view.Evaluate(wizard);
   orbOnly.Evaluate(wizard);
   EXPECT_EQ(view.Totals(), orbOnly.Totals());
-  EXPECT_EQ(view.LeftOutOfTotals(), (std::vector<std::string>{"Не сложено, не для Wizard:",
-                                                              "Mithril Great Sword (двуручное оружие)"}));
+  EXPECT_EQ(view.LeftOutOfTotals(),
+            (std::vector<std::string>{"Не сложено, не для Wizard:",
+                                      "Mithril Great Sword (двуручное оружие)"}));
   view.Replace(Of(db, {At(kLapisOrb, 4, 1)}));
   view.Evaluate(wizard);
   EXPECT_TRUE(view.LeftOutOfTotals().empty());

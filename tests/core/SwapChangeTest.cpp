@@ -65,8 +65,7 @@ TEST(SwapChange, NothingToWeighWithoutAnItemInThePart) {
       {"an item without a part", With({At(kGreatSword)}), At(0)},
   };
   for (const auto& c : cases)
-    EXPECT_FALSE(WhatASwapChanges(ShippedTables(), c.set, c.item, Warrior()).has_value())
-        << c.what;
+    EXPECT_FALSE(WhatASwapChanges(ShippedTables(), c.set, c.item, Warrior()).has_value()) << c.what;
 }
 
 // A Wizard uses neither sword: the needs and the totals stay as they are.

@@ -64,7 +64,8 @@ TEST_F(CharacterShareTest, CopiedCodePastesBackAsANewSavedCharacter) {
   QTest::mouseClick(p.btnCopyCode, Qt::LeftButton);
   const QString code = Clipboard().text();
   EXPECT_EQ(code.toStdString(), CharacterCode(Mage()));
-  EXPECT_EQ(p.btnCopyCode->accessibleDescription(), QStringLiteral("Код персонажа скопирован в буфер обмена"));
+  EXPECT_EQ(p.btnCopyCode->accessibleDescription(),
+            QStringLiteral("Код персонажа скопирован в буфер обмена"));
 
   QTest::mouseClick(p.btnPasteCode, Qt::LeftButton);
   EXPECT_TRUE(messages.boxes.empty());

@@ -75,7 +75,8 @@ TEST_F(EquipmentShareTest, CopiedCodeShowsTheItemWithItsUpgradesAgain) {
   Click(p.btnCopyCode);
   const QString code = Clipboard().text();
   EXPECT_EQ(code.toStdString(), ItemCode({1, upgraded}));
-  EXPECT_EQ(p.btnCopyCode->accessibleDescription(), QStringLiteral("Код предмета скопирован в буфер обмена"));
+  EXPECT_EQ(p.btnCopyCode->accessibleDescription(),
+            QStringLiteral("Код предмета скопирован в буфер обмена"));
 
   // Ctrl+C on the card: the code, then the card's lines.
   p.pbE->setFocus();

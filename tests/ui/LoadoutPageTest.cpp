@@ -215,7 +215,8 @@ TEST_F(LoadoutPageTest, ThePlanIsWholeWithSevenPartsNotForTheClass) {
   ASSERT_EQ(p.View().Needs().NotForClass.size(), 7u);
   const QStringList lines = p.labPlan->text().split('\n');
   ASSERT_EQ(lines.size(), 2);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Не для класса Wizard: "))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Не для класса Wizard: ")))
+      << lines[0].toStdString();
   EXPECT_EQ(lines[1], QStringLiteral("Классу Wizard нечего надеть из этого комплекта."));
   EXPECT_LE(p.labPlan->heightForWidth(p.labPlan->width()), p.labPlan->height());
   EXPECT_LE(p.labPlan->geometry().bottom(), p.btnApply->geometry().top());
