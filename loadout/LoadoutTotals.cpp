@@ -47,10 +47,8 @@ std::size_t CraftPlace(const GameDatabase& db, const CardAmountLine& line) {
 
 void Add(std::vector<Keyed>& lines, Keyed line) {
   for (Keyed& known : lines) {
-    const LoadoutTotal& a = known.Line;
     const LoadoutTotal& b = line.Line;
-    if (a.From == b.From && a.Name == b.Name && a.Prefix == b.Prefix && a.Suffix == b.Suffix &&
-        a.Tenths == b.Tenths) {
+    if (known.Line.SameLineAs(b)) {
       known.Line.Amount += b.Amount;
       known.Line.OptionAmount += b.OptionAmount;
       known.Place = std::min(known.Place, line.Place);

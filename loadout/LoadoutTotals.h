@@ -22,6 +22,11 @@ struct LoadoutTotal {
   long long Amount = 0;
   long long OptionAmount = 0;  // base value lines: what folded options add
   std::string Text() const;
+  // Whether the two are the same line of a card, whatever their amounts.
+  bool SameLineAs(const LoadoutTotal& other) const {
+    return From == other.From && Name == other.Name && Prefix == other.Prefix &&
+           Suffix == other.Suffix && Tenths == other.Tenths;
+  }
   friend bool operator==(const LoadoutTotal&, const LoadoutTotal&) = default;
 };
 

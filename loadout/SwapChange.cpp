@@ -8,14 +8,9 @@ namespace {
 
 constexpr const char* kStatNames[] = {"", "STR", "INT", "DEX"};
 
-bool SameLine(const LoadoutTotal& a, const LoadoutTotal& b) {
-  return a.From == b.From && a.Name == b.Name && a.Prefix == b.Prefix && a.Suffix == b.Suffix &&
-         a.Tenths == b.Tenths;
-}
-
 const LoadoutTotal* Find(const std::vector<LoadoutTotal>& lines, const LoadoutTotal& line) {
   for (const LoadoutTotal& known : lines)
-    if (SameLine(known, line)) return &known;
+    if (known.SameLineAs(line)) return &known;
   return nullptr;
 }
 
