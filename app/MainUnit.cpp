@@ -157,6 +157,15 @@ void TfrmMain::FormClose() {
     saveFailed_ = true;
     messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
   }
+  // Before the pages are built nothing of their files was read, so nothing is written.
+  if (pagesBuilt_) {
+    for (Page* page : pages_) {
+      if (const QString failed = page->SaveFiles(); !failed.isEmpty()) {
+        saveFailed_ = true;
+        messages_.Error(this, GeneralErrorCaption(), failed);
+      }
+    }
+  }
   emit Closed();
 }
 

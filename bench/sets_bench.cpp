@@ -1,6 +1,7 @@
 // The characters' sets file at its largest likely size: 200 saved characters with 10 sets each,
 // every part filled with upgrades, slots and craft bonuses. Saving happens when the program
-// ends and reading when it starts, each once.
+// ends and reading when it starts, each once. And a build's share code with three such sets:
+// its length is what a chat has to take.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,6 +14,7 @@
 
 #include "character/Roster.h"
 #include "gamedb/GameDatabase.h"
+#include "loadout/BuildCode.h"
 #include "loadout/SetsFile.h"
 #include "tests/support/Loadouts.h"
 
@@ -84,6 +86,24 @@ void BM_ReadSets200x10(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(Folder() / kSetsFileName, ec));
 }
 BENCHMARK(BM_ReadSets200x10)->Unit(benchmark::kMillisecond);
+
+// "Player" at level 60 with three sets of seven parts, every upgrade filled: written and read.
+void BM_BuildCode(benchmark::State& state) {
+  const GameDatabase& db = Tables();
+  CharacterType c = DefaultCharacter();
+  c.Level = 60;
+  const CharacterSets sets{{{"Прокачка 60", Full()}, {"Середина", Full()}, {"Финал", Full()}}, 1};
+  std::size_t chars = 0;
+  for (auto _ : state) {
+    const std::string code = BuildCode(c, sets);
+    auto read = ReadBuildCode(code, db);
+    if (!read || read->Sets != sets) state.SkipWithError("the build was not read back");
+    chars = code.size();
+    benchmark::DoNotOptimize(read);
+  }
+  state.counters["chars"] = static_cast<double>(chars);
+}
+BENCHMARK(BM_BuildCode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "character/CharacterCode.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gamedb/GameDatabase.h"
@@ -14,8 +15,8 @@ namespace {
 // skill slot counts (5 each), STR, INT, DEX, HP, MP and free points (16 each), then the name's
 // letters (8 each). 17 bytes and the name: at most 37.
 constexpr int kCompactVersion = 2;
-constexpr std::size_t kCompactFixedSize = 17;
-constexpr std::size_t kCompactMaxSize = kCompactFixedSize + kNameCapacity;
+constexpr std::size_t kCompactFixedSize = kCompactCharacterFixedSize;
+constexpr std::size_t kCompactMaxSize = kCompactCharacterMaxSize;
 
 // Whether the compact record holds the whole character: no skills (which Velmora never
 // writes) and every other field within its bits.
@@ -49,7 +50,7 @@ class BitWriter {
 
 class BitReader {
  public:
-  explicit BitReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  explicit BitReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   unsigned Get(int bits) {
     unsigned value = 0;
     for (int i = 0; i < bits; ++i, ++used_)
@@ -58,7 +59,7 @@ class BitReader {
   }
 
  private:
-  const std::vector<std::uint8_t>& bytes_;
+  std::span<const std::uint8_t> bytes_;
   std::size_t used_ = 0;
 };
 
@@ -77,11 +78,13 @@ std::vector<std::uint8_t> CompactRecord(const CharacterType& c) {
   return out.Bytes();
 }
 
-// The character of a compact record whose length agrees with its name's; nothing otherwise.
-std::optional<CharacterType> FromCompact(const std::vector<std::uint8_t>& record) {
-  if (record.empty()) return std::nullopt;
-  const std::size_t n = record[0] >> 3;
-  if (n > kNameCapacity || record.size() != kCompactFixedSize + n) return std::nullopt;
+// The name's length a compact record tells in its first byte.
+std::size_t CompactNameLength(std::uint8_t first) { return first >> 3; }
+
+// The character of a compact record; `record` holds at least the record's bytes, the name's
+// length is at most 20.
+CharacterType ParseCompact(std::span<const std::uint8_t> record) {
+  const std::size_t n = CompactNameLength(record[0]);
   BitReader in(record);
   CharacterType c;
   c.Name[0] = static_cast<std::uint8_t>(in.Get(5));
@@ -96,6 +99,14 @@ std::optional<CharacterType> FromCompact(const std::vector<std::uint8_t>& record
     *value = static_cast<std::uint16_t>(in.Get(16));
   for (std::size_t i = 1; i <= n; ++i) c.Name[i] = static_cast<std::uint8_t>(in.Get(8));
   return c;
+}
+
+// The character of a compact record whose length agrees with its name's; nothing otherwise.
+std::optional<CharacterType> FromCompact(const std::vector<std::uint8_t>& record) {
+  if (record.empty()) return std::nullopt;
+  const std::size_t n = CompactNameLength(record[0]);
+  if (n > kNameCapacity || record.size() != kCompactFixedSize + n) return std::nullopt;
+  return ParseCompact(record);
 }
 
 std::expected<CharacterType, ShareCodeError> ReadOneCode(std::string_view code) {
@@ -116,7 +127,8 @@ std::expected<CharacterType, ShareCodeError> ReadOneCode(std::string_view code) 
 }  // namespace
 
 std::string CharacterCode(const CharacterType& c) {
-  if (FitsCompact(c)) return EncodeShareCode(ShareKind::Character, CompactRecord(c), kCompactVersion);
+  if (FitsCompact(c))
+    return EncodeShareCode(ShareKind::Character, CompactRecord(c), kCompactVersion);
   const CharacterBytes bytes = EncodeCharacter(c);
   return EncodeShareCode(ShareKind::Character, bytes);
 }
@@ -125,7 +137,35 @@ std::expected<CharacterType, ShareCodeError> ReadCharacterCode(std::string_view 
                                                                const GameDatabase& db) {
   const auto read = ReadPastedCode<CharacterType>(text, ShareKind::Character, ReadOneCode);
   if (!read) return read;
-  const CharacterType& c = *read;
+  if (const auto checked = CheckSharedCharacter(*read, db); !checked)
+    return std::unexpected(checked.error());
+  return read;
+}
+
+std::optional<std::vector<std::uint8_t>> CompactCharacterRecord(const CharacterType& c) {
+  if (!FitsCompact(c)) return std::nullopt;
+  return CompactRecord(c);
+}
+
+std::expected<CompactCharacter, ShareCodeError> ReadCompactCharacterRecord(
+    std::span<const std::uint8_t> bytes, const GameDatabase& db) {
+  if (bytes.empty())
+    return std::unexpected(
+        ShareCodeError{ShareCodeError::Kind::Damaged, "Код повреждён: в нём нет персонажа."});
+  const std::size_t n = CompactNameLength(bytes[0]);
+  if (n > kNameCapacity)
+    return std::unexpected(OutOfRange("длина имени", static_cast<unsigned>(n), 0, kNameCapacity));
+  if (bytes.size() < kCompactFixedSize + n)
+    return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
+                                          "Код повреждён: длина имени не сходится с длиной кода."});
+  const CharacterType c = ParseCompact(bytes.first(kCompactFixedSize + n));
+  if (const auto checked = CheckSharedCharacter(c, db); !checked)
+    return std::unexpected(checked.error());
+  return CompactCharacter{c, kCompactFixedSize + n};
+}
+
+std::expected<void, ShareCodeError> CheckSharedCharacter(const CharacterType& c,
+                                                         const GameDatabase& db) {
   if (!db.CharacterClasses.Has(c.Class)) return std::unexpected(NoSuchRow("класс", c.Class));
   if (c.Name[0] > kNameCapacity)
     return std::unexpected(OutOfRange("длина имени", c.Name[0], 0, kNameCapacity));
@@ -141,7 +181,7 @@ std::expected<CharacterType, ShareCodeError> ReadCharacterCode(std::string_view 
       if (skill != 0 && !db.Skills.Has(skill)) return std::unexpected(NoSuchRow("умение", skill));
     }
   }
-  return c;
+  return {};
 }
 
 }  // namespace velmora

@@ -57,7 +57,8 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
       db_(db),
       shownFields_(view_.Inputs()),
       header_(HeaderFrame()),
-      reportedCharacter_(view_.Current()) {
+      reportedCharacter_(view_.Current()),
+      reportedId_(view_.CurrentId()) {
   CreateControls();
   CreateShareControls();
   CreateUndoControls();
@@ -365,9 +366,11 @@ void CharacterPage::Render() {
 }
 
 void CharacterPage::ReportCurrentCharacter() {
-  // Every operation ends in Render, so comparing here catches each change, whatever made it.
-  if (view_.Current() == reportedCharacter_) return;
+  // Every operation ends in Render, so comparing here catches each change, whatever made it; a
+  // saved character chosen that is the same as the one before is another character all the same.
+  if (view_.Current() == reportedCharacter_ && view_.CurrentId() == reportedId_) return;
   reportedCharacter_ = view_.Current();
+  reportedId_ = view_.CurrentId();
   emit CharacterChanged();
 }
 
@@ -550,17 +553,29 @@ void CharacterPage::btnCopyCodeClick() {
 }
 
 void CharacterPage::btnPasteCodeClick() {
-  const auto shared = ReadCharacterCode(QGuiApplication::clipboard()->text().toStdString(), db_);
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  if (otherCodes_ && otherCodes_(text)) return;
+  const auto shared = ReadCharacterCode(text, db_);
   if (!shared) {
     messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(shared.error().Message));
     return;
   }
-  if (!view_.AddCharacter(*shared)) {
+  AddSharedCharacter(*shared, QStringLiteral("Вставить код"));
+}
+
+void CharacterPage::TakeCodesWith(std::function<bool(const std::string& text)> paste) {
+  otherCodes_ = std::move(paste);
+}
+
+bool CharacterPage::AddSharedCharacter(const CharacterType& c, const QString& text, Page* madeOn) {
+  if (!view_.AddCharacter(c)) {
     messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
-    return;
+    return false;
   }
-  NameStep(QStringLiteral("Вставить код"));
+  NameStep(text);
+  stepPage_ = madeOn;
   Render();
+  return true;
 }
 
 }  // namespace velmora

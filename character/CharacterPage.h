@@ -9,7 +9,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "character/CharacterView.h"
@@ -96,6 +98,13 @@ class CharacterPage : public Page {
   // is copied; a pasted one is added to the roster and shown.
   void btnCopyCodeClick();
   void btnPasteCodeClick();
+  // Another page reads codes this page does not know (a build: a character with its sets):
+  // `paste` is tried first with the clipboard's text and says whether it took it, or refused it
+  // with its own message.
+  void TakeCodesWith(std::function<bool(const std::string& text)> paste);
+  // Adds a character from elsewhere to the roster and shows it, as one step named `text` that
+  // shows `madeOn` when undone; false when the roster is full (said in a message).
+  bool AddSharedCharacter(const CharacterType& c, const QString& text, Page* madeOn = nullptr);
 
   // Every change of the current character and of the roster is one step of the history back
   // (Ctrl+Z) and forward (Ctrl+Y, Ctrl+Shift+Z); typing into one field is one step, and a
@@ -138,6 +147,8 @@ class CharacterPage : public Page {
   unsigned drawnEmblems_ = 0;
   QImage header_;  // the frame with every emblem drawn so far drawn into it, the last on top
   CharacterType reportedCharacter_;
+  EntryId reportedId_ = 0;
+  std::function<bool(const std::string&)> otherCodes_;
   CharacterView::Snapshot lastStep_;
   bool stepsReady_ = false;
   bool restoring_ = false;

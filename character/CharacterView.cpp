@@ -62,6 +62,9 @@ CharacterView::Snapshot CharacterView::TakeSnapshot(const Snapshot* previous) co
                                previous->Saved->end());
   s.Saved = same ? previous->Saved
                  : std::make_shared<const std::vector<CharacterType>>(all.begin() + 1, all.end());
+  s.Ids = previous && previous->Ids && *previous->Ids == chars_.Ids()
+              ? previous->Ids
+              : std::make_shared<const std::vector<EntryId>>(chars_.Ids());
   s.Current = chars_.Current();
   s.Inputs = fields_;
   s.NameCaption = nameCaption_;
@@ -72,7 +75,7 @@ CharacterView::Snapshot CharacterView::TakeSnapshot(const Snapshot* previous) co
 }
 
 void CharacterView::Restore(const Snapshot& s) {
-  chars_.Restore(s.Current, *s.Saved);
+  chars_.Restore(s.Current, *s.Saved, s.Ids ? *s.Ids : std::vector<EntryId>{});
   ListSavedRows();
   fields_ = s.Inputs;
   nameCaption_ = s.NameCaption;

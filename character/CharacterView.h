@@ -69,6 +69,7 @@ class CharacterView {
   // character costs one record, not the roster.
   struct Snapshot {
     std::shared_ptr<const std::vector<CharacterType>> Saved;
+    std::shared_ptr<const std::vector<EntryId>> Ids;  // of every slot, the current one's first
     CharacterType Current;
     Fields Inputs;
     std::optional<std::string> NameCaption;
@@ -77,8 +78,9 @@ class CharacterView {
     std::uint8_t EmblemClass = 0;
     friend bool operator==(const Snapshot& a, const Snapshot& b) {
       return (a.Saved == b.Saved || (a.Saved && b.Saved && *a.Saved == *b.Saved)) &&
-             a.Current == b.Current && a.Inputs == b.Inputs && a.NameCaption == b.NameCaption &&
-             a.Shown == b.Shown && a.Selected == b.Selected && a.EmblemClass == b.EmblemClass;
+             (a.Ids == b.Ids || (a.Ids && b.Ids && *a.Ids == *b.Ids)) && a.Current == b.Current &&
+             a.Inputs == b.Inputs && a.NameCaption == b.NameCaption && a.Shown == b.Shown &&
+             a.Selected == b.Selected && a.EmblemClass == b.EmblemClass;
     }
   };
 
@@ -92,6 +94,7 @@ class CharacterView {
   const Fields& Inputs() const { return fields_; }
   // The character the operations edit: slot 0 of the roster.
   const CharacterType& Current() const { return chars_.Current(); }
+  EntryId CurrentId() const { return chars_.CurrentId(); }
   // labCharName; none ("?") until the name first changes.
   const std::optional<std::string>& NameCaption() const { return nameCaption_; }
   // None ("?") until the first ShowCharacter.

@@ -29,7 +29,7 @@ CharactersFile::CharactersFile(std::filesystem::path folder, FileSystem& files)
     : folder_(std::move(folder)), files_(files.OpenFolder(folder_)) {}
 
 std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
-  roster.chars_.assign(1, CharacterType{});
+  roster.Clear();
   roster.readFailed_ = false;
   const std::filesystem::path file = Path();
   // One record more than the roster holds tells a file that is too long.
@@ -50,7 +50,7 @@ std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
   for (std::size_t r = 0; r < kept; ++r) {
     const std::span<const std::uint8_t> record(bytes->data() + r * kCharacterRecordSize,
                                                kCharacterRecordSize);
-    roster.chars_.push_back(DecodeCharacter(record.first<kCharacterRecordSize>()));
+    roster.Push(DecodeCharacter(record.first<kCharacterRecordSize>()));
   }
   if (records > kMaxSavedCharacters) {
     // Written by something else; saving only the first 255 would lose the others.

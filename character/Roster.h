@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "character/CharacterRecord.h"
@@ -11,11 +13,15 @@ inline constexpr std::size_t kMaxSavedCharacters = 255;
 inline constexpr char kRosterFullMessage[] =
     "Список персонажей заполнен: сохранить можно не больше 255 персонажей.";
 
+// Who a character of the roster is, for what other files keep of it (its named sets): a saved
+// character keeps its id while it stays in the roster, however it is edited or moved.
+using EntryId = std::uint32_t;
+
 // The roster Chars: slot 0 is the current character, slots 1..n the saved characters. The
 // list row i (from 0) shows slot i + 1; the operations below take list rows.
 class Roster {
  public:
-  Roster() : chars_(1) {}
+  Roster() : chars_(1), ids_{1} {}
 
   CharacterType& Current() { return chars_[0]; }
   const CharacterType& Current() const { return chars_[0]; }
@@ -35,15 +41,37 @@ class Roster {
   bool Delete(std::size_t row);
   // Copies a saved character over the current one.
   bool Load(std::size_t row);
-  // Puts back a state the roster had (undo): the current character and the saved ones.
-  void Restore(const CharacterType& current, const std::vector<CharacterType>& saved);
+  // Puts back a state the roster had (undo): the current character and the saved ones, with
+  // their ids (Ids()).
+  void Restore(const CharacterType& current, const std::vector<CharacterType>& saved,
+               const std::vector<EntryId>& ids);
+
+  // The current character's id: the saved character's it was last loaded from, or was added as
+  // while it had none; its own while it is no saved character's.
+  EntryId CurrentId() const { return ids_[0]; }
+  // A saved character's id; 0 outside the list.
+  EntryId SavedId(std::size_t row) const { return row < SavedCount() ? ids_[row + 1] : 0; }
+  // The list row of a saved character's id.
+  std::optional<std::size_t> RowOf(EntryId id) const;
+  // Whether the current character is a saved one's (loaded from it, or added as it).
+  bool CurrentSaved() const { return RowOf(CurrentId()).has_value(); }
+  // The ids of every slot, the current character's first.
+  const std::vector<EntryId>& Ids() const { return ids_; }
+  // The id the next appended character will have.
+  EntryId NextId() const { return nextId_; }
 
   // Set when the characters file existed but could not be read: it is then left alone.
   bool ReadFailed() const { return readFailed_; }
 
  private:
   friend class CharactersFile;
+  // An empty roster with an all-zero current character, as a read starts.
+  void Clear();
+  void Push(const CharacterType& c);
+
   std::vector<CharacterType> chars_;
+  std::vector<EntryId> ids_;  // one per slot
+  EntryId nextId_ = 2;        // ids are never given twice, whatever is undone
   bool readFailed_ = false;
 };
 

@@ -30,11 +30,12 @@ set(VELMORA_CORE_SOURCES
   equipment/EquipmentSession.cpp
   equipment/EquipmentTree.cpp equipment/EquipmentView.cpp equipment/ItemCard.cpp
   equipment/ItemCode.cpp equipment/ItemCompare.cpp equipment/UpgradeRules.cpp
-  equipment/ViewHistory.cpp
+  equipment/ViewHistory.cpp equipment/Wearable.cpp
   # loadout/
-  loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp loadout/LoadoutSession.cpp
+  loadout/BuildCode.cpp loadout/Loadout.cpp loadout/LoadoutCode.cpp loadout/LoadoutPlan.cpp
+  loadout/LoadoutSession.cpp
   loadout/LoadoutRecord.cpp loadout/LoadoutTotals.cpp
-  loadout/LoadoutView.cpp loadout/SetsFile.cpp loadout/SwapChange.cpp
+  loadout/LoadoutView.cpp loadout/SetsBook.cpp loadout/SetsFile.cpp loadout/SwapChange.cpp
   # monsters/
   monsters/MobSpawns.cpp monsters/MonsterList.cpp monsters/MonsterPanel.cpp
   monsters/MonsterSearch.cpp monsters/MonsterSession.cpp monsters/MonsterView.cpp monsters/SpawnColours.cpp

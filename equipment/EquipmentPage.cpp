@@ -2,10 +2,12 @@
 
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -13,12 +15,14 @@
 #include <utility>
 
 #include "equipment/CardContent.h"
+#include "equipment/CompareColours.h"
 #include "equipment/EquipmentSession.h"
 #include "equipment/EquipmentTree.h"
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCode.h"
 #include "equipment/ItemCompare.h"
 #include "equipment/UpgradeRules.h"
+#include "equipment/Wearable.h"
 #include "gamedb/GameDatabase.h"
 #include "ui/Controls.h"
 #include "ui/CutTextTips.h"
@@ -104,6 +108,52 @@ class ItemTree : public QTreeWidget {
 
  private:
   bool mouseActing_ = false;
+};
+
+QString HtmlColour(Colour colour) { return QColor(colour.R, colour.G, colour.B).name(); }
+
+QString Coloured(const QString& text, Colour colour) {
+  return QStringLiteral("<span style=\"color:%1\">%2</span>")
+      .arg(HtmlColour(colour), text.toHtmlEscaped());
+}
+
+// A label of one line that cuts a text too long for it with "…", in whatever font it is given;
+// a text set as usual shows as it is.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetElidedText(const QString& text) {
+    whole_ = text;
+    shown_ = this->text();
+    Elide();
+  }
+  void setText(const QString& text) {
+    whole_.clear();
+    QLabel::setText(text);
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Elide();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+ private:
+  void Elide() {
+    // A text set through QLabel itself is no longer the one to cut.
+    if (whole_.isEmpty() || text() != shown_) {
+      whole_.clear();
+      return;
+    }
+    shown_ = QFontMetrics(font()).elidedText(whole_, Qt::ElideRight, contentsRect().width());
+    QLabel::setText(shown_);
+  }
+  QString whole_;
+  QString shown_;  // what the label shows of whole_
 };
 
 }  // namespace
@@ -216,8 +266,15 @@ void EquipmentPage::CreateControls() {
                                    QStringLiteral("Найти предмет (Ctrl+F)"),
                                    QStringLiteral("Поиск предметов всех видов по части названия."
                                                   " Ctrl+F — к полю поиска, Esc — очистить.")),
-                   "edSearch", QRect(597, 478, 400, 22));
+                   "edSearch", QRect(597, 478, 290, 22));
   connect(edSearch, &QLineEdit::textChanged, this, &EquipmentPage::edSearchChange);
+  chkWearable = Place(new QCheckBox(QStringLiteral("Надену сейчас"), this), "chkWearable",
+                      QRect(893, 478, 104, 22));
+  chkWearable->setAccessibleName(chkWearable->text());
+  chkWearable->setToolTip(
+      QStringLiteral("Искать только предметы, которые текущий персонаж может надеть сейчас: "
+                     "подходят его класс, уровень и STR/INT/DEX"));
+  connect(chkWearable, &QCheckBox::toggled, this, &EquipmentPage::chkWearableClick);
   connect(edSearch, &SearchField::resultChosen, this,
           [this](int item) { ShowFoundItem(static_cast<std::uint16_t>(item)); });
 }
@@ -316,26 +373,65 @@ void EquipmentPage::CreateLoadoutControls() {
       CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22), QStringLiteral("В комплект"));
   btnToLoadout->setAccessibleName(btnToLoadout->text());
   const QKeySequence keys(Qt::CTRL | Qt::Key_K);
-  btnToLoadout->setToolTip(
-      QStringLiteral("Положить предмет с заточкой в комплект на странице «Комплект», вместо "
+  loadoutHint_ = QStringLiteral(
+                     "Положить предмет с заточкой в комплект на странице «Комплект», вместо "
                      "того, что там было на этом месте (%1)")
-          .arg(keys.toString(QKeySequence::NativeText)));
+                     .arg(keys.toString(QKeySequence::NativeText));
+  btnToLoadout->setToolTip(loadoutHint_);
   connect(btnToLoadout, &QPushButton::clicked, this, &EquipmentPage::btnToLoadoutClick);
   auto* shortcut = new QShortcut(keys, this, btnToLoadout, &QAbstractButton::click);
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-  labLoadout = Place(new QLabel(this), "labLoadout", QRect(747, 533, 250, 22));
+  labLoadout = Place(new ElidedLabel(this), "labLoadout", QRect(747, 533, 250, 22));
   labLoadout->setAccessibleName(QStringLiteral("Комплект"));
   labLoadout->setTextFormat(Qt::PlainText);
 }
 
 void EquipmentPage::btnToLoadoutClick() {
   if (!view_.HasItem(view_.ViewedItem())) return;
+  swapNeeds_.clear();
+  swapTotals_.clear();
+  ShowLoadoutLine();
   emit PutIntoLoadout(SharedItem{view_.ViewedItem(), view_.Upgrade()});
 }
 
 void EquipmentPage::ShowLoadoutNote(const QString& text) {
-  labLoadout->setText(text);
-  labLoadout->setToolTip(text);
+  loadoutNote_ = text;
+  ShowLoadoutLine();
+}
+
+void EquipmentPage::ShowSwapLine(const QString& needs, const QList<QPair<bool, QString>>& totals) {
+  swapNeeds_ = needs;
+  swapTotals_ = needs.isEmpty() ? QList<QPair<bool, QString>>() : totals;
+  ShowLoadoutLine();
+}
+
+void EquipmentPage::ShowLoadoutLine() {
+  auto* label = static_cast<ElidedLabel*>(labLoadout);
+  if (swapNeeds_.isEmpty()) {
+    label->setText(loadoutNote_);
+    label->setToolTip(loadoutNote_);
+    // Screen readers read the tip, which is the note.
+    label->setAccessibleDescription(QString());
+    btnToLoadout->setToolTip(loadoutHint_);
+    btnToLoadout->setAccessibleDescription(QString());
+    return;
+  }
+  label->SetElidedText(swapNeeds_);
+  QString lines = swapNeeds_.toHtmlEscaped();
+  QStringList better, worse;
+  for (const auto& [isBetter, text] : swapTotals_) {
+    lines +=
+        QStringLiteral("<br>") + Coloured(text, isBetter ? kBetterLineColour : kWorseLineColour);
+    (isBetter ? better : worse) << text;
+  }
+  QString words = swapNeeds_;
+  if (!better.isEmpty()) words += QStringLiteral("; лучше: ") + better.join(QStringLiteral(", "));
+  if (!worse.isEmpty()) words += QStringLiteral("; хуже: ") + worse.join(QStringLiteral(", "));
+  label->setToolTip(QStringLiteral("<qt>") + lines + QStringLiteral("</qt>"));
+  label->setAccessibleDescription(words);
+  btnToLoadout->setToolTip(QStringLiteral("<qt>") + loadoutHint_.toHtmlEscaped() +
+                           QStringLiteral("<br><br>") + lines + QStringLiteral("</qt>"));
+  btnToLoadout->setAccessibleDescription(words);
 }
 
 void EquipmentPage::CreateTabOrder() {
@@ -349,8 +445,8 @@ void EquipmentPage::CreateTabOrder() {
   order << cmbCraft << edCraft;
   for (int level = 1; level <= 5; ++level) order << CraftButtons[level];
   for (int k = 1; k <= kForceButtonCount; ++k) order << FUButtons[k];
-  order << listCat << pbE << btnHprev << btnHnext << edSearch << btnCompare << btnCopyCode
-        << btnPasteCode << btnToLoadout;
+  order << listCat << pbE << btnHprev << btnHnext << edSearch << chkWearable << btnCompare
+        << btnCopyCode << btnPasteCode << btnToLoadout;
   SetTabOrder(this, order);
 }
 
@@ -422,6 +518,16 @@ void EquipmentPage::ShowChange(const EquipmentView::Change& change) {
   }
   if (change.CompareWindow) ShowComparison();
   ShowControls();
+  ReportViewedItem();
+}
+
+void EquipmentPage::ReportViewedItem() {
+  const SharedItem shown = view_.HasItem(view_.ViewedItem())
+                               ? SharedItem{view_.ViewedItem(), view_.Upgrade()}
+                               : SharedItem{};
+  if (shown == reportedItem_) return;
+  reportedItem_ = shown;
+  emit ViewedItemChanged(shown);
 }
 
 void EquipmentPage::FillTree(int kind) { ShowChange(view_.ChooseKind(kind)); }
@@ -432,6 +538,28 @@ void EquipmentPage::ShowTree() {
     auto* top = new QTreeWidgetItem(tree, {QString::fromStdString(node.Text)});
     for (const TreeItem& child : node.Children)
       new QTreeWidgetItem(top, {QString::fromStdString(child.Text)});
+  }
+  ShowItemTips();
+}
+
+void EquipmentPage::ShowItemTips() {
+  const CharacterType& current = currentCharacter_();
+  const std::string className = WearerClassName(db_, current);
+  const auto tip = [&](QTreeWidgetItem* node, std::uint16_t row) {
+    if (!node || row == 0) return;
+    const Wearability wear = WhoCanWear(db_, row, current);
+    const QString name = QString::fromStdString(db_.Equipment[row].Name);
+    const QString words = QString::fromStdString(WearText(wear, className));
+    node->setToolTip(0, QStringLiteral("<qt>") + name.toHtmlEscaped() + QStringLiteral("<br>") +
+                            Coloured(words, WearColour(wear)) + QStringLiteral("</qt>"));
+    node->setData(0, Qt::AccessibleDescriptionRole, name + QStringLiteral(" — ") + words);
+  };
+  const std::vector<TreeNode>& nodes = view_.Tree();
+  for (int top = 0; top < static_cast<int>(nodes.size()); ++top) {
+    QTreeWidgetItem* topNode = tree->topLevelItem(top);
+    tip(topNode, nodes[top].Row);
+    for (int child = 0; child < static_cast<int>(nodes[top].Children.size()); ++child)
+      tip(topNode ? topNode->child(child) : nullptr, nodes[top].Children[child].Row);
   }
 }
 
@@ -452,16 +580,34 @@ void EquipmentPage::treeClick() {
   ShowChange(view_.TreeClick(top, child));
 }
 
-void EquipmentPage::edSearchChange(const QString& text) {
+QList<SearchField::Result> EquipmentPage::SearchResults() const {
   QList<SearchField::Result> results;
-  for (const EquipmentHit& hit : search_.Find(text.toStdString()))
-    results.push_back({QString::fromStdString(SearchLine(hit)), hit.Row});
-  edSearch->ShowResults(results);
+  for (const EquipmentResult& found : search_.Results(currentCharacter_())) {
+    const Colour colour = WearColour(found.Wear);
+    results.push_back(
+        {QString::fromStdString(found.Line), found.Hit.Row, QColor(colour.R, colour.G, colour.B)});
+  }
+  return results;
+}
+
+void EquipmentPage::edSearchChange(const QString& text) {
+  search_.SetText(text.toStdString());
+  edSearch->ShowResults(SearchResults());
+}
+
+void EquipmentPage::chkWearableClick(bool on) {
+  if (on == search_.WearableOnly()) return;
+  search_.SetWearableOnly(on);
+  edSearch->ReplaceResults(SearchResults());
 }
 
 void EquipmentPage::ShowFoundItem(std::uint16_t item) { ShowChange(view_.ShowFoundItem(item)); }
 
-void EquipmentPage::CurrentCharacterChanged() { ShowChange(view_.CharacterChanged()); }
+void EquipmentPage::CurrentCharacterChanged() {
+  ShowChange(view_.CharacterChanged());
+  ShowItemTips();
+  edSearch->ReplaceResults(SearchResults());
+}
 
 void EquipmentPage::HighlightViewedNode() {
   // Showing the node may open its group; that opening is the page's, not the user's.
@@ -588,6 +734,7 @@ void EquipmentPage::RestoreSession(const SessionStore& store) {
   // on, which may have moved on from the item's.
   if (session.Item) ShowUpgradedItem(session.Item->Item, session.Item->State);
   if (session.TreeKind) FillTree(*session.TreeKind);
+  chkWearable->setChecked(session.WearableOnly);
 }
 
 void EquipmentPage::SaveSession(SessionStore& store) const {
@@ -595,6 +742,7 @@ void EquipmentPage::SaveSession(SessionStore& store) const {
   if (view_.TreeKind() != 0) session.TreeKind = view_.TreeKind();
   if (view_.HasItem(view_.ViewedItem()))
     session.Item = SharedItem{view_.ViewedItem(), view_.Upgrade()};
+  session.WearableOnly = search_.WearableOnly();
   session.Write(store);
 }
 

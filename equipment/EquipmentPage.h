@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
+#include <QPair>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QString>
 #include <QTreeWidget>
 #include <QWidget>
 #include <array>
@@ -19,10 +23,10 @@
 #include "equipment/ItemCode.h"
 #include "equipment/ItemCompareWidget.h"
 #include "ui/DrawListPainter.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureMenu.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Page.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureMenu.h"
 #include "ui/SearchField.h"
 #include "ui/Skin.h"
 
@@ -75,7 +79,11 @@ class EquipmentPage : public Page {
 
   PaintBox* pbE;
   // Finds items of every kind; a chosen one is shown as a click in its kind's tree shows it.
+  // Each result says the item's level and whether the current character can wear it now.
   SearchField* edSearch;
+  // "Надену сейчас": only the items the current character can wear at its level and stats are
+  // offered.
+  QCheckBox* chkWearable;
 
   // "Сравнить" pins the item on the card; the window compares every later item with it. The
   // window is made when first needed.
@@ -84,7 +92,8 @@ class EquipmentPage : public Page {
   QPushButton* btnCopyCode;
   QPushButton* btnPasteCode;
   // "В комплект" puts the viewed item with its upgrades into its part's slot of the loadout;
-  // the note beside it says what the loadout took.
+  // the label beside it says what putting the item in would change (the swap line), or what the
+  // loadout took.
   QPushButton* btnToLoadout;
   QLabel* labLoadout;
 
@@ -101,7 +110,8 @@ class EquipmentPage : public Page {
   void DrawItemCard(std::uint16_t item);
 
   // The current character changed: the card shown is drawn again for it, with no history
-  // entry. A set overview and the black card do not read the character and stay.
+  // entry, and the search's results and the tree's item tips judge it anew. A set overview and
+  // the black card do not read the character and stay.
   void CurrentCharacterChanged() override;
 
   void FillTree(int kind);
@@ -111,6 +121,8 @@ class EquipmentPage : public Page {
 
   // The search text changed: the items that match are offered under the field.
   void edSearchChange(const QString& text);
+  // "Надену сейчас" checked or cleared: the results follow, the list left open or closed.
+  void chkWearableClick(bool on);
   // An item chosen among the results: its kind's tree, its node and its card, as a click on
   // the node gives them.
   void ShowFoundItem(std::uint16_t item);
@@ -134,8 +146,14 @@ class EquipmentPage : public Page {
   // without a card.
   bool ShowUpgradedItem(std::uint16_t item, const UpgradeState& state);
 
+  // Pressing it drops the swap line, which the put makes stale, so the put's note shows.
   void btnToLoadoutClick();
+  // What the loadout holds or took; shown beside "В комплект" while no swap line is set.
   void ShowLoadoutNote(const QString& text);
+  // What putting the viewed item into the current set would change: `needs` one line such as
+  // "STR 312 → 340, с уровня 68 → 74"; `totals` the set's totals lines that change, each with
+  // better=true/false. An empty needs clears the line (the label shows its usual note).
+  void ShowSwapLine(const QString& needs, const QList<QPair<bool, QString>>& totals);
 
  protected:
   // Esc anywhere on the page closes the comparison window.
@@ -144,6 +162,8 @@ class EquipmentPage : public Page {
  signals:
   // "В комплект" was pressed on an item.
   void PutIntoLoadout(const velmora::SharedItem& item);
+  // The card now shows this item with these upgrades; SharedItem{} when it shows none.
+  void ViewedItemChanged(const velmora::SharedItem& item);
 
  private:
   void CreateControls();
@@ -162,6 +182,15 @@ class EquipmentPage : public Page {
   // Highlights the viewed item's node when the tree shows its kind, and no node otherwise.
   void HighlightViewedNode();
   void Paint(const DrawList& ops);
+  // The results of the search for the current character, each line in the card's colour.
+  QList<SearchField::Result> SearchResults() const;
+  // The tips of the tree's item nodes: the item's name, its level and whether the current
+  // character can wear it.
+  void ShowItemTips();
+  // Reports the item the card shows when it is another than last reported.
+  void ReportViewedItem();
+  // The swap line when there is one, else the note, on the label and the button's tip.
+  void ShowLoadoutLine();
   // Brings the comparison window in line with the view: shown with both cards while an item is
   // pinned, hidden otherwise.
   void ShowComparison();
@@ -176,6 +205,12 @@ class EquipmentPage : public Page {
   FontTextMetrics cardMetrics_;
   EquipmentView view_;
   EquipmentSearch search_;
+  // The item last reported by ViewedItemChanged.
+  SharedItem reportedItem_;
+  QString loadoutHint_;  // the button's own tip
+  QString loadoutNote_;
+  QString swapNeeds_;
+  QList<QPair<bool, QString>> swapTotals_;
 };
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // velmora_fuzz_seeds FOLDER: writes small hand-made edge files for each fuzz target into
 // FOLDER/characters, FOLDER/quests, FOLDER/spawn, FOLDER/pictures, FOLDER/sharecode,
-// FOLDER/session and FOLDER/loadout. The sample game data adds the well-formed files
-// (fuzz/run.sh copies them).
+// FOLDER/session, FOLDER/loadout, FOLDER/sets and FOLDER/build. The sample game data adds the
+// well-formed files (fuzz/run.sh copies them).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +18,9 @@
 #include "fuzz/SetsRoster.h"
 #include "gamedb/Cp1251.h"
 #include "gamedb/GameDatabase.h"
+#include "loadout/BuildCode.h"
 #include "loadout/LoadoutCode.h"
+#include "loadout/LoadoutRecord.h"
 #include "loadout/LoadoutSession.h"
 #include "loadout/SetsFile.h"
 #include "monsters/MonsterSession.h"
@@ -254,31 +256,38 @@ std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
           {"item.record", itemRecord}};
 }
 
+velmora::SharedItem SeedItem(std::uint16_t row, std::uint8_t upgrade, std::uint8_t slots,
+                             std::uint8_t option) {
+  velmora::SharedItem shared{row, {}};
+  shared.State.Upgrade = upgrade;
+  shared.State.SlotCount = slots;
+  for (int k = 1; k <= slots; ++k) shared.State.SlotOption[k] = option;
+  if (slots > 0) shared.State.SlotExtended[1] = 1;
+  return shared;
+}
+
+// Every part with upgrades, slots and a craft bonus.
+velmora::Loadout SevenParts() {
+  velmora::Loadout full;
+  for (int part = 1; part <= 4; ++part)
+    full.Slots[part] = SeedItem(static_cast<std::uint16_t>(188 + part), 7, 3, 9);  // (WI) Mithril
+  full.Slots[3].State.Craft = 13;
+  full.Slots[3].State.CraftLine = 2;
+  full.Slots[3].State.CraftLevel = 4;
+  full.Slots[5] = SeedItem(10, 7, 2, 4);
+  full.Slots[6] = SeedItem(30, 3, 1, 11);
+  full.Slots[7] = SeedItem(48, 4, 1, 32);
+  return full;
+}
+
 // Loadout codes by our writer: empty, one item, every part with upgrades, slots and craft; in a
 // chat line, wrapped, two in one text, spoilt; and a bare record (a mask, then item records).
 std::vector<std::pair<std::string, Bytes>> LoadoutSeeds() {
   using namespace velmora;
   const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
-  const auto item = [](std::uint16_t row, std::uint8_t upgrade, std::uint8_t slots,
-                       std::uint8_t option) {
-    SharedItem shared{row, {}};
-    shared.State.Upgrade = upgrade;
-    shared.State.SlotCount = slots;
-    for (int k = 1; k <= slots; ++k) shared.State.SlotOption[k] = option;
-    if (slots > 0) shared.State.SlotExtended[1] = 1;
-    return shared;
-  };
   Loadout one;
-  one.Slots[5] = item(10, 7, 2, 4);
-  Loadout full;
-  for (int part = 1; part <= 4; ++part)
-    full.Slots[part] = item(static_cast<std::uint16_t>(188 + part), 7, 3, 9);  // (WI) Mithril
-  full.Slots[3].State.Craft = 13;
-  full.Slots[3].State.CraftLine = 2;
-  full.Slots[3].State.CraftLevel = 4;
-  full.Slots[5] = item(10, 7, 2, 4);
-  full.Slots[6] = item(30, 3, 1, 11);
-  full.Slots[7] = item(48, 4, 1, 32);
+  one.Slots[5] = SeedItem(10, 7, 2, 4);
+  const Loadout full = SevenParts();
   const std::string code = LoadoutCode(full);
   std::string changed = code;
   changed[20] = changed[20] == '0' ? '1' : '0';
@@ -300,6 +309,52 @@ std::vector<std::pair<std::string, Bytes>> LoadoutSeeds() {
           {"helm-as-gloves.txt", text(EncodeShareCode(ShareKind::Loadout, helmAsGloves, 1))},
           {"item-code.txt", text(ItemCode(one.Slots[5]))},
           {"full.record", record}};
+}
+
+// Build codes by our writer: no sets, three sets of seven parts, a character with skills (its
+// whole record); in a chat line, wrapped, two in one text, spoilt, a loadout's code; the input
+// the target makes a build of (flag, class, level, count, chosen, each set: name length, name,
+// mask, items) and a record after its size field.
+std::vector<std::pair<std::string, Bytes>> BuildSeeds() {
+  using namespace velmora;
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  CharacterType player = DefaultCharacter();
+  ResetCharacter(Db(), player, 60);
+  CharacterType mage = DefaultCharacter();
+  mage.SetName("Волшебница Ёлка");
+  mage.Class = 6;
+  mage.SwordRank = 3;
+  mage.MagicRank = 10;
+  ResetCharacter(Db(), mage, 150);
+  mage.SkillNo[2][1] = 1;
+  mage.SkillLevel[2][1] = 20;
+  const CharacterSets three{
+      {{"Прокачка 60", SevenParts()}, {"Середина", SevenParts()}, {"Финал", SevenParts()}}, 1};
+  const std::string code = BuildCode(player, three);
+  std::string changed = code;
+  changed[200] = changed[200] == '0' ? '1' : '0';
+
+  Bytes made{0, 1, 60, 3, 1};
+  Bytes record = *CompactCharacterRecord(player);
+  record.insert(record.end(), {1, 3});
+  for (const NamedSet& set : three.Sets) {
+    for (Bytes* out : {&made, &record}) {
+      out->push_back(static_cast<std::uint8_t>(set.Name.size()));
+      out->insert(out->end(), set.Name.begin(), set.Name.end());
+      AppendLoadoutRecord(set.Gear, *out);
+    }
+  }
+  return {{"none.txt", text(BuildCode(player, {}))},
+          {"three.txt", text(code)},
+          {"skilled.txt", text(BuildCode(mage, {{{"Маг", SevenParts()}}, 0}))},
+          {"chat.txt", text("Моя сборка: " + code + " — как тебе?")},
+          {"wrapped.txt", text(code.substr(0, 200) + "\r\n " + code.substr(200))},
+          {"two-codes.txt", text(BuildCode(player, {}) + " и " + code)},
+          {"changed.txt", text(changed)},
+          {"cut.txt", text(code.substr(0, code.size() - 100))},
+          {"loadout-code.txt", text(LoadoutCode(SevenParts()))},
+          {"made.bin", made},
+          {"three.record", record}};
 }
 
 }  // namespace
@@ -362,7 +417,8 @@ int main(int argc, char** argv) {
       {"characters", CharacterSeeds()}, {"quests", QuestSeeds()},
       {"spawn", SpawnSeeds()},          {"pictures", PictureSeeds()},
       {"sharecode", ShareCodeSeeds()},  {"session", SessionSeeds()},
-      {"loadout", LoadoutSeeds()},      {"sets", SetsSeeds()}};
+      {"loadout", LoadoutSeeds()},      {"sets", SetsSeeds()},
+      {"build", BuildSeeds()}};
   for (const auto& [folder, seeds] : groups) {
     std::error_code ec;
     fs::create_directories(root / folder, ec);

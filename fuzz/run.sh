@@ -3,7 +3,7 @@
 # Builds the fuzz targets with clang-16 (AddressSanitizer + UBSan + libFuzzer) in build-fuzz,
 # makes the seed corpus with our own code (the sample data generator and velmora_fuzz_seeds)
 # and runs each target for SECONDS. TARGET is characters, quests, spawn, pictures, sharecode,
-# session, loadout or sets.
+# session, loadout, sets or build.
 # SECONDS 0 only builds and makes the seeds; with VELMORA_FUZZ_PREPARED=1 a run uses what is
 # built and seeded already, so that two targets can run side by side.
 # A finding stops the run with a non-zero status; the input is kept in
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-targets=(characters quests spawn pictures sharecode session loadout sets)
+targets=(characters quests spawn pictures sharecode session loadout sets build)
 if [ $# -ne 2 ] || ! [[ $2 =~ ^[0-9]+$ ]]; then
   echo "usage: fuzz/run.sh TARGET|all SECONDS   (TARGET: ${targets[*]})" >&2
   exit 2
@@ -45,7 +45,7 @@ if [ "${VELMORA_FUZZ_PREPARED:-0}" != 1 ]; then
 fi
 ((seconds > 0)) || exit 0
 
-declare -A maxLen=([characters]=40000 [quests]=70000 [spawn]=70000 [pictures]=65536 [sharecode]=1024 [session]=4096 [loadout]=1024 [sets]=65536)
+declare -A maxLen=([characters]=40000 [quests]=70000 [spawn]=70000 [pictures]=65536 [sharecode]=1024 [session]=4096 [loadout]=1024 [sets]=65536 [build]=4096)
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

@@ -70,6 +70,8 @@ const char* KindName(ShareKind kind) {
       return "персонажа";
     case ShareKind::Item:
       return "предмета";
+    case ShareKind::Build:
+      return "сборки";
     case ShareKind::Loadout:
       break;
   }
@@ -78,7 +80,7 @@ const char* KindName(ShareKind kind) {
 
 bool IsShareKind(char c) {
   return c == static_cast<char>(ShareKind::Character) || c == static_cast<char>(ShareKind::Item) ||
-         c == static_cast<char>(ShareKind::Loadout);
+         c == static_cast<char>(ShareKind::Loadout) || c == static_cast<char>(ShareKind::Build);
 }
 
 }  // namespace
@@ -253,6 +255,33 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
       (record.error().What == Kind::Cut || record.error().What == Kind::Damaged))
     return DecodeOfSize(code, kind, told, version, true);
   return record;
+}
+
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfToldSize(
+    std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version) {
+  const std::string_view code = Trimmed(text);
+  const std::size_t head = HeadAt(code, 0);
+  if (head == 0 || ShareCodeVersion(code) != version || code[head - 2] != static_cast<char>(kind))
+    return DecodeShareCode(code, kind, minSize, version);
+  const std::size_t digits = code.size() - head;
+  // The size takes 16 bits, the first four digits but the last bit of the fourth.
+  constexpr std::size_t kToldDigits = 4;
+  std::size_t told = 0;
+  bool spelled = digits >= kToldDigits;
+  for (std::size_t i = 0; spelled && i < kToldDigits; ++i) {
+    const int value = DigitValue(code[head + i]);
+    spelled = value >= 0;
+    told = told << 5 | static_cast<std::size_t>(value < 0 ? 0 : value);
+  }
+  told >>= kToldDigits * 5 - 16;
+  // Too short to tell a size, a digit outside the alphabet, or a size no record has (the size
+  // itself damaged): the size the code's length gives, which then fails as cut or damaged.
+  if (!spelled || told < minSize || told > maxSize) {
+    const std::size_t bytes = digits * 5 / 8;
+    const std::size_t size = bytes < kCrcSize ? 0 : bytes - kCrcSize;
+    return DecodeOfSize(code, kind, std::clamp(size, minSize, maxSize), version, false);
+  }
+  return DecodeOfSize(code, kind, told, version, true);
 }
 
 std::optional<int> ShareCodeVersion(std::string_view text) {

@@ -12,12 +12,14 @@
 namespace velmora {
 
 // A share code: one line of text a player can paste into a forum or a chat, "VM2-C-..." for a
-// character, "VM1-I-..." for an item and "VM1-L-..." for a loadout. After "VM" come the format version, what the code holds
+// character, "VM1-I-..." for an item, "VM1-L-..." for a loadout and "VM1-B-..." for a build (a
+// character with all its named sets). After "VM" come the format version, what the code holds
 // and then the record followed by its CRC-32, in base32 (Crockford's alphabet: digits and
 // capitals without I, L, O, U, which chats and fonts leave alone). Every record has exactly one
-// code, and a code is read only in that one spelling. Format 1 carries a record as it is stored;
-// format 2 (characters only) carries a compact record of variable length.
-enum class ShareKind : char { Character = 'C', Item = 'I', Loadout = 'L' };
+// code, and a code is read only in that one spelling. Format 1 carries a record as it is stored
+// (a build's is its own, loadout/BuildCode.h); format 2 (characters only) carries a compact
+// record of variable length.
+enum class ShareKind : char { Character = 'C', Item = 'I', Loadout = 'L', Build = 'B' };
 
 inline constexpr int kShareCodeVersion = 1;
 
@@ -57,6 +59,13 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfAnySiz
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
     std::string_view text, ShareKind kind, std::span<const std::size_t> sizes, int version,
     std::size_t (*sizeOf)(std::uint8_t first) = nullptr);
+
+// The same for records whose first two bytes (most significant first) tell the whole record's
+// size, these two included, `minSize` to `maxSize`: a code cut anywhere after its first four
+// digits says how long it was and how long the whole code is. The caller checks that the
+// record's other fields fill exactly that size.
+std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfToldSize(
+    std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version);
 
 // The format of a code ("VM2-..." is 2), or nothing when the text does not start as a code.
 std::optional<int> ShareCodeVersion(std::string_view text);

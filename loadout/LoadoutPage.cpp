@@ -4,8 +4,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QValidator>
+#include <algorithm>
 #include <utility>
 
 #include "character/CharacterPage.h"
@@ -13,10 +17,14 @@
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
 #include "gamedb/GameDatabase.h"
+#include "loadout/BuildCode.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutSession.h"
+#include "loadout/SetsFile.h"
+#include "loadout/SwapChange.h"
 #include "ui/Controls.h"
 #include "ui/KeepColourDelegate.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/UndoHistory.h"
 
@@ -41,29 +49,76 @@ QPushButton* Button(QWidget* parent, const char* name, QRect place, const QStrin
   return button;
 }
 
+// The first set a character gets, and the one the loadout of an older Velmora becomes.
+constexpr char kFirstSetName[] = "Комплект";
+
+// A set's name as it may be stored: at most 40 bytes of UTF-8, no control characters.
+class SetNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    if (input.toUtf8().size() > static_cast<qsizetype>(kMaxSetNameBytes)) return Invalid;
+    for (const QChar c : input)
+      if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        return Invalid;
+    return input.trimmed().isEmpty() ? Intermediate : Acceptable;
+  }
+};
+
 }  // namespace
 
 PageEntry LoadoutPage::Entry() {
   return {80, "pgLoadout", QStringLiteral("Комплект"), [](const PageContext& context) {
-            return new LoadoutPage(context.Db, context.CurrentCharacter, context.Messages);
+            return new LoadoutPage(context.Db, context.Chars, context.DataFolder, context.Messages);
           }};
 }
 
 LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter,
                          MessageBoxes& messages, QWidget* parent)
+    : LoadoutPage(db, std::move(currentCharacter), nullptr, std::make_unique<Roster>(),
+                  std::nullopt, messages, parent) {}
+
+LoadoutPage::LoadoutPage(const GameDatabase& db, Roster& roster,
+                         std::optional<std::filesystem::path> folder, MessageBoxes& messages,
+                         QWidget* parent)
+    : LoadoutPage(
+          db, [&roster]() -> const CharacterType& { return roster.Current(); }, &roster, nullptr,
+          std::move(folder), messages, parent) {}
+
+LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharacter, Roster* roster,
+                         std::unique_ptr<Roster> ownRoster,
+                         std::optional<std::filesystem::path> folder, MessageBoxes& messages,
+                         QWidget* parent)
     : Page(parent),
       db_(db),
       currentCharacter_(std::move(currentCharacter)),
+      ownRoster_(std::move(ownRoster)),
+      roster_(roster ? *roster : *ownRoster_),
       messages_(messages),
       view_(db) {
+  if (folder) {
+    // A sets file that cannot be read costs only the sets; the roster is read already.
+    setsFile_ = std::make_unique<SetsFile>(*folder);
+    if (auto read = setsFile_->Read(roster_, db_))
+      book_.Take(roster_, std::move(*read));
+    else
+      readError_ = QString::fromStdString(read.error().Message);
+  }
   CreateControls();
+  CreateSetControls();
   CreateTabOrder();
-  view_.Evaluate(currentCharacter_());
-  Render();
+  shownId_ = roster_.CurrentId();
+  ShowChosen();
+}
+
+LoadoutPage::~LoadoutPage() {
+  // The field loses the focus as the page goes: nothing typed is taken by a page half gone.
+  cmbSets->lineEdit()->removeEventFilter(this);
+  cmbSets->lineEdit()->disconnect(this);
 }
 
 void LoadoutPage::CreateControls() {
-  listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 8, 690, 172));
+  listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 40, 690, 172));
   listSlots->setAccessibleName(QStringLiteral("Части комплекта"));
   listSlots->setColumnCount(kColumns);
   listSlots->setHeaderLabels({QStringLiteral("Часть"), QStringLiteral("Предмет"),
@@ -97,19 +152,20 @@ void LoadoutPage::CreateControls() {
   });
   connect(listSlots, &QTreeWidget::itemActivated, this, [this] { btnShowSlotClick(); });
 
-  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 188, 130, 24), QStringLiteral("Показать"),
+  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 220, 130, 24), QStringLiteral("Показать"),
                        QStringLiteral("Показать предмет с заточкой на странице «Экипировка» "
                                       "(Enter, двойной щелчок)"));
-  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 188, 130, 24), QStringLiteral("Убрать"),
+  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 220, 130, 24), QStringLiteral("Убрать"),
                         QStringLiteral("Убрать предмет из комплекта (Delete)"));
   btnCopyCode =
-      Button(this, "btnCopyCode", QRect(406, 188, 144, 24), QStringLiteral("Копировать код"),
+      Button(this, "btnCopyCode", QRect(406, 220, 144, 24), QStringLiteral("Копировать код"),
              QStringLiteral("Копировать код всего комплекта, чтобы поделиться им (Ctrl+C в "
                             "списке частей)"));
   btnPasteCode =
-      Button(this, "btnPasteCode", QRect(554, 188, 144, 24), QStringLiteral("Вставить код"),
-             QStringLiteral("Взять комплект из кода в буфере обмена вместо этого "
-                            "(Ctrl+V; Ctrl+Z вернёт прежний)"));
+      Button(this, "btnPasteCode", QRect(554, 220, 144, 24), QStringLiteral("Вставить код"),
+             QStringLiteral("Взять комплект из кода в буфере обмена вместо этого, а из кода "
+                            "сборки — добавить в список персонажа со всеми его комплектами "
+                            "(Ctrl+V; Ctrl+Z вернёт прежнее)"));
   connect(btnShowSlot, &QPushButton::clicked, this, &LoadoutPage::btnShowSlotClick);
   connect(btnEmptySlot, &QPushButton::clicked, this, &LoadoutPage::btnEmptySlotClick);
   connect(btnCopyCode, &QPushButton::clicked, this, &LoadoutPage::btnCopyCodeClick);
@@ -120,13 +176,13 @@ void LoadoutPage::CreateControls() {
   auto* copy = new QShortcut(QKeySequence::Copy, listSlots, this, &LoadoutPage::btnCopyCodeClick);
   copy->setContext(Qt::WidgetShortcut);
 
-  btnUndo = Button(this, "btnUndo", QRect(8, 218, 130, 24), QStringLiteral("Отменить"), {});
-  btnRedo = Button(this, "btnRedo", QRect(144, 218, 130, 24), QStringLiteral("Повторить"), {});
+  btnUndo = Button(this, "btnUndo", QRect(8, 250, 130, 24), QStringLiteral("Отменить"), {});
+  btnRedo = Button(this, "btnRedo", QRect(144, 250, 130, 24), QStringLiteral("Повторить"), {});
   AttachUndoButtons(btnUndo, btnRedo);
 
   // Room for eight lines: the items not for the class share one line, wrapped when long.
   frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
-                 QRect(8, 252, 690, 194));
+                 QRect(8, 282, 690, 194));
   labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 132));
   labPlan->setWordWrap(true);
   labPlan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -136,14 +192,14 @@ void LoadoutPage::CreateControls() {
   btnApply = Button(frPlan, "btnApply", QRect(10, 160, 200, 26), QStringLiteral("Применить"), {});
   connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
 
-  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 456, 690, 60));
+  labHelp = Place(new QLabel(this), "labHelp", QRect(8, 484, 690, 60));
   labHelp->setWordWrap(true);
   labHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labHelp->setText(QStringLiteral(
       "Предметы кладёт в комплект кнопка «В комплект» (Ctrl+K) на странице «Экипировка», "
-      "вместе с заточкой, слотами и крафтом. Комплект судит текущего персонажа: его класс, "
-      "ранги и характеристики. Цвета — как на карточке: белое хватает, красное нет, серое "
-      "не для этого класса."));
+      "вместе с заточкой, слотами и крафтом. У каждого персонажа свои комплекты; комплект судит "
+      "текущего персонажа: его класс, ранги и характеристики. Цвета — как на карточке: белое "
+      "хватает, красное нет, серое не для этого класса."));
 
   frTotals = Place(new QGroupBox(QStringLiteral("Сумма по предметам комплекта"), this), "frTotals",
                    QRect(706, 4, 291, 551));
@@ -159,12 +215,73 @@ void LoadoutPage::CreateControls() {
   labTotalsNote->setBuddy(listTotals);
 }
 
+void LoadoutPage::CreateSetControls() {
+  cmbSets = Place(new QComboBox(this), "cmbSets", QRect(72, 8, 196, 24));
+  labSets = Place(new QLabel(QStringLiteral("Комплект:"), this), "labSets", QRect(8, 8, 62, 24));
+  labSets->setBuddy(cmbSets);
+  cmbSets->setEditable(true);
+  cmbSets->setInsertPolicy(QComboBox::NoInsert);
+  cmbSets->setMaxVisibleItems(20);
+  cmbSets->setAccessibleName(QStringLiteral("Комплекты персонажа"));
+  cmbSets->setToolTip(
+      QStringLiteral("Комплекты текущего персонажа. В поле можно набрать новое имя выбранного "
+                     "комплекта: Enter сохранит его, Esc вернёт прежнее."));
+  QLineEdit* name = cmbSets->lineEdit();
+  name->setValidator(new SetNameValidator(name));
+  name->setPlaceholderText(QStringLiteral("нет комплектов"));
+  name->installEventFilter(this);
+  connect(cmbSets, &QComboBox::activated, this, [this](int index) { ChooseSet(index); });
+  connect(name, &QLineEdit::returnPressed, this, &LoadoutPage::CommitTypedName);
+  connect(name, &QLineEdit::editingFinished, this, &LoadoutPage::CommitTypedName);
+
+  btnNewSet = Button(this, "btnNewSet", QRect(274, 8, 90, 24), QStringLiteral("Новый"),
+                     QStringLiteral("Начать новый пустой комплект этого персонажа; его имя можно "
+                                    "сразу набрать"));
+  btnRenameSet =
+      Button(this, "btnRenameSet", QRect(368, 8, 116, 24), QStringLiteral("Переименовать"),
+             QStringLiteral("Набрать новое имя выбранного комплекта (Enter — сохранить, "
+                            "Esc — оставить прежнее)"));
+  btnDuplicateSet =
+      Button(this, "btnDuplicateSet", QRect(488, 8, 106, 24), QStringLiteral("Дублировать"),
+             QStringLiteral("Копия выбранного комплекта, чтобы менять её, не трогая этот"));
+  btnDeleteSet = Button(this, "btnDeleteSet", QRect(598, 8, 100, 24), QStringLiteral("Удалить"),
+                        QStringLiteral("Удалить выбранный комплект (Ctrl+Z вернёт его)"));
+  connect(btnNewSet, &QPushButton::clicked, this, [this] { NewSet(); });
+  connect(btnRenameSet, &QPushButton::clicked, this, [this] {
+    cmbSets->lineEdit()->setFocus(Qt::OtherFocusReason);
+    cmbSets->lineEdit()->selectAll();
+  });
+  connect(btnDuplicateSet, &QPushButton::clicked, this, &LoadoutPage::DuplicateSet);
+  connect(btnDeleteSet, &QPushButton::clicked, this, &LoadoutPage::DeleteSet);
+
+  btnTakeOrphan = Button(this, "btnTakeOrphan", QRect(280, 250, 120, 24),
+                         QStringLiteral("Ничьи комплекты"), {});
+  btnTakeOrphan->setMenu(new QMenu(btnTakeOrphan));
+  btnTakeOrphan->hide();
+  btnCopyBuild =
+      Button(this, "btnCopyBuild", QRect(406, 250, 144, 24), QStringLiteral("Копировать сборку"),
+             QStringLiteral("Копировать код персонажа со всеми его комплектами одной строкой, "
+                            "чтобы поделиться сборкой (Ctrl+Shift+C)"));
+  connect(btnCopyBuild, &QPushButton::clicked, this, &LoadoutPage::btnCopyBuildClick);
+  auto* copyBuild = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this,
+                                  &LoadoutPage::btnCopyBuildClick);
+  copyBuild->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
 void LoadoutPage::CreateTabOrder() {
-  SetTabOrder(this, {listSlots, btnShowSlot, btnEmptySlot, btnCopyCode, btnPasteCode, btnUndo,
-                     btnRedo, btnApply, listTotals});
+  SetTabOrder(this, {cmbSets, btnNewSet, btnRenameSet, btnDuplicateSet, btnDeleteSet, listSlots,
+                     btnShowSlot, btnEmptySlot, btnCopyCode, btnPasteCode, btnUndo, btnRedo,
+                     btnTakeOrphan, btnCopyBuild, btnApply, listTotals});
 }
 
 bool LoadoutPage::eventFilter(QObject* watched, QEvent* event) {
+  // Esc in the chooser's field puts the chosen set's name back.
+  if (cmbSets && watched == cmbSets->lineEdit() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    RenderSets();
+    cmbSets->lineEdit()->selectAll();
+    return true;
+  }
   if (watched == listSlots && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
@@ -175,31 +292,90 @@ bool LoadoutPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+const CharacterSets& LoadoutPage::CurrentSets() const { return book_.Of(roster_.CurrentId()); }
+
+LoadoutPage::SetsStep LoadoutPage::State() const {
+  return {roster_.CurrentId(), CurrentSets(), book_.Orphans()};
+}
+
 int LoadoutPage::Put(const SharedItem& item) {
-  const Loadout before = view_.Current();
+  const SetsStep before = State();
   const int part = view_.Put(item);
   if (part == 0) return 0;
-  view_.Evaluate(currentCharacter_());
-  RecordStep(before, QStringLiteral("В комплект"));
-  Render();
-  emit LoadoutChanged();
+  StoreGear(before, QStringLiteral("В комплект"));
   return part;
 }
 
-void LoadoutPage::Restore(const Loadout& loadout) { RestoreStep(loadout); }
-
-void LoadoutPage::RestoreSession(const SessionStore& store) {
-  if (const LoadoutSession session = LoadoutSession::Read(store, db_); session.Gear)
-    Restore(*session.Gear);
+void LoadoutPage::StoreGear(const SetsStep& before, const QString& text) {
+  CharacterSets sets = before.Sets;
+  if (sets.Sets.empty())
+    sets = CharacterSets{{NamedSet{kFirstSetName, view_.Current()}}, 0};
+  else
+    sets.Sets[sets.Chosen].Gear = view_.Current();
+  book_.Put(before.Id, std::move(sets));
+  view_.Evaluate(currentCharacter_());
+  Render();
+  RenderSets();
+  RecordStep(before, text);
+  emit LoadoutChanged();
 }
 
-void LoadoutPage::SaveSession(SessionStore& store) const {
-  if (!view_.Current().Empty()) LoadoutSession{view_.Current()}.Write(store);
+void LoadoutPage::ChangeSets(const CharacterSets& sets, const QString& text) {
+  const SetsStep before = State();
+  book_.Put(before.Id, sets);
+  ShowChosen();
+  RecordStep(before, text);
+}
+
+void LoadoutPage::Restore(const Loadout& loadout) {
+  view_.Replace(loadout);
+  CharacterSets sets = CurrentSets();
+  if (sets.Sets.empty())
+    sets = CharacterSets{{NamedSet{kFirstSetName, loadout}}, 0};
+  else
+    sets.Sets[sets.Chosen].Gear = loadout;
+  book_.Put(roster_.CurrentId(), std::move(sets));
+  ShowChosen();
+}
+
+void LoadoutPage::RestoreSession(const SessionStore& store) {
+  // The one loadout an older Velmora remembered becomes the current character's first set, once:
+  // the session no longer keeps it.
+  if (const LoadoutSession session = LoadoutSession::Read(store, db_); session.Gear) {
+    CharacterSets sets = CurrentSets();
+    const bool kept = std::any_of(sets.Sets.begin(), sets.Sets.end(),
+                                  [&](const NamedSet& set) { return set.Gear == *session.Gear; });
+    if (!kept && sets.Sets.size() < kMaxSetsPerCharacter) {
+      sets.Sets.insert(sets.Sets.begin(), NamedSet{kFirstSetName, *session.Gear});
+      sets.Chosen = 0;
+      book_.Put(roster_.CurrentId(), std::move(sets));
+    }
+  }
+  ShowChosen();
+}
+
+void LoadoutPage::SaveSession(SessionStore& /*store*/) const {
+  // The sets and the one chosen of each character are kept in the sets file.
+}
+
+QString LoadoutPage::SaveFiles() {
+  // A roster that could not be read whole is not written, and its sets stay as they were.
+  if (!setsFile_ || roster_.ReadFailed()) return {};
+  if (auto written = setsFile_->Write(roster_, book_.ForFile(roster_)); !written)
+    return QString::fromStdString(written.error().Message);
+  return {};
 }
 
 void LoadoutPage::Link(const std::vector<Page*>& pages) {
   for (Page* page : pages) {
     if (auto* equipment = qobject_cast<EquipmentPage*>(page)) {
+      equipment_ = equipment;
+      // What the card's item would change in the set, whenever either changes.
+      connect(equipment, &EquipmentPage::ViewedItemChanged, this, [this](const SharedItem& item) {
+        viewed_ = item;
+        ShowSwapLine();
+      });
+      connect(this, &LoadoutPage::LoadoutChanged, this, &LoadoutPage::ShowSwapLine);
       // The note under "В комплект" counts the filled parts, and names the part just filled.
       connect(this, &LoadoutPage::LoadoutChanged, equipment, [this, equipment] {
         equipment->ShowLoadoutNote(QStringLiteral("В комплекте %1 из %2 частей")
@@ -224,11 +400,20 @@ void LoadoutPage::Link(const std::vector<Page*>& pages) {
         if (equipment->ShowUpgradedItem(item.Item, item.State)) equipment->Reveal();
       });
     } else if (auto* characters = qobject_cast<CharacterPage*>(page)) {
+      characters_ = characters;
       connect(this, &LoadoutPage::ApplyPlan, characters,
               [this, characters](int level, int str, int intl, int dex) {
                 characters->ApplyPlan(level, str, intl, dex, this);
               });
+      // The character page takes builds too: the character with its sets.
+      characters->TakeCodesWith(
+          [this, characters](const std::string& text) { return PasteBuild(text, characters); });
     }
+  }
+  // Now that the page is in its window: a sets file that could not be read is said once.
+  if (!readError_.isEmpty()) {
+    messages_.Error(window(), GeneralErrorCaption(), readError_);
+    readError_.clear();
   }
 }
 
@@ -241,22 +426,193 @@ QString LoadoutPage::ShownName(const SharedItem& item) const {
   return QString::fromStdString(UpgradedName(db_.Equipment[item.Item].Name, item.State.Upgrade));
 }
 
-void LoadoutPage::RestoreStep(const Loadout& loadout) {
-  view_.Replace(loadout);
+void LoadoutPage::RestoreStep(const SetsStep& step) {
+  book_.Put(step.Id, step.Sets);
+  book_.PutOrphans(step.Orphans);
+  ShowChosen();
+}
+
+void LoadoutPage::RecordStep(const SetsStep& before, const QString& text) {
+  SetsStep after = State();
+  after.Id = before.Id;
+  after.Sets = book_.Of(before.Id);
+  if (before == after) return;
+  History().Push<SetsStep>([this](const SetsStep& step) { RestoreStep(step); },
+                           [this] { Reveal(); }, before, std::move(after), text);
+}
+
+void LoadoutPage::ShowChosen() {
+  shownId_ = roster_.CurrentId();
+  const CharacterSets& sets = CurrentSets();
+  view_.Replace(sets.Sets.empty() ? Loadout{} : sets.Sets[sets.Chosen].Gear);
   view_.Evaluate(currentCharacter_());
   Render();
+  RenderSets();
   emit LoadoutChanged();
 }
 
-void LoadoutPage::RecordStep(const Loadout& before, const QString& text) {
-  if (before == view_.Current()) return;
-  History().Push<Loadout>([this](const Loadout& step) { RestoreStep(step); }, [this] { Reveal(); },
-                          before, view_.Current(), text);
-}
-
 void LoadoutPage::CurrentCharacterChanged() {
+  // Another character: its own sets.
+  if (roster_.CurrentId() != shownId_) {
+    ShowChosen();
+    return;
+  }
   view_.Evaluate(currentCharacter_());
   Render();
+  ShowSwapLine();
+}
+
+void LoadoutPage::ShowSwapLine() {
+  if (!equipment_) return;
+  const std::optional<SwapChange> change =
+      viewed_.Item == 0 ? std::nullopt
+                        : WhatASwapChanges(db_, view_.Current(), viewed_, currentCharacter_());
+  if (!change) {
+    equipment_->ShowSwapLine({}, {});
+    return;
+  }
+  QList<QPair<bool, QString>> totals;
+  for (const TotalChange& total : change->Totals)
+    totals.append({total.What == TotalChange::Kind::Better, QString::fromStdString(total.Text)});
+  equipment_->ShowSwapLine(QString::fromStdString(SwapNeedsText(*change)), totals);
+}
+
+void LoadoutPage::ChooseSet(int index) {
+  CharacterSets sets = CurrentSets();
+  if (index < 0 || static_cast<std::size_t>(index) >= sets.Sets.size()) return;
+  if (static_cast<std::size_t>(index) != sets.Chosen) {
+    // Which set is shown is no change to step back from.
+    sets.Chosen = static_cast<std::size_t>(index);
+    book_.Put(roster_.CurrentId(), std::move(sets));
+  }
+  ShowChosen();
+}
+
+void LoadoutPage::NewSet(const QString& name) {
+  CharacterSets sets = CurrentSets();
+  if (sets.Sets.size() >= kMaxSetsPerCharacter) return;
+  const std::string wanted = name.trimmed().toStdString();
+  sets.Sets.push_back(
+      NamedSet{ValidSetName(wanted) ? wanted : FreeSetName(sets, kFirstSetName), Loadout{}});
+  sets.Chosen = sets.Sets.size() - 1;
+  ChangeSets(sets, QStringLiteral("Новый комплект"));
+  // The name is ready to be typed over.
+  cmbSets->lineEdit()->setFocus(Qt::OtherFocusReason);
+  cmbSets->lineEdit()->selectAll();
+}
+
+bool LoadoutPage::RenameSet(const QString& name) {
+  const std::string wanted = name.trimmed().toStdString();
+  if (!ValidSetName(wanted)) return false;
+  CharacterSets sets = CurrentSets();
+  if (sets.Sets.empty()) {
+    NewSet(name);
+    return true;
+  }
+  if (sets.Sets[sets.Chosen].Name == wanted) return true;
+  sets.Sets[sets.Chosen].Name = wanted;
+  ChangeSets(sets, QStringLiteral("Переименовать комплект"));
+  return true;
+}
+
+void LoadoutPage::CommitTypedName() {
+  if (rendering_) return;
+  const QString typed = cmbSets->lineEdit()->text();
+  const CharacterSets& sets = CurrentSets();
+  // An empty field over no sets is nothing typed.
+  if (sets.Sets.empty() && typed.trimmed().isEmpty()) return;
+  if (!RenameSet(typed)) RenderSets();
+}
+
+void LoadoutPage::DuplicateSet() {
+  CharacterSets sets = CurrentSets();
+  if (sets.Sets.empty() || sets.Sets.size() >= kMaxSetsPerCharacter) return;
+  NamedSet copy = sets.Sets[sets.Chosen];
+  // "Финал" → "Финал (копия)", cut to fit and made unique.
+  const std::string suffix = " (копия)";
+  std::string stem = copy.Name;
+  while (!stem.empty() && !ValidSetName(stem + suffix)) {
+    stem.pop_back();
+    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80)
+      stem.pop_back();
+    if (!stem.empty() && static_cast<unsigned char>(stem.back()) >= 0xC0) stem.pop_back();
+  }
+  copy.Name = stem.empty() ? FreeSetName(sets, kFirstSetName) : FreeSetName(sets, stem + suffix);
+  if (!ValidSetName(copy.Name)) copy.Name = FreeSetName(sets, kFirstSetName);
+  sets.Sets.insert(sets.Sets.begin() + static_cast<std::ptrdiff_t>(sets.Chosen) + 1,
+                   std::move(copy));
+  ++sets.Chosen;
+  ChangeSets(sets, QStringLiteral("Дублировать комплект"));
+}
+
+void LoadoutPage::DeleteSet() {
+  CharacterSets sets = CurrentSets();
+  if (sets.Sets.empty()) return;
+  sets.Sets.erase(sets.Sets.begin() + static_cast<std::ptrdiff_t>(sets.Chosen));
+  sets.Chosen = sets.Sets.empty() ? 0 : std::min(sets.Chosen, sets.Sets.size() - 1);
+  ChangeSets(sets, QStringLiteral("Удалить комплект"));
+}
+
+void LoadoutPage::TakeOrphan(std::size_t index) {
+  const SetsStep before = State();
+  if (index >= before.Orphans.size()) return;
+  CharacterSets sets = before.Sets;
+  const OrphanSets& orphan = before.Orphans[index];
+  if (sets.Sets.size() + orphan.Sets.Sets.size() > kMaxSetsPerCharacter) {
+    messages_.Warning(window(), ApplicationTitle(),
+                      QStringLiteral("У персонажа может быть не больше %1 комплектов: освободите "
+                                     "место для ещё %2.")
+                          .arg(kMaxSetsPerCharacter)
+                          .arg(sets.Sets.size() + orphan.Sets.Sets.size() - kMaxSetsPerCharacter));
+    return;
+  }
+  const std::size_t first = sets.Sets.size();
+  for (const NamedSet& set : orphan.Sets.Sets)
+    sets.Sets.push_back(NamedSet{FreeSetName(sets, set.Name), set.Gear});
+  if (!ValidSetName(sets.Sets.back().Name))  // a taken name grown past 40 bytes
+    for (std::size_t k = first; k < sets.Sets.size(); ++k)
+      if (!ValidSetName(sets.Sets[k].Name)) sets.Sets[k].Name = FreeSetName(sets, kFirstSetName);
+  sets.Chosen = first + orphan.Sets.Chosen;
+  std::vector<OrphanSets> orphans = before.Orphans;
+  orphans.erase(orphans.begin() + static_cast<std::ptrdiff_t>(index));
+  book_.Put(before.Id, std::move(sets));
+  book_.PutOrphans(std::move(orphans));
+  ShowChosen();
+  RecordStep(before, QStringLiteral("Взять ничьи комплекты"));
+}
+
+void LoadoutPage::btnCopyBuildClick() {
+  if (CurrentSets().Sets.empty()) return;
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(BuildCode(currentCharacter_(), CurrentSets())));
+  ShowDoneNote(btnCopyBuild, QStringLiteral("Код сборки скопирован в буфер обмена"));
+}
+
+bool LoadoutPage::PasteBuild(const std::string& text, Page* madeOn) {
+  const auto build = ReadBuildCode(text, db_);
+  if (!build) {
+    using Kind = ShareCodeError::Kind;
+    const Kind what = build.error().What;
+    // Another code, or none: the page's own reader says what it is.
+    if (what == Kind::WrongKind || what == Kind::NotACode || what == Kind::Empty) return false;
+    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(build.error().Message));
+    return true;
+  }
+  if (!characters_) {
+    messages_.Warning(window(), ApplicationTitle(),
+                      QStringLiteral("Сборку можно добавить только в список персонажей."));
+    return true;
+  }
+  // The sets wait under the id the character will have; a full roster takes neither.
+  const EntryId id = roster_.NextId();
+  book_.Put(id, build->Sets);
+  if (!characters_->AddSharedCharacter(build->Character, QStringLiteral("Сборка из кода"),
+                                       madeOn)) {
+    book_.Put(id, CharacterSets{});
+    return true;
+  }
+  if (roster_.CurrentId() != shownId_) ShowChosen();
+  return true;
 }
 
 void LoadoutPage::SelectSlot(int part) {
@@ -271,12 +627,9 @@ void LoadoutPage::btnShowSlotClick() {
 }
 
 void LoadoutPage::btnEmptySlotClick() {
-  const Loadout before = view_.Current();
+  const SetsStep before = State();
   if (!view_.EmptySlot(view_.Selected())) return;
-  view_.Evaluate(currentCharacter_());
-  RecordStep(before, QStringLiteral("Убрать из комплекта"));
-  Render();
-  emit LoadoutChanged();
+  StoreGear(before, QStringLiteral("Убрать из комплекта"));
 }
 
 void LoadoutPage::btnCopyCodeClick() {
@@ -286,18 +639,17 @@ void LoadoutPage::btnCopyCodeClick() {
 }
 
 void LoadoutPage::btnPasteCodeClick() {
-  const auto loadout = ReadLoadoutCode(QGuiApplication::clipboard()->text().toStdString(), db_);
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  if (PasteBuild(text, this)) return;
+  const auto loadout = ReadLoadoutCode(text, db_);
   if (!loadout) {
     messages_.Warning(window(), ApplicationTitle(),
                       QString::fromStdString(loadout.error().Message));
     return;
   }
-  const Loadout before = view_.Current();
+  const SetsStep before = State();
   view_.Replace(*loadout);
-  view_.Evaluate(currentCharacter_());
-  RecordStep(before, QStringLiteral("Комплект из кода"));
-  Render();
-  emit LoadoutChanged();
+  StoreGear(before, QStringLiteral("Комплект из кода"));
 }
 
 void LoadoutPage::btnApplyClick() {
@@ -326,6 +678,56 @@ QString LoadoutPage::ApplyTip() const {
                                    "характеристик; остальные очки свободны (Ctrl+Z вернёт прежнее)")
                                    .arg(plan.Level)
                                    .arg(stats);
+}
+
+void LoadoutPage::RenderSets() {
+  const QScopedValueRollback<bool> guard(rendering_, true);
+  const CharacterSets& sets = CurrentSets();
+  QStringList names;
+  for (const NamedSet& set : sets.Sets) names << QString::fromStdString(set.Name);
+  QStringList shown;
+  for (int k = 0; k < cmbSets->count(); ++k) shown << cmbSets->itemText(k);
+  if (names != shown) {
+    cmbSets->clear();
+    cmbSets->addItems(names);
+  }
+  cmbSets->setCurrentIndex(sets.Sets.empty() ? -1 : static_cast<int>(sets.Chosen));
+  cmbSets->lineEdit()->setText(sets.Sets.empty() ? QString() : names[cmbSets->currentIndex()]);
+  const bool any = !sets.Sets.empty();
+  const bool room = sets.Sets.size() < kMaxSetsPerCharacter;
+  btnNewSet->setEnabled(room);
+  btnRenameSet->setEnabled(any);
+  btnDuplicateSet->setEnabled(any && room);
+  btnDeleteSet->setEnabled(any);
+  btnCopyBuild->setEnabled(any);
+
+  // Sets whose character is gone, offered under its name until taken.
+  const std::vector<OrphanSets>& orphans = book_.Orphans();
+  btnTakeOrphan->setVisible(!orphans.empty());
+  QMenu* menu = btnTakeOrphan->menu();
+  menu->clear();
+  QStringList lines;
+  for (std::size_t k = 0; k < orphans.size(); ++k) {
+    const OrphanSets& orphan = orphans[k];
+    const std::uint8_t klass = orphan.Character.Class;
+    const QString who =
+        QString::fromStdString(orphan.Character.GetName()) +
+        (klass >= 1 && klass <= db_.CharacterClasses.HighSlot()
+             ? QStringLiteral(" (%1)").arg(QString::fromStdString(db_.CharacterClasses[klass].Name))
+             : QString());
+    QStringList setNames;
+    for (const NamedSet& set : orphan.Sets.Sets) setNames << QString::fromStdString(set.Name);
+    const QString line = QStringLiteral("%1: %2").arg(who, setNames.join(QStringLiteral(", ")));
+    lines << line;
+    menu->addAction(line, this, [this, k] { TakeOrphan(k); });
+  }
+  const QString tip = QStringLiteral(
+                          "Комплекты персонажей, которых больше нет в списке. Выбранные отдаются "
+                          "текущему персонажу (Ctrl+Z вернёт их):\n") +
+                      lines.join('\n');
+  btnTakeOrphan->setToolTip(orphans.empty() ? QString() : tip);
+  btnTakeOrphan->setAccessibleDescription(orphans.empty() ? QString()
+                                                          : lines.join(QStringLiteral("; ")));
 }
 
 void LoadoutPage::Render() {

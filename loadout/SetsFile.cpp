@@ -242,9 +242,10 @@ std::expected<RosterSets, std::string> DecodeSets(std::span<const std::uint8_t> 
     Entry& entry = entries[e];
     if (rowOf[e])
       sets.Saved[*rowOf[e]] = std::move(entry.Sets);
-    else if (entry.Kind == EntryKind::Current)
+    else if (entry.Kind == EntryKind::Current) {
       sets.Current = std::move(entry.Sets);
-    else if (!entry.Sets.Sets.empty())  // a place holder whose character is gone holds nothing
+      sets.CurrentRecord = entry.Character;
+    } else if (!entry.Sets.Sets.empty())  // a place holder whose character is gone holds nothing
       sets.Orphans.push_back(OrphanSets{entry.Character, std::move(entry.Sets)});
   }
   return sets;

@@ -72,7 +72,12 @@ struct RosterSets {
   std::vector<CharacterSets> Saved;  // one per saved character, list row order
   CharacterSets Current;             // the current character not in the roster
   std::vector<OrphanSets> Orphans;
-  friend bool operator==(const RosterSets&, const RosterSets&) = default;
+  // The current character's record as the file had it, when it had one (Write takes the
+  // roster's); what the sets are is the rest.
+  CharacterType CurrentRecord = {};
+  friend bool operator==(const RosterSets& a, const RosterSets& b) {
+    return a.Saved == b.Saved && a.Current == b.Current && a.Orphans == b.Orphans;
+  }
 };
 
 struct SetsError {

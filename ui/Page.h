@@ -57,6 +57,9 @@ class Page : public QWidget {
   virtual void SaveSession(SessionStore& /*store*/) const {}
   // The current character changed: what is shown from it is redrawn.
   virtual void CurrentCharacterChanged() {}
+  // The roster is being saved: the page writes the files it keeps beside it. The message of
+  // what could not be written, or an empty text.
+  virtual QString SaveFiles() { return {}; }
   // After every page is built: the page takes hold of the pages it works with.
   virtual void Link(const std::vector<Page*>& /*pages*/) {}
 

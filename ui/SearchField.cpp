@@ -27,39 +27,62 @@ SearchField::SearchField(QWidget* page, const QString& accessibleName, const QSt
   });
 }
 
-void SearchField::ShowResults(const QList<Result>& results) {
-  if (!completer_) {
-    if (results.isEmpty()) return;
-    results_ = new QStandardItemModel(this);
-    // Not the field's own completer: choosing a result must leave the typed text as it is.
-    completer_ = new QCompleter(results_, this);
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setMaxVisibleItems(12);
-    completer_->setWidget(this);
-    QAbstractItemView* list = completer_->popup();
-    list->setAccessibleName(accessibleName() + QStringLiteral(": результаты"));
-    SetInputLook(list);
-    // A plain silver line keeps the black list apart from the black card it may lie over.
-    list->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // Seen before the completer's own filter: Enter with no row chosen takes the first.
-    list->installEventFilter(this);
-    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            [this](const QModelIndex& index) {
-              if (index.isValid()) emit resultChosen(index.data(Qt::UserRole).toInt());
-            });
-  }
+void SearchField::MakeList() {
+  results_ = new QStandardItemModel(this);
+  // Not the field's own completer: choosing a result must leave the typed text as it is.
+  completer_ = new QCompleter(results_, this);
+  completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  completer_->setMaxVisibleItems(12);
+  completer_->setWidget(this);
+  QAbstractItemView* list = completer_->popup();
+  list->setAccessibleName(accessibleName() + QStringLiteral(": результаты"));
+  SetInputLook(list);
+  // A plain silver line keeps the black list apart from the black card it may lie over.
+  list->setFrameStyle(QFrame::Box | QFrame::Plain);
+  // Seen before the completer's own filter: Enter with no row chosen takes the first.
+  list->installEventFilter(this);
+  connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this](const QModelIndex& index) {
+            if (index.isValid()) emit resultChosen(index.data(Qt::UserRole).toInt());
+          });
+}
+
+void SearchField::FillList(const QList<Result>& results) {
   results_->clear();
   for (const Result& result : results) {
     auto* item = new QStandardItem(result.Text);
     item->setData(result.Value, Qt::UserRole);
+    if (result.Colour.isValid()) item->setForeground(result.Colour);
     item->setEditable(false);
     results_->appendRow(item);
   }
+}
+
+void SearchField::ShowResults(const QList<Result>& results) {
+  if (!completer_) {
+    if (results.isEmpty()) return;
+    MakeList();
+  }
+  FillList(results);
   if (results.isEmpty()) {
     completer_->popup()->hide();
     return;
   }
   OpenList();
+}
+
+void SearchField::ReplaceResults(const QList<Result>& results) {
+  if (!completer_) {
+    if (results.isEmpty()) return;
+    MakeList();
+  }
+  const bool open = completer_->popup()->isVisible();
+  FillList(results);
+  if (!open) return;
+  if (results.isEmpty())
+    completer_->popup()->hide();
+  else
+    OpenList();
 }
 
 QAbstractItemView* SearchField::ResultList() const {

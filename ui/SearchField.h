@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QList>
 #include <QString>
@@ -23,6 +24,7 @@ class SearchField : public QLineEdit {
   struct Result {
     QString Text;
     int Value = 0;
+    QColor Colour = {};  // the line's text colour; the list's own when invalid
   };
 
   SearchField(QWidget* page, const QString& accessibleName, const QString& placeholder,
@@ -30,6 +32,10 @@ class SearchField : public QLineEdit {
 
   // Shows the results in the drop-down list; none closes it.
   void ShowResults(const QList<Result>& results);
+  // Puts other results in place of the shown ones, as when what judges them changed: an open
+  // list stays open with them (none closes it), a closed one stays closed, and Up or Down opens
+  // it with them.
+  void ReplaceResults(const QList<Result>& results);
   // The drop-down list; null until results were first shown.
   QAbstractItemView* ResultList() const;
 
@@ -43,6 +49,9 @@ class SearchField : public QLineEdit {
 
  private:
   void OpenList();
+  // Makes the completer and its list the first time results come.
+  void MakeList();
+  void FillList(const QList<Result>& results);
 
   QCompleter* completer_ = nullptr;
   QStandardItemModel* results_ = nullptr;

@@ -75,5 +75,76 @@ TEST(EquipmentSearchTest, ResultLineNamesKindAndGrade) {
             "Mithril Gauntlet (WA) — Armorset — грейд 10");
 }
 
+// The Great Swords (rows 1 to 10) for a Warrior of level 120 with STR 312, INT 35, DEX 35: the
+// first seven ask no more than that (row 7 asks 312, 35, 21), row 8 asks 438, 49, 49, row 9 the
+// same from level 99, row 10 asks 540, 60, 60 from level 115.
+TEST(EquipmentSearchTest, ResultsSayTheLevelAndWhetherTheCharacterCanWearIt) {
+  GameDatabase db;
+  BuildAllTables(db);
+  const EquipmentSearch search(db);
+  CharacterType warrior = DefaultCharacter();
+  warrior.Level = 120;
+  warrior.STR = 312;
+  warrior.INT = 35;
+  warrior.DEX = 35;
+  const auto lines = [&](const CharacterType& who, bool wearableOnly) {
+    std::vector<std::string> texts;
+    for (const EquipmentResult& r : search.FindFor("great sword", who, wearableOnly)) {
+      EXPECT_EQ(r.Wear, WhoCanWear(db, r.Hit.Row, who)) << r.Line;
+      EXPECT_EQ(r.Line, SearchLine(r.Hit, r.Wear, WearerClassName(db, who)));
+      texts.push_back(r.Line);
+    }
+    return texts;
+  };
+  const std::vector<std::string> wearable = {
+      "Great Sword — Great Sword — грейд 1 — без уровня, можно надеть",
+      "Iron Great Sword — Great Sword — грейд 2 — без уровня, можно надеть",
+      "Damascus Great Sword — Great Sword — грейд 3 — без уровня, можно надеть",
+      "Shadowsteel Great Sword — Great Sword — грейд 4 — без уровня, можно надеть",
+      "Bluestin Great Sword — Great Sword — грейд 5 — без уровня, можно надеть",
+      "Titanium Great Sword — Great Sword — грейд 6 — без уровня, можно надеть",
+      "Shadowtitanium Great Sword — Great Sword — грейд 7 — без уровня, можно надеть"};
+  std::vector<std::string> all = wearable;
+  all.insert(all.end(),
+             {"Osmium Great Sword — Great Sword — грейд 8 — без уровня, не хватает: STR 126, "
+              "INT 14, DEX 14",
+              "Redosmium Great Sword — Great Sword — грейд 9 — ур. 99, не хватает: STR 126, "
+              "INT 14, DEX 14",
+              "Mithril Great Sword — Great Sword — грейд 10 — ур. 115, не хватает: STR 228, "
+              "INT 25, DEX 25"});
+  EXPECT_EQ(lines(warrior, false), all);
+  EXPECT_EQ(lines(warrior, true), wearable);
+
+  // A Wizard can use none of them; the filter leaves nothing.
+  CharacterType wizard = warrior;
+  wizard.Class = 3;
+  const std::vector<std::string> forWizard = lines(wizard, false);
+  ASSERT_EQ(forWizard.size(), 10u);
+  EXPECT_EQ(forWizard.back(),
+            "Mithril Great Sword — Great Sword — грейд 10 — ур. 115, не для Wizard");
+  EXPECT_TRUE(lines(wizard, true).empty());
+  EXPECT_TRUE(search.FindFor("", warrior, false).empty());
+}
+
+// The page's search as the field and the box left it.
+TEST(EquipmentSearchTest, HoldsTheTextAndTheBox) {
+  GameDatabase db;
+  BuildAllTables(db);
+  EquipmentSearch search(db);
+  CharacterType warrior = DefaultCharacter();
+  warrior.STR = 26;
+  warrior.INT = 3;
+  warrior.DEX = 3;
+  EXPECT_TRUE(search.Results(warrior).empty());
+  search.SetText("GREAT SWORD");
+  EXPECT_EQ(search.Results(warrior).size(), 10u);
+  search.SetWearableOnly(true);
+  EXPECT_TRUE(search.WearableOnly());
+  const std::vector<EquipmentResult> found = search.Results(warrior);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().Hit.Row, 1);
+  EXPECT_EQ(search.Text(), "GREAT SWORD");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +46,48 @@ TEST_F(RosterTest, AddSaveOverLoadAndDelete) {
   ASSERT_TRUE(Load(again).has_value());
   EXPECT_EQ(Names(again), (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(again.Saved(1).Level, 3);
+}
+
+// What other files keep of a character follows it by id: through loads, copies, deletions and
+// steps back, and never passes to another character.
+TEST_F(RosterTest, IdsFollowTheirCharacters) {
+  Roster roster;
+  const EntryId own = roster.CurrentId();
+  EXPECT_FALSE(roster.CurrentSaved());
+  // The current character that was no saved one's becomes the new entry.
+  roster.Current() = Named("A", 1);
+  ASSERT_TRUE(roster.Add());
+  EXPECT_EQ(roster.SavedId(0), own);
+  EXPECT_TRUE(roster.CurrentSaved());
+  // A copy of a saved one is another character; the current one stays the first's.
+  ASSERT_TRUE(roster.Add());
+  const EntryId copy = roster.SavedId(1);
+  EXPECT_NE(copy, own);
+  EXPECT_EQ(roster.CurrentId(), own);
+  ASSERT_TRUE(roster.Append(Named("B", 2)));
+  const EntryId b = roster.SavedId(2);
+  EXPECT_EQ(roster.NextId(), b + 1);
+  EXPECT_TRUE(roster.Load(1));
+  EXPECT_EQ(roster.CurrentId(), copy);
+  // Saving over a row keeps whose row it is.
+  EXPECT_TRUE(roster.SaveOver(2));
+  EXPECT_EQ(roster.SavedId(2), b);
+
+  const std::vector<CharacterType> saved(roster.Chars().begin() + 1, roster.Chars().end());
+  const std::vector<EntryId> ids = roster.Ids();
+  // Deleting the row the current character came from leaves it nobody's.
+  EXPECT_TRUE(roster.Delete(1));
+  EXPECT_EQ(roster.RowOf(b), 1u);
+  EXPECT_FALSE(roster.RowOf(copy).has_value());
+  EXPECT_FALSE(roster.CurrentSaved());
+  EXPECT_NE(roster.CurrentId(), copy);
+  EXPECT_EQ(roster.SavedId(5), 0u);
+  // A step back brings the row back with its id; new ids stay new.
+  roster.Restore(roster.Current(), saved, ids);
+  EXPECT_EQ(roster.Ids(), ids);
+  ASSERT_TRUE(roster.Append(Named("C", 3)));
+  EXPECT_EQ(std::count(roster.Ids().begin() + 1, roster.Ids().end(), roster.SavedId(3)), 1);
+  EXPECT_GT(roster.SavedId(3), b);
 }
 
 TEST_F(RosterTest, TheRosterHolds255AndRefusesMore) {

@@ -180,8 +180,9 @@ class KeyTour {
     Expect(page.View().Current().Slots[kOrbPart].Item == orb,
            "Ctrl+K puts the item into the loadout");
     Press(Qt::Key_8, Qt::ControlModifier);
-    Expect(main_.pg->currentWidget() == &page && Focused() == "listSlots",
-           "Ctrl+8 shows the loadout page at its list");
+    Expect(main_.pg->currentWidget() == &page && Focused() == "cmbSets",
+           "Ctrl+8 shows the loadout page at its set chooser");
+    TabTo("listSlots");
     for (int press = 0; press < kOrbPart && page.View().Selected() != kOrbPart; ++press)
       Press(Qt::Key_Down);
     Press(Qt::Key_Return);

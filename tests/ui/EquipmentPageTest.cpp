@@ -1,3 +1,8 @@
+#include <QBrush>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -6,7 +11,10 @@
 #include "character/Roster.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCard.h"
+#include "equipment/ItemCode.h"
 #include "ui/DrawListPainter.h"
+#include "ui/Fonts.h"
+#include "ui/SkinStyle.h"
 
 namespace velmora::testing {
 namespace {
@@ -425,11 +433,12 @@ TEST_F(EquipmentPageTest, CompareWindowFollowsTheShownItemUntilUnpinned) {
     return lines;
   };
   // Better values say so in green, worse ones (a higher requirement) in orange.
-  EXPECT_EQ(texts(), (QStringList{"Level: — → 115", "Attack: 6 → 222 (+216) — лучше",
-                                  "Magic: 4 → 109 (+105) — лучше", "Hit Rate: 8 → 866 (+858) — лучше",
-                                  "Warrior STR: 26 → 540 (+514) — хуже",
-                                  "Warrior INT: 3 → 60 (+57) — хуже", "Warrior DEX: 3 → 60 (+57) — хуже",
-                                  "Показанный: не выполнено INT: 60 (у персонажа 10)"}));
+  EXPECT_EQ(texts(),
+            (QStringList{"Level: — → 115", "Attack: 6 → 222 (+216) — лучше",
+                         "Magic: 4 → 109 (+105) — лучше", "Hit Rate: 8 → 866 (+858) — лучше",
+                         "Warrior STR: 26 → 540 (+514) — хуже", "Warrior INT: 3 → 60 (+57) — хуже",
+                         "Warrior DEX: 3 → 60 (+57) — хуже",
+                         "Показанный: не выполнено INT: 60 (у персонажа 10)"}));
   EXPECT_EQ(window.listDiff->item(1)->foreground().color(), QColor(0x6E, 0xE0, 0x6E));
   EXPECT_EQ(window.listDiff->item(4)->foreground().color(), QColor(0xFF, 0xA0, 0x50));
   // Both items named in text, the cards too.
@@ -527,6 +536,209 @@ TEST_F(EquipmentPageTest, AnUpgradedItemIsChosenInItsKindsTree) {
   Click(p.CoreButtons[1]);
   ASSERT_EQ(p.View().Upgrade(), state);
   EXPECT_EQ(p.pbE->Canvas(), shown);
+}
+
+// The tips of the tree's items say their level and whether the current character can wear them,
+// in the card's colours, and follow the character; the groups have none.
+TEST_F(EquipmentPageTest, TreeItemTipsJudgeTheCurrentCharacter) {
+  current.Level = 100;  // a Warrior short of dexterity for the Shineguard set
+  current.STR = 600;
+  current.INT = 60;
+  current.DEX = 60;
+  Start();
+  EquipmentPage& p = Page();
+  const auto tip = [](const QString& name, const char* colour, const QString& words) {
+    return "<qt>" + name + "<br><span style=\"color:" + colour + "\">" + words + "</span></qt>";
+  };
+  Click(p.TypButtons[1]);
+  EXPECT_EQ(Top("Great Sword")->toolTip(0),
+            tip("Great Sword", "#ffffff", QStringLiteral("без уровня, можно надеть")));
+  EXPECT_EQ(
+      Top("Mithril Great Sword")->toolTip(0),
+      tip("Mithril Great Sword", "#ff0000", QStringLiteral("ур. 115, не хватает: уровень 15")));
+
+  Click(p.TypButtons[7]);
+  QTreeWidgetItem* group = Top("Shineguard");
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->toolTip(0).isEmpty());
+  QTreeWidgetItem* own = group->child(0);    // "Gauntlet (WA)"
+  QTreeWidgetItem* other = group->child(4);  // "Gauntlet (FS)"
+  EXPECT_EQ(own->toolTip(0), tip("Shineguard Gauntlet (WA)", "#ff0000",
+                                 QStringLiteral("ур. 99, не хватает: DEX 32")));
+  EXPECT_EQ(other->toolTip(0),
+            tip("Shineguard Gauntlet (FS)", "#808080", QStringLiteral("ур. 99, не для Warrior")));
+  // The tree is not filled again: an opened group stays open.
+  group->setExpanded(true);
+  current.DEX = 92;
+  p.CurrentCharacterChanged();
+  EXPECT_TRUE(group->isExpanded());
+  EXPECT_EQ(own->toolTip(0),
+            tip("Shineguard Gauntlet (WA)", "#ffffff", QStringLiteral("ур. 99, можно надеть")));
+  EXPECT_EQ(own->data(0, Qt::AccessibleDescriptionRole).toString(),
+            QStringLiteral("Shineguard Gauntlet (WA) — ур. 99, можно надеть"));
+  EXPECT_EQ(own->text(0), QStringLiteral("Gauntlet (WA)"));
+}
+
+// ViewedItemChanged says what the card shows, once for each change and on every path to it.
+TEST_F(EquipmentPageTest, ViewedItemChangedOncePerChange) {
+  Start();
+  EquipmentPage& p = Page();
+  QSignalSpy spy(&p, &EquipmentPage::ViewedItemChanged);
+  const auto reported = [&spy] {
+    QList<SharedItem> items;
+    for (const QList<QVariant>& call : spy) items << call.front().value<SharedItem>();
+    spy.clear();
+    return items;
+  };
+  const auto shown = [&p] { return SharedItem{p.View().ViewedItem(), p.View().Upgrade()}; };
+  using Items = QList<SharedItem>;
+
+  Click(p.TypButtons[1]);
+  EXPECT_EQ(reported(), Items());
+  ClickNode(Top("Great Sword"));
+  EXPECT_EQ(reported(), Items({SharedItem{1, {}}}));
+  ClickNode(Top("Great Sword"));  // the same item as it was: nothing changed
+  EXPECT_EQ(reported(), Items());
+
+  Click(p.CoreButtons[4]);
+  ASSERT_EQ(p.View().Upgrade().Upgrade, 1);
+  EXPECT_EQ(reported(), Items({shown()}));
+  Click(p.SlotButtons[1]);
+  EXPECT_EQ(reported(), Items({shown()}));
+  const SharedItem upgraded = shown();
+  Click(p.btnHprev);
+  ASSERT_EQ(p.View().Upgrade().SlotCount, 0);
+  EXPECT_EQ(reported(), Items({shown()}));
+  Click(p.btnHnext);
+  EXPECT_EQ(reported(), Items({upgraded}));
+
+  // Pinning, the character and a kind button leave the card's item as it is.
+  Click(p.btnCompare);
+  Click(p.btnCompare);
+  current.STR = 500;
+  p.CurrentCharacterChanged();
+  Click(p.TypButtons[7]);
+  EXPECT_EQ(reported(), Items());
+
+  // A set's overview shows no item.
+  ClickNode(Top("Iron"));
+  EXPECT_EQ(reported(), Items({SharedItem{}}));
+  ClickNode(Top("Mithril"));
+  EXPECT_EQ(reported(), Items());
+  ClickNode(Top("-")->child(0));  // "Armourgloves"
+  EXPECT_EQ(reported(), Items({SharedItem{61, {}}}));
+
+  // A chosen search result, a pasted code, an item shown from elsewhere.
+  p.edSearch->setFocus();
+  p.edSearch->setText(QStringLiteral("Bluestin Orb"));
+  QTest::keyClick(p.edSearch->ResultList(), Qt::Key_Return);
+  EXPECT_EQ(reported(), Items({SharedItem{45, {}}}));
+  SharedItem pasted{10, {}};
+  pasted.State.Upgrade = 3;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ItemCode(pasted)));
+  p.btnPasteCodeClick();
+  EXPECT_EQ(reported(), Items({pasted}));
+  ASSERT_TRUE(p.ShowUpgradedItem(pasted.Item, pasted.State));  // the same again
+  EXPECT_EQ(reported(), Items());
+  ASSERT_TRUE(p.ShowUpgradedItem(1, {}));
+  EXPECT_EQ(reported(), Items({SharedItem{1, {}}}));
+}
+
+// The swap line shows in the label beside "В комплект": the needs cut to the label, the
+// totals in the comparison window's colours in the tips, the whole in words for screen readers.
+TEST_F(EquipmentPageTest, TheSwapLineShowsBesideTheButtonUntilCleared) {
+  Start();
+  EquipmentPage& p = Page();
+  QLabel* label = p.labLoadout;
+  const QString hint = p.btnToLoadout->toolTip();
+  p.ShowLoadoutNote(QStringLiteral("В комплекте 1 из 7 частей"));
+  EXPECT_EQ(label->text(), QStringLiteral("В комплекте 1 из 7 частей"));
+
+  // The colours the comparison window gives a better and a worse line.
+  Click(p.TypButtons[1]);
+  ClickNode(Top("Great Sword"));
+  Click(p.btnCompare);
+  ClickNode(Top("Mithril Great Sword"));
+  ASSERT_NE(p.frmCompare, nullptr);
+  ASSERT_GT(p.frmCompare->listDiff->count(), 4);
+  ASSERT_TRUE(p.frmCompare->listDiff->item(1)->text().endsWith(QStringLiteral("лучше")));
+  ASSERT_TRUE(p.frmCompare->listDiff->item(4)->text().endsWith(QStringLiteral("хуже")));
+  const QString better = p.frmCompare->listDiff->item(1)->foreground().color().name();
+  const QString worse = p.frmCompare->listDiff->item(4)->foreground().color().name();
+  Click(p.btnCompare);
+
+  const QString needs = QStringLiteral("STR 312 → 340, с уровня 68 → 74");
+  ASSERT_LT(QFontMetrics(label->font()).horizontalAdvance(needs), label->contentsRect().width());
+  p.ShowSwapLine(needs, {{true, QStringLiteral("Attack: 93+16 → Attack: 120")},
+                         {false, QStringLiteral("Defense: 40 → нет")},
+                         {true, QStringLiteral("нет → +5 Magic")}});
+  EXPECT_EQ(label->text(), needs);
+  const QString lines = needs + "<br><span style=\"color:" + better +
+                        "\">Attack: 93+16 → Attack: 120</span><br><span style=\"color:" + worse +
+                        "\">Defense: 40 → нет</span><br><span style=\"color:" + better +
+                        "\">нет → +5 Magic</span>";
+  EXPECT_EQ(label->toolTip(), "<qt>" + lines + "</qt>");
+  EXPECT_EQ(p.btnToLoadout->toolTip(),
+            "<qt>" + hint.toHtmlEscaped() + "<br><br>" + lines + "</qt>");
+  const QString words = needs + QStringLiteral(
+                                    "; лучше: Attack: 93+16 → Attack: 120, нет → +5 Magic; "
+                                    "хуже: Defense: 40 → нет");
+  EXPECT_EQ(label->accessibleDescription(), words);
+  EXPECT_EQ(p.btnToLoadout->accessibleDescription(), words);
+  // A note meanwhile waits behind the line.
+  p.ShowLoadoutNote(QStringLiteral("В комплекте 2 из 7 частей"));
+  EXPECT_EQ(label->text(), needs);
+
+  // A line too long for the label is cut, and cut again in another font; the tip holds it whole.
+  const QString longNeeds =
+      QStringLiteral("STR 312 → 340, INT 35 → 60, DEX 35 → 60, с уровня 68 → 115");
+  p.ShowSwapLine(longNeeds, {});
+  const QString cut = label->text();
+  EXPECT_TRUE(cut.endsWith(QStringLiteral("…"))) << cut.toStdString();
+  EXPECT_TRUE(longNeeds.startsWith(cut.chopped(1))) << cut.toStdString();
+  EXPECT_EQ(label->toolTip(), "<qt>" + longNeeds + "</qt>");
+  EXPECT_EQ(label->accessibleDescription(), longNeeds);
+  QFont larger = label->font();
+  larger.setPointSize(larger.pointSize() * 2);
+  p.setFont(larger);
+  EXPECT_LT(label->text().size(), cut.size());
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("…")));
+
+  // An empty line clears it: the note shows, with its tips and the button's own.
+  p.ShowSwapLine(QString(), {{true, QStringLiteral("Attack: 1 → 2")}});
+  EXPECT_EQ(label->text(), QStringLiteral("В комплекте 2 из 7 частей"));
+  EXPECT_EQ(label->toolTip(), QStringLiteral("В комплекте 2 из 7 частей"));
+  EXPECT_TRUE(label->accessibleDescription().isEmpty());
+  EXPECT_EQ(p.btnToLoadout->toolTip(), hint);
+  EXPECT_TRUE(p.btnToLoadout->accessibleDescription().isEmpty());
+
+  // A put makes the line stale: the put's note shows.
+  QObject::connect(&p, &EquipmentPage::PutIntoLoadout, &p, [&p] {
+    p.ShowLoadoutNote(QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+  });
+  p.ShowSwapLine(needs, {{false, QStringLiteral("Defense: 40 → нет")}});
+  Click(p.btnToLoadout);
+  EXPECT_EQ(label->text(), QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+  EXPECT_EQ(p.btnToLoadout->toolTip(), hint);
+}
+
+// "Надену сейчас" shows whole in its place in the interface's Tahoma 8, beside the field.
+TEST_F(EquipmentPageTest, TheWearableBoxCaptionFitsInTahoma) {
+  AddTahomaMetricFaces();
+  ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
+      << "no face with Tahoma's metrics: install fonts-wine";
+  Start();
+  EquipmentPage& p = Page();
+  SkinStyle style;
+  p.setFont(QFont("Tahoma", 8));
+  for (QWidget* widget : p.findChildren<QWidget*>()) widget->setStyle(&style);
+  QCoreApplication::processEvents();
+  EXPECT_LE(p.chkWearable->sizeHint().width(), p.chkWearable->width())
+      << "the box with its caption needs " << p.chkWearable->sizeHint().width() << " px";
+  EXPECT_LE(p.chkWearable->sizeHint().height(), p.chkWearable->height());
+  EXPECT_LT(p.edSearch->geometry().right(), p.chkWearable->x());
+  EXPECT_EQ(p.chkWearable->geometry().right(), p.pbE->geometry().right());
+  for (QWidget* widget : p.findChildren<QWidget*>()) widget->setStyle(nullptr);
 }
 
 }  // namespace

@@ -87,16 +87,16 @@ TEST_F(KeyboardTest, TabWalksTheEquipmentPageInReadingOrder) {
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
   const QStringList kinds = Numbered("btnTyp", 1, 9);
   EXPECT_EQ(TabWalk(&page), kinds + QStringList({"tree", "cmbCraft", "edCraft", "listCat", "pbE",
-                                                 "edSearch", "btnPasteCode"}));
+                                                 "edSearch", "chkWearable", "btnPasteCode"}));
 
   EnableAll(&page);
-  EXPECT_EQ(TabWalk(&page), kinds + QStringList({"tree", "btnCore0"}) + Numbered("btnCore", 1, 4) +
-                                Numbered("btnSlotExt", 1, 3) + Numbered("btnSlot", 0, 2) +
-                                QStringList({"cmbCraft", "edCraft"}) + Numbered("btnCraft", 1, 5) +
-                                Numbered("btnFU", 1, 27) +
-                                QStringList({"listCat", "pbE", "btnHprev", "btnHnext", "edSearch",
-                                             "btnCompare", "btnCopyCode", "btnPasteCode",
-                                             "btnToLoadout"}));
+  EXPECT_EQ(TabWalk(&page),
+            kinds + QStringList({"tree", "btnCore0"}) + Numbered("btnCore", 1, 4) +
+                Numbered("btnSlotExt", 1, 3) + Numbered("btnSlot", 0, 2) +
+                QStringList({"cmbCraft", "edCraft"}) + Numbered("btnCraft", 1, 5) +
+                Numbered("btnFU", 1, 27) +
+                QStringList({"listCat", "pbE", "btnHprev", "btnHnext", "edSearch", "chkWearable",
+                             "btnCompare", "btnCopyCode", "btnPasteCode", "btnToLoadout"}));
 }
 
 TEST_F(KeyboardTest, TabWalksTheQuestPageInReadingOrder) {

@@ -81,13 +81,20 @@ TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
     QRect place;
     const char* name;
   } controls[] = {
-      {p.listSlots, {8, 8, 690, 172}, "Части комплекта"},
-      {p.btnShowSlot, {8, 188, 130, 24}, "Показать"},
-      {p.btnEmptySlot, {144, 188, 130, 24}, "Убрать"},
-      {p.btnCopyCode, {406, 188, 144, 24}, "Копировать код"},
-      {p.btnPasteCode, {554, 188, 144, 24}, "Вставить код"},
-      {p.btnUndo, {8, 218, 130, 24}, "Отменить"},
-      {p.btnRedo, {144, 218, 130, 24}, "Повторить"},
+      {p.cmbSets, {72, 8, 196, 24}, "Комплекты персонажа"},
+      {p.btnNewSet, {274, 8, 90, 24}, "Новый"},
+      {p.btnRenameSet, {368, 8, 116, 24}, "Переименовать"},
+      {p.btnDuplicateSet, {488, 8, 106, 24}, "Дублировать"},
+      {p.btnDeleteSet, {598, 8, 100, 24}, "Удалить"},
+      {p.listSlots, {8, 40, 690, 172}, "Части комплекта"},
+      {p.btnShowSlot, {8, 220, 130, 24}, "Показать"},
+      {p.btnEmptySlot, {144, 220, 130, 24}, "Убрать"},
+      {p.btnCopyCode, {406, 220, 144, 24}, "Копировать код"},
+      {p.btnPasteCode, {554, 220, 144, 24}, "Вставить код"},
+      {p.btnUndo, {8, 250, 130, 24}, "Отменить"},
+      {p.btnRedo, {144, 250, 130, 24}, "Повторить"},
+      {p.btnTakeOrphan, {280, 250, 120, 24}, "Ничьи комплекты"},
+      {p.btnCopyBuild, {406, 250, 144, 24}, "Копировать сборку"},
       {p.btnApply, {10, 160, 200, 26}, "Применить"},
       {p.listTotals, {8, 72, 275, 471}, "Сумма по предметам комплекта"},
   };
@@ -112,8 +119,14 @@ TEST_F(LoadoutPageTest, ControlsAtTheirPlacesWithNames) {
     EXPECT_EQ(p.listSlots->topLevelItem(row)->text(1),
               row < 7 ? QStringLiteral("пусто") : QString());
   }
-  for (QPushButton* button : {p.btnShowSlot, p.btnEmptySlot, p.btnCopyCode, p.btnApply})
+  for (QPushButton* button : {p.btnShowSlot, p.btnEmptySlot, p.btnCopyCode, p.btnApply,
+                              p.btnRenameSet, p.btnDuplicateSet, p.btnDeleteSet, p.btnCopyBuild})
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  // No sets yet, and none waiting without a character.
+  EXPECT_EQ(p.cmbSets->count(), 0);
+  EXPECT_TRUE(p.btnNewSet->isEnabled());
+  EXPECT_FALSE(p.btnTakeOrphan->isVisible());
+  EXPECT_EQ(p.labSets->buddy(), p.cmbSets);
   EXPECT_TRUE(p.labPlan->text().startsWith(QStringLiteral("Комплект пуст")));
 }
 

@@ -1,0 +1,53 @@
+#include "loadout/SetsBook.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+void SetsBook::Take(const Roster& roster, RosterSets sets) {
+  sets_.clear();
+  for (std::size_t row = 0; row < roster.SavedCount() && row < sets.Saved.size(); ++row)
+    if (!sets.Saved[row].Sets.empty()) sets_[roster.SavedId(row)] = std::move(sets.Saved[row]);
+  orphans_ = std::move(sets.Orphans);
+  if (sets.Current.Sets.empty()) return;
+  if (roster.SavedCount() == 0)
+    sets_[roster.CurrentId()] = std::move(sets.Current);
+  else
+    orphans_.push_back(OrphanSets{sets.CurrentRecord, std::move(sets.Current)});
+}
+
+RosterSets SetsBook::ForFile(const Roster& roster) const {
+  RosterSets sets;
+  sets.Saved.reserve(roster.SavedCount());
+  for (std::size_t row = 0; row < roster.SavedCount(); ++row)
+    sets.Saved.push_back(Of(roster.SavedId(row)));
+  if (!roster.CurrentSaved()) sets.Current = Of(roster.CurrentId());
+  sets.Orphans = orphans_;
+  return sets;
+}
+
+const CharacterSets& SetsBook::Of(EntryId id) const {
+  static const CharacterSets kNone;
+  const auto found = sets_.find(id);
+  return found == sets_.end() ? kNone : found->second;
+}
+
+void SetsBook::Put(EntryId id, CharacterSets sets) {
+  if (sets.Sets.empty())
+    sets_.erase(id);
+  else
+    sets_[id] = std::move(sets);
+}
+
+std::string FreeSetName(const CharacterSets& sets, const std::string& stem) {
+  const auto taken = [&](const std::string& name) {
+    return std::any_of(sets.Sets.begin(), sets.Sets.end(),
+                       [&](const NamedSet& set) { return set.Name == name; });
+  };
+  if (!taken(stem)) return stem;
+  for (std::size_t n = 2;; ++n)
+    if (const std::string name = stem + " " + std::to_string(n); !taken(name)) return name;
+}
+
+}  // namespace velmora
