@@ -52,6 +52,7 @@ void SearchField::FillList(const QList<Result>& results) {
   for (const Result& result : results) {
     auto* item = new QStandardItem(result.Text);
     item->setData(result.Value, Qt::UserRole);
+    item->setToolTip(result.Text);  // the whole line, where the list cuts it
     if (result.Colour.isValid()) item->setForeground(result.Colour);
     item->setEditable(false);
     results_->appendRow(item);
@@ -95,7 +96,9 @@ void SearchField::OpenList() {
   const int lines = list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
                     2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
   QRect under = rect();
-  under.setWidth(std::max(width(), lines));
+  // No wider than the room to the window's right edge: a longer line ends in "…" and its tip.
+  const int room = window()->width() - mapTo(window(), QPoint(0, 0)).x() - 4;
+  under.setWidth(std::max(width(), std::min(lines, room)));
   completer_->complete(under);
   list->setCurrentIndex({});
 }

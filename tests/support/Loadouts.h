@@ -19,10 +19,10 @@ inline const GameDatabase& ShippedTables() {
   return db;
 }
 
-inline SharedItem At(std::uint16_t row, std::uint8_t upgrade = 0, std::uint8_t slots = 0) {
+inline SharedItem At(std::uint16_t row, std::uint8_t upgrade = 0, std::uint8_t slotCount = 0) {
   SharedItem item{row, {}};
   item.State.Upgrade = upgrade;
-  item.State.SlotCount = slots;
+  item.State.SlotCount = slotCount;
   return item;
 }
 

@@ -16,11 +16,13 @@
 #include "character/CharacterPage.h"
 #include "character/CharactersFile.h"
 #include "character/StatFormulas.h"
+#include "equipment/EquipmentPage.h"
 #include "loadout/BuildCode.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutPage.h"
 #include "loadout/LoadoutSession.h"
 #include "loadout/SetsFile.h"
+#include "loadout/SwapChange.h"
 #include "session/SessionStore.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiFixture.h"
@@ -437,6 +439,40 @@ TEST_F(LoadoutBuilds, TwoCharactersKeepTheirSetsThroughRestartsDeletionsAndAPast
     ChooseRow(row);
     EXPECT_EQ(Sets().CurrentSets(), expected[row]);
   }
+}
+
+// The line beside "В комплект" weighs the card's item against the chosen set, and follows the
+// card, the set and the character.
+TEST_F(LoadoutBuilds, TheSwapLineFollowsTheCardTheSetAndTheCharacter) {
+  StartProgram();
+  EquipmentPage& equipment = *frmMain->PageOf<EquipmentPage>();
+  LoadoutPage& loadout = Sets();
+  ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().isEmpty());  // no set yet
+  QTest::mouseClick(equipment.btnToLoadout, Qt::LeftButton);
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте: Доспех (1 из 7)"));
+
+  // Another suit at +7: the needs it would bring, and what the totals gain.
+  SharedItem other{kArmoursuit, {}};
+  other.State.Upgrade = 7;
+  ASSERT_TRUE(equipment.ShowUpgradedItem(other.Item, other.State));
+  const auto change =
+      WhatASwapChanges(Db(), loadout.View().Current(), other, frmMain->Chars.Current());
+  ASSERT_TRUE(change.has_value());
+  const QString needs = QString::fromStdString(SwapNeedsText(*change));
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().startsWith(needs))
+      << equipment.labLoadout->accessibleDescription().toStdString();
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().contains(QStringLiteral("лучше: ")));
+  EXPECT_TRUE(equipment.btnToLoadout->accessibleDescription().startsWith(needs));
+
+  // An empty set has nothing in that part to weigh against; the first set has again.
+  loadout.NewSet();
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().isEmpty());
+  loadout.ChooseSet(0);
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().startsWith(needs));
+  // The set's own item on the card: nothing changes.
+  ASSERT_TRUE(equipment.ShowUpgradedItem(kArmoursuit, {}));
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().isEmpty());
 }
 
 }  // namespace

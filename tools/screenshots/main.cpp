@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,6 +80,7 @@ bool LoadoutShots(TfrmMain& frmMain, const Save& save) {
   }
   loadout.listSlots->setFocus();
   loadout.SelectSlot(unmet);
+  loadout.RenameSet(QStringLiteral("Финал"));
   save(frmMain, "loadout-unmet.png");
 
   // The longest-named item of each part that a Wizard cannot use.
@@ -91,10 +94,58 @@ bool LoadoutShots(TfrmMain& frmMain, const Save& save) {
         longest = row;
     warriors.Slots[part] = {longest, {}};
   }
+  loadout.NewSet(QStringLiteral("Чужой: воин"));
   loadout.Restore(warriors);
   loadout.SelectSlot(0);
   save(frmMain, "loadout-not-for-class.png");
   return true;
+}
+
+// A widget drawn into a shot of the main window where it stands on the screen (a list or a tip
+// is a window of its own).
+void DrawOver(QPixmap& shot, const QWidget& window, QWidget& over) {
+  QPainter(&shot).drawPixmap(window.mapFromGlobal(over.mapToGlobal(QPoint(0, 0))), over.grab());
+}
+
+// The chooser open over the sets, and the line beside "В комплект" with its tip.
+bool SetsShots(TfrmMain& frmMain, const QDir& output) {
+  LoadoutPage& loadout = *frmMain.PageOf<LoadoutPage>();
+  loadout.ChooseSet(0);
+  const Loadout final = loadout.View().Current();
+  loadout.NewSet(QStringLiteral("Прокачка 60"));
+  loadout.ChooseSet(0);
+  loadout.cmbSets->setFocus();
+  loadout.cmbSets->showPopup();
+  QPixmap shot = frmMain.grab();
+  if (QWidget* list = loadout.cmbSets->view()->window(); list && list->isVisible())
+    DrawOver(shot, frmMain, *list);
+  loadout.cmbSets->hidePopup();
+  bool ok = shot.save(output.filePath("loadout-sets.png"));
+
+  // The orb of the set two levels higher on the card: what the set would gain.
+  EquipmentPage& equipment = *frmMain.PageOf<EquipmentPage>();
+  SharedItem orb = final.Slots[kLoadoutParts];
+  orb.State.Upgrade = static_cast<std::uint8_t>(std::min(orb.State.Upgrade + 2, 9));
+  frmMain.pg->setCurrentWidget(&equipment);
+  if (orb.Item == 0 || !equipment.ShowUpgradedItem(orb.Item, orb.State)) {
+    Fail("no orb in the set to weigh");
+    return false;
+  }
+  QToolTip::showText(equipment.labLoadout->mapToGlobal(QPoint(0, 0)),
+                     equipment.labLoadout->toolTip(), equipment.labLoadout);
+  shot = frmMain.grab();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->inherits("QTipLabel") || !top->isVisible()) continue;
+    // Above the line, inside the window, as a tip by the screen's foot shows.
+    const QPoint line = equipment.labLoadout->mapToGlobal(QPoint(0, 0));
+    const int right = frmMain.mapToGlobal(QPoint(frmMain.width(), 0)).x();
+    top->move(std::min(line.x(), right - top->width() - 4), line.y() - top->height() - 4);
+    DrawOver(shot, frmMain, *top);
+  }
+  QToolTip::hideText();
+  ok = shot.save(output.filePath("equipment-swap.png")) && ok;
+  if (!ok) Fail("cannot write the sets' shots");
+  return ok;
 }
 
 int TakeScreenshots(const QDir& output, const QDir& sample) {
@@ -146,6 +197,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
       ok = false;
     }
     ok = LoadoutShots(frmMain, save) && ok;
+    ok = SetsShots(frmMain, output) && ok;
     frmMain.close();
   }
   ReleaseTables(Db());
