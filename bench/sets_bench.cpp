@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/BigRoster.h"
 #include "character/Roster.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/BuildCode.h"
@@ -26,27 +27,10 @@ namespace fs = std::filesystem;
 const GameDatabase& Tables() { return testing::ShippedTables(); }
 Loadout Full() { return testing::FullLoadout(); }
 
-struct Planned {
-  Roster Characters;
-  RosterSets Sets;
-};
+using Planned = BigRoster;
 
 const Planned& TwoHundredCharacters() {
-  static const Planned planned = [] {
-    Planned p;
-    for (int i = 0; i < 200; ++i) {
-      CharacterType c = DefaultCharacter();
-      c.SetName("Герой " + std::to_string(i));
-      c.Level = static_cast<std::uint8_t>(1 + i % 150);
-      p.Characters.Append(c);
-      CharacterSets sets;
-      for (int s = 0; s < 10; ++s)
-        sets.Sets.push_back({"Комплект для боя № " + std::to_string(s + 1), Full()});
-      sets.Chosen = static_cast<std::size_t>(i % 10);
-      p.Sets.Saved.push_back(std::move(sets));
-    }
-    return p;
-  }();
+  static const Planned planned = TwoHundredWithTenSets();
   return planned;
 }
 

@@ -10,12 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BigRoster.h"
 #include "character/Roster.h"
-#include "character/StatFormulas.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutPage.h"
 #include "loadout/SetsFile.h"
-#include "tests/support/Loadouts.h"
 
 namespace velmora {
 namespace {
@@ -31,18 +30,9 @@ struct Bench {
 Bench& Planned() {
   static Bench bench = [] {
     Bench b;
-    RosterSets sets;
-    for (int i = 0; i < 200; ++i) {
-      CharacterType c = DefaultCharacter();
-      c.SetName("Герой " + std::to_string(i));
-      c.Level = static_cast<std::uint8_t>(1 + i % 150);
-      b.Characters.Append(c);
-      CharacterSets own;
-      for (int s = 0; s < 10; ++s)
-        own.Sets.push_back({"Комплект для боя № " + std::to_string(s + 1), testing::FullLoadout()});
-      own.Chosen = static_cast<std::size_t>(i % 10);
-      sets.Saved.push_back(std::move(own));
-    }
+    BigRoster big = TwoHundredWithTenSets();
+    b.Characters = big.Characters;
+    const RosterSets& sets = big.Sets;
     std::string pattern = (fs::temp_directory_path() / "velmora-sets-page-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     if (!SetsFile(pattern).Write(b.Characters, sets)) std::abort();
