@@ -223,7 +223,8 @@ void CharacterPage::CreateShareControls() {
       QStringLiteral("Копировать код выбранного в списке персонажа, а без выбора — код "
                      "персонажа на странице (Ctrl+C)"));
   btnPasteCode->setToolTip(
-      QStringLiteral("Добавить в список персонажа из кода в буфере обмена (Ctrl+V)"));
+      QStringLiteral("Добавить в список персонажа из кода в буфере обмена, а из кода сборки — "
+                     "вместе с его комплектами (Ctrl+V)"));
   connect(btnCopyCode, &QPushButton::clicked, this, &CharacterPage::btnCopyCodeClick);
   connect(btnPasteCode, &QPushButton::clicked, this, &CharacterPage::btnPasteCodeClick);
   // Anywhere on the page but in a text field, which keeps these keys for its own text.

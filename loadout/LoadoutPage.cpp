@@ -221,6 +221,10 @@ void LoadoutPage::CreateSetControls() {
   labSets->setBuddy(cmbSets);
   cmbSets->setEditable(true);
   cmbSets->setInsertPolicy(QComboBox::NoInsert);
+  // Enter names the chosen set, whatever the name: no completion from the other names, and no
+  // jump to a set already so named.
+  cmbSets->setDuplicatesEnabled(true);
+  cmbSets->setCompleter(nullptr);
   cmbSets->setMaxVisibleItems(20);
   cmbSets->setAccessibleName(QStringLiteral("Комплекты персонажа"));
   cmbSets->setToolTip(

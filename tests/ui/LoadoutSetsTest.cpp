@@ -125,6 +125,12 @@ TEST_F(LoadoutSetsTest, TheChooserMakesNamesCopiesAndDeletesSetsAsSteps) {
   p.DeleteSet();
   EXPECT_EQ(Names(p.CurrentSets()), (std::vector<std::string>{"Прокачка 60", "Комплект"}));
 
+  // Another set's name is a name like any other: Enter names the chosen set, it does not jump.
+  p.ChooseSet(1);
+  TypeName(p, QStringLiteral("Прокачка 60"));
+  EXPECT_EQ(p.CurrentSets().Chosen, 1u);
+  EXPECT_EQ(Names(p.CurrentSets()), (std::vector<std::string>{"Прокачка 60", "Прокачка 60"}));
+  p.UndoSteps()->undo();
   // A name that cannot be stored is refused and the shown one comes back.
   EXPECT_FALSE(p.RenameSet(QStringLiteral("   ")));
   EXPECT_FALSE(p.RenameSet(QString(41, 'x')));
