@@ -21,6 +21,7 @@ void Roster::Clear() {
 void Roster::Push(const CharacterType& c) {
   chars_.push_back(c);
   ids_.push_back(nextId_++);
+  everSaved_.insert(ids_.back());
 }
 
 bool Roster::Add() {
@@ -29,7 +30,10 @@ bool Roster::Add() {
   // one loaded from an entry stays that entry's, and its copy starts afresh.
   const bool own = !CurrentSaved();
   Push(chars_[0]);
-  if (own) ids_.back() = ids_[0];
+  if (own) {
+    ids_.back() = ids_[0];
+    everSaved_.insert(ids_[0]);
+  }
   return true;
 }
 
@@ -42,7 +46,10 @@ void Roster::Restore(const CharacterType& current, const std::vector<CharacterTy
   // A state from elsewhere without its ids: fresh ones.
   if (ids_.size() != chars_.size()) {
     ids_.clear();
-    for (std::size_t slot = 0; slot < chars_.size(); ++slot) ids_.push_back(nextId_++);
+    for (std::size_t slot = 0; slot < chars_.size(); ++slot) {
+      ids_.push_back(nextId_++);
+      if (slot > 0) everSaved_.insert(ids_.back());
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "character/CharacterRecord.h"
@@ -59,6 +60,9 @@ class Roster {
   const std::vector<EntryId>& Ids() const { return ids_; }
   // The id the next appended character will have.
   EntryId NextId() const { return nextId_; }
+  // Whether the id has ever been a saved character's (one deleted since, or one a step back
+  // took out again); an id that never was is a current character's that was replaced.
+  bool EverSaved(EntryId id) const { return everSaved_.contains(id); }
 
   // Set when the characters file existed but could not be read: it is then left alone.
   bool ReadFailed() const { return readFailed_; }
@@ -71,6 +75,7 @@ class Roster {
 
   std::vector<CharacterType> chars_;
   std::vector<EntryId> ids_;  // one per slot
+  std::unordered_set<EntryId> everSaved_;
   EntryId nextId_ = 2;        // ids are never given twice, whatever is undone
   bool readFailed_ = false;
 };

@@ -445,7 +445,12 @@ void LoadoutPage::RecordStep(const SetsStep& before, const QString& text) {
                            [this] { Reveal(); }, before, std::move(after), text);
 }
 
+void LoadoutPage::NoteCurrent() {
+  if (!roster_.CurrentSaved()) book_.NoteUnsaved(roster_.CurrentId(), currentCharacter_());
+}
+
 void LoadoutPage::ShowChosen() {
+  NoteCurrent();
   shownId_ = roster_.CurrentId();
   const CharacterSets& sets = CurrentSets();
   view_.Replace(sets.Sets.empty() ? Loadout{} : sets.Sets[sets.Chosen].Gear);
@@ -456,6 +461,7 @@ void LoadoutPage::ShowChosen() {
 }
 
 void LoadoutPage::CurrentCharacterChanged() {
+  NoteCurrent();
   // Another character: its own sets.
   if (roster_.CurrentId() != shownId_) {
     ShowChosen();
@@ -716,7 +722,7 @@ void LoadoutPage::RenderSets() {
     const std::uint8_t klass = orphan.Character.Class;
     const QString who =
         QString::fromStdString(orphan.Character.GetName()) +
-        (klass >= 1 && klass <= db_.CharacterClasses.HighSlot()
+        (klass != 0 && db_.CharacterClasses.Has(klass)
              ? QStringLiteral(" (%1)").arg(QString::fromStdString(db_.CharacterClasses[klass].Name))
              : QString());
     QStringList setNames;

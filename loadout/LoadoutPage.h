@@ -153,6 +153,8 @@ class LoadoutPage : public Page {
   void RecordStep(const SetsStep& before, const QString& text);
   // Shows the current character's chosen set.
   void ShowChosen();
+  // Keeps the record of a current character that is no saved one's, for its sets' sake.
+  void NoteCurrent();
   void Render();
   void RenderSets();
   // The name typed into the chooser's field, taken when Enter is pressed or the field is left.

@@ -24,6 +24,18 @@ RosterSets SetsBook::ForFile(const Roster& roster) const {
     sets.Saved.push_back(Of(roster.SavedId(row)));
   if (!roster.CurrentSaved()) sets.Current = Of(roster.CurrentId());
   sets.Orphans = orphans_;
+  // A current character that never was saved and was replaced by another: its sets are not
+  // lost with it. Those of a deleted character go with it.
+  std::vector<EntryId> replaced;
+  for (const auto& [id, own] : sets_)
+    if (id != roster.CurrentId() && !roster.RowOf(id) && !roster.EverSaved(id))
+      replaced.push_back(id);
+  std::sort(replaced.begin(), replaced.end());
+  for (const EntryId id : replaced) {
+    const auto record = unsaved_.find(id);
+    sets.Orphans.push_back(
+        OrphanSets{record == unsaved_.end() ? CharacterType{} : record->second, Of(id)});
+  }
   return sets;
 }
 

@@ -25,6 +25,10 @@ class SetsBook {
   const CharacterSets& Of(EntryId id) const;
   void Put(EntryId id, CharacterSets sets);
 
+  // The current character as it is while it is no saved one's: should another take its place,
+  // its sets are kept under this record as an orphan.
+  void NoteUnsaved(EntryId id, const CharacterType& c) { unsaved_[id] = c; }
+
   // Sets whose character is not in the roster, until the player takes them.
   const std::vector<OrphanSets>& Orphans() const { return orphans_; }
   void PutOrphans(std::vector<OrphanSets> orphans) { orphans_ = std::move(orphans); }
@@ -32,6 +36,7 @@ class SetsBook {
  private:
   std::unordered_map<EntryId, CharacterSets> sets_;
   std::vector<OrphanSets> orphans_;
+  std::unordered_map<EntryId, CharacterType> unsaved_;
 };
 
 // A name for another set that none of these has: "Комплект 2", "Комплект 3", ...

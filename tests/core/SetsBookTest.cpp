@@ -53,6 +53,25 @@ TEST(SetsBookTest, SetsGoToTheirCharactersAndBackToTheFile) {
   EXPECT_EQ(alone.Orphans().size(), 1u);
 }
 
+// The sets of a current character that was never saved outlive its place being taken; those of
+// a deleted character go with it.
+TEST(SetsBookTest, ACurrentCharacterReplacedKeepsItsSetsAsAnOrphan) {
+  Roster roster;
+  roster.Append(Named("A"));
+  roster.Append(Named("B"));
+  SetsBook book;
+  roster.Current() = Named("Черновик");
+  book.Put(roster.CurrentId(), SetsNamed({"draft"}));
+  book.NoteUnsaved(roster.CurrentId(), roster.Current());
+  book.Put(roster.SavedId(1), SetsNamed({"b"}));
+  ASSERT_TRUE(roster.Load(0));
+  ASSERT_TRUE(roster.Delete(1));
+  const RosterSets written = book.ForFile(roster);
+  EXPECT_EQ(written.Saved, (std::vector<CharacterSets>{CharacterSets{}}));
+  ASSERT_EQ(written.Orphans.size(), 1u);
+  EXPECT_EQ(written.Orphans[0], (OrphanSets{Named("Черновик"), SetsNamed({"draft"})}));
+}
+
 TEST(SetsBookTest, FreeNamesCountOn) {
   EXPECT_EQ(FreeSetName(SetsNamed({}), "Комплект"), "Комплект");
   EXPECT_EQ(FreeSetName(SetsNamed({"Комплект", "Комплект 2"}), "Комплект"), "Комплект 3");
