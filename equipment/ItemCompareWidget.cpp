@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "equipment/CompareColours.h"
 #include "equipment/ComparePlacement.h"
 #include "equipment/ItemCard.h"
 #include "ui/DrawListPainter.h"
@@ -21,8 +22,8 @@ constexpr int kMargin = 8;
 constexpr int kCaptionHeight = 18;
 constexpr int kListHeight = 160;
 // Better and worse values on the list's black ground, both above 7:1.
-const QColor kBetterColour(0x6E, 0xE0, 0x6E);
-const QColor kWorseColour(0xFF, 0xA0, 0x50);
+const QColor kBetterColour(kBetterLineColour.R, kBetterLineColour.G, kBetterLineColour.B);
+const QColor kWorseColour(kWorseLineColour.R, kWorseLineColour.G, kWorseLineColour.B);
 
 QFont CardFont() {
   QFont font("Arial");
