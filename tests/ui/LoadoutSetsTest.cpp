@@ -156,6 +156,25 @@ TEST_F(LoadoutSetsTest, TheChooserMakesNamesCopiesAndDeletesSetsAsSteps) {
   EXPECT_TRUE(p.View().Current().Empty());
 }
 
+// The keyboard walks the sets from the chooser, as a click on one of them does.
+TEST_F(LoadoutSetsTest, ArrowKeysInTheChooserShowTheNextSet) {
+  auto page = MakePage(false);
+  LoadoutPage& p = *page;
+  p.show();
+  p.Put(Sword());
+  p.NewSet(QStringLiteral("Финал"));
+  p.Put(kSuitItem);
+  p.ChooseSet(0);
+  p.cmbSets->setFocus();
+  QTest::keyClick(p.cmbSets->lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(p.CurrentSets().Chosen, 1u);
+  EXPECT_EQ(p.View().Current().Slots[kSuit], kSuitItem);
+  QTest::keyClick(p.cmbSets->lineEdit(), Qt::Key_Up);
+  EXPECT_EQ(p.CurrentSets().Chosen, 0u);
+  EXPECT_EQ(p.View().Current().Slots[kSuit].Item, 0);
+  EXPECT_EQ(p.CurrentSets().Sets[1].Name, "Финал");  // walking renames nothing
+}
+
 TEST_F(LoadoutSetsTest, SixtyFourSetsAreTheMost) {
   auto page = MakePage(false);
   LoadoutPage& p = *page;
