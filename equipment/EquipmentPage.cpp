@@ -266,10 +266,10 @@ void EquipmentPage::CreateControls() {
                                    QStringLiteral("Найти предмет (Ctrl+F)"),
                                    QStringLiteral("Поиск предметов всех видов по части названия."
                                                   " Ctrl+F — к полю поиска, Esc — очистить.")),
-                   "edSearch", QRect(597, 478, 290, 22));
+                   "edSearch", QRect(597, 478, 280, 22));
   connect(edSearch, &QLineEdit::textChanged, this, &EquipmentPage::edSearchChange);
   chkWearable = Place(new QCheckBox(QStringLiteral("Надену сейчас"), this), "chkWearable",
-                      QRect(893, 478, 104, 22));
+                      QRect(883, 478, 114, 22));
   chkWearable->setAccessibleName(chkWearable->text());
   chkWearable->setToolTip(
       QStringLiteral("Искать только предметы, которые текущий персонаж может надеть сейчас: "

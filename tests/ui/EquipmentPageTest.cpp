@@ -28,6 +28,7 @@ class EquipmentPageTest : public PageTest {
   }
   void Start(CurrentCharacter reader) {
     page_ = std::make_unique<EquipmentPage>(db, std::move(reader), pictures, messages);
+    page_->setFont(QFont("Tahoma", 8));  // as the main window gives its pages
     page_->resize(kPageSize);
     page_->PrepareForceButtons();
     page_->DrawItemCard(0);

@@ -77,7 +77,7 @@ TEST_F(PageSearchTest, ChosenItemShowsAsAClickInItsKindsTree) {
   page.PrepareForceButtons();
   page.DrawItemCard(0);
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  ExpectField(&page, page.edSearch, "Поиск предметов", QRect(597, 478, 290, 22));
+  ExpectField(&page, page.edSearch, "Поиск предметов", QRect(597, 478, 280, 22));
   page.FillTree(2);
 
   page.tree->setFocus();
@@ -180,7 +180,7 @@ TEST_F(PageSearchTest, TheWearableBoxLeavesWhatTheCharacterCanWearNow) {
   EXPECT_EQ(box->text(), QStringLiteral("Надену сейчас"));
   EXPECT_EQ(box->accessibleName(), QStringLiteral("Надену сейчас"));
   EXPECT_FALSE(box->toolTip().isEmpty());
-  EXPECT_EQ(box->geometry(), QRect(893, 478, 104, 22));
+  EXPECT_EQ(box->geometry(), QRect(883, 478, 114, 22));
   EXPECT_EQ(Covered(&page, box), QStringList());
   EXPECT_FALSE(box->isChecked());
 
