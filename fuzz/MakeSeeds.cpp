@@ -210,13 +210,9 @@ std::vector<std::pair<std::string, Bytes>> PictureSeeds() {
   };
 }
 
-// Share codes written by our own writers, good and spoilt, and bare records for the part of
-// the target that makes codes of its input's first bytes.
-std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
+// A character with a Cyrillic name, high ranks and a skill, which only the whole record holds.
+velmora::CharacterType SkilledMage() {
   using namespace velmora;
-  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
-  CharacterType player = DefaultCharacter();
-  ResetCharacter(Db(), player, 1);
   CharacterType mage = DefaultCharacter();
   mage.SetName("Волшебница Ёлка");
   mage.Class = 6;
@@ -225,6 +221,17 @@ std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
   ResetCharacter(Db(), mage, 150);
   mage.SkillNo[2][1] = 1;
   mage.SkillLevel[2][1] = 20;
+  return mage;
+}
+
+// Share codes written by our own writers, good and spoilt, and bare records for the part of
+// the target that makes codes of its input's first bytes.
+std::vector<std::pair<std::string, Bytes>> ShareCodeSeeds() {
+  using namespace velmora;
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  CharacterType player = DefaultCharacter();
+  ResetCharacter(Db(), player, 1);
+  const CharacterType mage = SkilledMage();
   SharedItem crafted{12, {}};
   UpgradeState& s = crafted.State;
   s.Upgrade = 5;
@@ -320,14 +327,7 @@ std::vector<std::pair<std::string, Bytes>> BuildSeeds() {
   const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
   CharacterType player = DefaultCharacter();
   ResetCharacter(Db(), player, 60);
-  CharacterType mage = DefaultCharacter();
-  mage.SetName("Волшебница Ёлка");
-  mage.Class = 6;
-  mage.SwordRank = 3;
-  mage.MagicRank = 10;
-  ResetCharacter(Db(), mage, 150);
-  mage.SkillNo[2][1] = 1;
-  mage.SkillLevel[2][1] = 20;
+  const CharacterType mage = SkilledMage();
   const CharacterSets three{
       {{"Прокачка 60", SevenParts()}, {"Середина", SevenParts()}, {"Финал", SevenParts()}}, 1};
   const std::string code = BuildCode(player, three);
