@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "equipment/CardContent.h"
+#include "equipment/Wearable.h"
 #include "gamedb/GameDatabase.h"
 
 namespace velmora {
@@ -132,22 +133,24 @@ void AddUnmet(const GameDatabase& db, const ItemCardContent& card, const Charact
   const auto unmet = [&](const std::string& need, const std::string& have) {
     out.push_back({what, side + ": не выполнено " + need + " (у персонажа " + have + ")"});
   };
-  if (card.MinLevel > current.ShownLevel())
+  // Judged as the card and the search judge it; only the words are the window's own.
+  const Wearability wear = WearOf(card, current);
+  auto need = wear.Unmet.begin();
+  if (need != wear.Unmet.end() && need->What == Shortfall::Need::Level) {
     unmet(LevelText(card.MinLevel), std::to_string(current.ShownLevel()));
-  if (!card.UsableBy.empty() &&
-      std::ranges::find(card.UsableBy, current.Class) == card.UsableBy.end()) {
+    ++need;
+  }
+  if (!wear.ForClass) {
     std::string classes;
     for (const std::uint8_t cls : card.UsableBy)
       classes += (classes.empty() ? "" : " / ") + ClassName(db, cls);
     unmet(classes, ClassName(db, current.Class));
   }
   const std::uint16_t have[4] = {0, current.STR, current.INT, current.DEX};
-  for (const CardRequirement& block : card.Requirements) {
-    if (block.ForClass != current.Class) continue;
-    for (int k = 1; k <= 3; ++k)
-      if (have[k] < block.Req[k])
-        unmet(std::string(kStatNames[k]) + ": " + std::to_string(block.Req[k]),
-              std::to_string(have[k]));
+  for (; need != wear.Unmet.end(); ++need) {
+    const int k = static_cast<int>(need->What);
+    unmet(std::string(kStatNames[k]) + ": " + std::to_string(have[k] + need->Missing),
+          std::to_string(have[k]));
   }
 }
 

@@ -17,21 +17,25 @@ constexpr const char* kNeedNames[] = {"уровень", "STR", "INT", "DEX"};
 
 Wearability WhoCanWear(const GameDatabase& db, std::uint16_t item, const CharacterType& character,
                        const UpgradeState& state) {
-  Wearability wear;
   const std::optional<ItemCardContent> card = CardContent(db, item, state);
   if (!card) {
-    wear.ForClass = false;
-    return wear;
+    Wearability none;
+    none.ForClass = false;
+    return none;
   }
-  wear.Level = card->MinLevel;
+  return WearOf(*card, character);
+}
+
+Wearability WearOf(const ItemCardContent& card, const CharacterType& character) {
+  Wearability wear;
+  wear.Level = card.MinLevel;
   const int level = character.ShownLevel();
-  if (card->MinLevel > level)
-    wear.Unmet.push_back({Shortfall::Need::Level, card->MinLevel - level});
-  wear.ForClass = card->UsableBy.empty() ||
-                  std::ranges::find(card->UsableBy, character.Class) != card->UsableBy.end();
+  if (card.MinLevel > level) wear.Unmet.push_back({Shortfall::Need::Level, card.MinLevel - level});
+  wear.ForClass = card.UsableBy.empty() ||
+                  std::ranges::find(card.UsableBy, character.Class) != card.UsableBy.end();
   if (!wear.ForClass) return wear;
   const std::uint16_t have[4] = {0, character.STR, character.INT, character.DEX};
-  for (const CardRequirement& block : card->Requirements) {
+  for (const CardRequirement& block : card.Requirements) {
     // The card colours only the character's own class's block against it.
     if (block.ForClass != character.Class) continue;
     for (int k = 1; k <= 3; ++k)

@@ -11,6 +11,7 @@
 namespace velmora {
 
 struct GameDatabase;
+struct ItemCardContent;
 
 // One need of an item that a character does not meet, with how much it lacks.
 struct Shortfall {
@@ -32,6 +33,9 @@ struct Wearability {
   bool CanWear() const { return ForClass && Unmet.empty(); }
   friend bool operator==(const Wearability&, const Wearability&) = default;
 };
+
+// The judgement of a card's content for a character.
+Wearability WearOf(const ItemCardContent& card, const CharacterType& character);
 
 // The card's judgement of equipment row `item` with an upgrade state for a character. A row the
 // tables lack is for no one.
