@@ -310,13 +310,16 @@ int LoadoutPage::Put(const SharedItem& item) {
   return part;
 }
 
-void LoadoutPage::StoreGear(const SetsStep& before, const QString& text) {
-  CharacterSets sets = before.Sets;
+CharacterSets LoadoutPage::WithGear(CharacterSets sets, const Loadout& gear) {
   if (sets.Sets.empty())
-    sets = CharacterSets{{NamedSet{kFirstSetName, view_.Current()}}, 0};
+    sets = CharacterSets{{NamedSet{kFirstSetName, gear}}, 0};
   else
-    sets.Sets[sets.Chosen].Gear = view_.Current();
-  book_.Put(before.Id, std::move(sets));
+    sets.Sets[sets.Chosen].Gear = gear;
+  return sets;
+}
+
+void LoadoutPage::StoreGear(const SetsStep& before, const QString& text) {
+  book_.Put(before.Id, WithGear(before.Sets, view_.Current()));
   view_.Evaluate(currentCharacter_());
   Render();
   RenderSets();
@@ -332,13 +335,7 @@ void LoadoutPage::ChangeSets(const CharacterSets& sets, const QString& text) {
 }
 
 void LoadoutPage::Restore(const Loadout& loadout) {
-  view_.Replace(loadout);
-  CharacterSets sets = CurrentSets();
-  if (sets.Sets.empty())
-    sets = CharacterSets{{NamedSet{kFirstSetName, loadout}}, 0};
-  else
-    sets.Sets[sets.Chosen].Gear = loadout;
-  book_.Put(roster_.CurrentId(), std::move(sets));
+  book_.Put(roster_.CurrentId(), WithGear(CurrentSets(), loadout));
   ShowChosen();
 }
 
@@ -437,9 +434,7 @@ void LoadoutPage::RestoreStep(const SetsStep& step) {
 }
 
 void LoadoutPage::RecordStep(const SetsStep& before, const QString& text) {
-  SetsStep after = State();
-  after.Id = before.Id;
-  after.Sets = book_.Of(before.Id);
+  SetsStep after{before.Id, book_.Of(before.Id), book_.Orphans()};
   if (before == after) return;
   History().Push<SetsStep>([this](const SetsStep& step) { RestoreStep(step); },
                            [this] { Reveal(); }, before, std::move(after), text);
@@ -539,16 +534,7 @@ void LoadoutPage::DuplicateSet() {
   if (sets.Sets.empty() || sets.Sets.size() >= kMaxSetsPerCharacter) return;
   NamedSet copy = sets.Sets[sets.Chosen];
   // "Финал" → "Финал (копия)", cut to fit and made unique.
-  const std::string suffix = " (копия)";
-  std::string stem = copy.Name;
-  while (!stem.empty() && !ValidSetName(stem + suffix)) {
-    stem.pop_back();
-    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80)
-      stem.pop_back();
-    if (!stem.empty() && static_cast<unsigned char>(stem.back()) >= 0xC0) stem.pop_back();
-  }
-  copy.Name = stem.empty() ? FreeSetName(sets, kFirstSetName) : FreeSetName(sets, stem + suffix);
-  if (!ValidSetName(copy.Name)) copy.Name = FreeSetName(sets, kFirstSetName);
+  copy.Name = FreeSetName(sets, copy.Name, " (копия)");
   sets.Sets.insert(sets.Sets.begin() + static_cast<std::ptrdiff_t>(sets.Chosen) + 1,
                    std::move(copy));
   ++sets.Chosen;
@@ -579,9 +565,6 @@ void LoadoutPage::TakeOrphan(std::size_t index) {
   const std::size_t first = sets.Sets.size();
   for (const NamedSet& set : orphan.Sets.Sets)
     sets.Sets.push_back(NamedSet{FreeSetName(sets, set.Name), set.Gear});
-  if (!ValidSetName(sets.Sets.back().Name))  // a taken name grown past 40 bytes
-    for (std::size_t k = first; k < sets.Sets.size(); ++k)
-      if (!ValidSetName(sets.Sets[k].Name)) sets.Sets[k].Name = FreeSetName(sets, kFirstSetName);
   sets.Chosen = first + orphan.Sets.Chosen;
   std::vector<OrphanSets> orphans = before.Orphans;
   orphans.erase(orphans.begin() + static_cast<std::ptrdiff_t>(index));

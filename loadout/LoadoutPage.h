@@ -144,6 +144,8 @@ class LoadoutPage : public Page {
   void CreateSetControls();
   void CreateTabOrder();
   SetsStep State() const;
+  // The sets with `gear` in the chosen set, or in a first set "Комплект" when there is none.
+  static CharacterSets WithGear(CharacterSets sets, const Loadout& gear);
   // The view's loadout goes into the chosen set (the first set, "Комплект", when the character
   // has none), as one step.
   void StoreGear(const SetsStep& before, const QString& text);

@@ -52,14 +52,26 @@ void SetsBook::Put(EntryId id, CharacterSets sets) {
     sets_[id] = std::move(sets);
 }
 
-std::string FreeSetName(const CharacterSets& sets, const std::string& stem) {
+std::string FreeSetName(const CharacterSets& sets, std::string_view stem,
+                        std::string_view suffix) {
   const auto taken = [&](const std::string& name) {
     return std::any_of(sets.Sets.begin(), sets.Sets.end(),
                        [&](const NamedSet& set) { return set.Name == name; });
   };
-  if (!taken(stem)) return stem;
-  for (std::size_t n = 2;; ++n)
-    if (const std::string name = stem + " " + std::to_string(n); !taken(name)) return name;
+  for (std::size_t n = 1;; ++n) {
+    std::string number;
+    if (n > 1) number.append(1, ' ').append(std::to_string(n));
+    const std::size_t tail = suffix.size() + number.size();
+    std::string_view cut = stem;
+    if (cut.size() + tail > kMaxSetNameBytes) {
+      cut = cut.substr(0, kMaxSetNameBytes - std::min(tail, kMaxSetNameBytes));
+      // Back to the start of the letter the cut fell into.
+      while (!cut.empty() && (static_cast<unsigned char>(stem[cut.size()]) & 0xC0) == 0x80)
+        cut.remove_suffix(1);
+    }
+    std::string name = std::string(cut).append(suffix).append(number);
+    if (!taken(name)) return name;
+  }
 }
 
 }  // namespace velmora

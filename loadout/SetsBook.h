@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,7 +40,10 @@ class SetsBook {
   std::unordered_map<EntryId, CharacterType> unsaved_;
 };
 
-// A name for another set that none of these has: "Комплект 2", "Комплект 3", ...
-std::string FreeSetName(const CharacterSets& sets, const std::string& stem);
+// A name for another set that none of these has and a name may hold: `stem` and `suffix`
+// ("Финал (копия)"), then with " 2", " 3", ...; the stem is cut, never inside a letter, where
+// the whole would run past 40 bytes.
+std::string FreeSetName(const CharacterSets& sets, std::string_view stem,
+                        std::string_view suffix = {});
 
 }  // namespace velmora

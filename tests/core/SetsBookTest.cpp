@@ -76,6 +76,13 @@ TEST(SetsBookTest, FreeNamesCountOn) {
   EXPECT_EQ(FreeSetName(SetsNamed({}), "Комплект"), "Комплект");
   EXPECT_EQ(FreeSetName(SetsNamed({"Комплект", "Комплект 2"}), "Комплект"), "Комплект 3");
   EXPECT_EQ(FreeSetName(SetsNamed({"Финал"}), "Комплект"), "Комплект");
+  // Within 40 bytes, the stem cut before a whole letter: "Ж" is two bytes.
+  const std::string forty = "x" + std::string(19, 'x') + "ЖЖЖЖЖЖЖЖЖЖ";
+  ASSERT_EQ(forty.size(), 40u);
+  EXPECT_EQ(FreeSetName(SetsNamed({}), "Финал", " (копия)"), "Финал (копия)");
+  EXPECT_EQ(FreeSetName(SetsNamed({}), forty, " (копия)"),
+            std::string(20, 'x') + "ЖЖЖ (копия)");  // 20 + 6 + 13 bytes: another Ж would not fit
+  EXPECT_EQ(FreeSetName(SetsNamed({forty.c_str()}), forty), std::string(20, 'x') + "ЖЖЖЖЖЖЖЖЖ 2");
 }
 
 }  // namespace
