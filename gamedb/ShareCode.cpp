@@ -203,6 +203,20 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(
   return bytes;
 }
 
+// The first `bits` bits of a code's record, read from the digits after its head; nothing when
+// the code is shorter or one of those digits is outside the alphabet.
+std::optional<std::size_t> LeadingBits(std::string_view code, std::size_t head, int bits) {
+  const std::size_t digits = static_cast<std::size_t>(bits + 4) / 5;
+  if (code.size() - head < digits) return std::nullopt;
+  std::size_t value = 0;
+  for (std::size_t i = 0; i < digits; ++i) {
+    const int digit = DigitValue(code[head + i]);
+    if (digit < 0) return std::nullopt;
+    value = value << 5 | static_cast<std::size_t>(digit);
+  }
+  return value >> (digits * 5 - static_cast<std::size_t>(bits));
+}
+
 }  // namespace
 
 std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCode(std::string_view text,
@@ -242,12 +256,9 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfSizes(
   // The first byte (the first two digits) may tell the size: a code cut anywhere, even just at
   // a shorter size (where it fails its checksum), then says how long it was.
   std::size_t told = 0;
-  if (sizeOf && digits >= 2) {
-    const int high = DigitValue(code[head]), low = DigitValue(code[head + 1]);
-    if (high >= 0 && low >= 0) {
-      told = sizeOf(static_cast<std::uint8_t>((high << 3) | (low >> 2)));
-      if (std::find(sizes.begin(), sizes.end(), told) == sizes.end()) told = 0;
-    }
+  if (const std::optional<std::size_t> first = LeadingBits(code, head, 8); sizeOf && first) {
+    told = sizeOf(static_cast<std::uint8_t>(*first));
+    if (std::find(sizes.begin(), sizes.end(), told) == sizes.end()) told = 0;
   }
   auto record = DecodeOfSize(code, kind, size, version, told == size);
   // A code whose checksum holds is whole, whatever its first byte tells.
@@ -261,27 +272,16 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeShareCodeOfToldSi
     std::string_view text, ShareKind kind, std::size_t minSize, std::size_t maxSize, int version) {
   const std::string_view code = Trimmed(text);
   const std::size_t head = HeadAt(code, 0);
-  if (head == 0 || ShareCodeVersion(code) != version || code[head - 2] != static_cast<char>(kind))
-    return DecodeShareCode(code, kind, minSize, version);
-  const std::size_t digits = code.size() - head;
-  // The size takes 16 bits, the first four digits but the last bit of the fourth.
-  constexpr std::size_t kToldDigits = 4;
-  std::size_t told = 0;
-  bool spelled = digits >= kToldDigits;
-  for (std::size_t i = 0; spelled && i < kToldDigits; ++i) {
-    const int value = DigitValue(code[head + i]);
-    spelled = value >= 0;
-    told = told << 5 | static_cast<std::size_t>(value < 0 ? 0 : value);
-  }
-  told >>= kToldDigits * 5 - 16;
-  // Too short to tell a size, a digit outside the alphabet, or a size no record has (the size
-  // itself damaged): the size the code's length gives, which then fails as cut or damaged.
-  if (!spelled || told < minSize || told > maxSize) {
-    const std::size_t bytes = digits * 5 / 8;
-    const std::size_t size = bytes < kCrcSize ? 0 : bytes - kCrcSize;
-    return DecodeOfSize(code, kind, std::clamp(size, minSize, maxSize), version, false);
-  }
-  return DecodeOfSize(code, kind, told, version, true);
+  // The size takes the first 16 bits, the first four digits but the last bit of the fourth.
+  const std::optional<std::size_t> told =
+      head == 0 ? std::nullopt : LeadingBits(code, head, 16);
+  // Another kind or format, too short to tell a size, a digit outside the alphabet, or a size
+  // no record has (the size itself damaged): the size the code's length gives, which then fails
+  // as cut or damaged.
+  if (head == 0 || ShareCodeVersion(code) != version || code[head - 2] != static_cast<char>(kind) ||
+      !told || *told < minSize || *told > maxSize)
+    return DecodeShareCodeOfAnySize(code, kind, minSize, maxSize, version);
+  return DecodeOfSize(code, kind, *told, version, true);
 }
 
 std::optional<int> ShareCodeVersion(std::string_view text) {
