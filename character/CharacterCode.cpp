@@ -15,8 +15,6 @@ namespace {
 // skill slot counts (5 each), STR, INT, DEX, HP, MP and free points (16 each), then the name's
 // letters (8 each). 17 bytes and the name: at most 37.
 constexpr int kCompactVersion = 2;
-constexpr std::size_t kCompactFixedSize = kCompactCharacterFixedSize;
-constexpr std::size_t kCompactMaxSize = kCompactCharacterMaxSize;
 
 // Whether the compact record holds the whole character: no skills (which Velmora never
 // writes) and every other field within its bits.
@@ -105,14 +103,14 @@ CharacterType ParseCompact(std::span<const std::uint8_t> record) {
 std::optional<CharacterType> FromCompact(const std::vector<std::uint8_t>& record) {
   if (record.empty()) return std::nullopt;
   const std::size_t n = CompactNameLength(record[0]);
-  if (n > kNameCapacity || record.size() != kCompactFixedSize + n) return std::nullopt;
+  if (n > kNameCapacity || record.size() != kCompactCharacterFixedSize + n) return std::nullopt;
   return ParseCompact(record);
 }
 
 std::expected<CharacterType, ShareCodeError> ReadOneCode(std::string_view code) {
   if (ShareCodeVersion(code) == kCompactVersion) {
-    const auto record = DecodeShareCodeOfAnySize(code, ShareKind::Character, kCompactFixedSize,
-                                                 kCompactMaxSize, kCompactVersion);
+    const auto record = DecodeShareCodeOfAnySize(code, ShareKind::Character, kCompactCharacterFixedSize,
+                                                 kCompactCharacterMaxSize, kCompactVersion);
     if (!record) return std::unexpected(record.error());
     if (const std::optional<CharacterType> c = FromCompact(*record)) return *c;
     return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
@@ -155,13 +153,13 @@ std::expected<CompactCharacter, ShareCodeError> ReadCompactCharacterRecord(
   const std::size_t n = CompactNameLength(bytes[0]);
   if (n > kNameCapacity)
     return std::unexpected(OutOfRange("длина имени", static_cast<unsigned>(n), 0, kNameCapacity));
-  if (bytes.size() < kCompactFixedSize + n)
+  if (bytes.size() < kCompactCharacterFixedSize + n)
     return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
                                           "Код повреждён: длина имени не сходится с длиной кода."});
-  const CharacterType c = ParseCompact(bytes.first(kCompactFixedSize + n));
+  const CharacterType c = ParseCompact(bytes.first(kCompactCharacterFixedSize + n));
   if (const auto checked = CheckSharedCharacter(c, db); !checked)
     return std::unexpected(checked.error());
-  return CompactCharacter{c, kCompactFixedSize + n};
+  return CompactCharacter{c, kCompactCharacterFixedSize + n};
 }
 
 std::expected<void, ShareCodeError> CheckSharedCharacter(const CharacterType& c,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/CharacterCode.h"
+#include "gamedb/ByteCursor.h"
 #include "gamedb/CountWords.h"
 #include "loadout/LoadoutRecord.h"
 
@@ -46,24 +47,7 @@ ShareCodeError OfSet(ShareCodeError error, const std::string& name) {
   return error;
 }
 
-// Reads the record front to back; each step checks that its bytes are there.
-class Cursor {
- public:
-  explicit Cursor(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
-  std::span<const std::uint8_t> Rest() const { return rest_; }
-  bool Has(std::size_t n) const { return rest_.size() >= n; }
-  std::span<const std::uint8_t> Take(std::size_t n) {
-    const auto taken = rest_.first(n);
-    rest_ = rest_.subspan(n);
-    return taken;
-  }
-  std::uint8_t Byte() { return Take(1)[0]; }
-
- private:
-  std::span<const std::uint8_t> rest_;
-};
-
-std::expected<CharacterType, ShareCodeError> ReadCharacter(Cursor& in, const GameDatabase& db) {
+std::expected<CharacterType, ShareCodeError> ReadCharacter(ByteCursor& in, const GameDatabase& db) {
   if (in.Has(1) && in.Rest()[0] == kBuildWholeCharacter) {
     if (!in.Has(1 + kCharacterRecordSize)) return Unsound();
     in.Take(1);
@@ -84,7 +68,7 @@ std::expected<CharacterType, ShareCodeError> ReadCharacter(Cursor& in, const Gam
   return compact->Character;
 }
 
-std::expected<NamedSet, ShareCodeError> ReadSet(Cursor& in, std::size_t number,
+std::expected<NamedSet, ShareCodeError> ReadSet(ByteCursor& in, std::size_t number,
                                                 const GameDatabase& db) {
   if (!in.Has(1)) return Unsound();
   const std::size_t length = in.Byte();
@@ -111,7 +95,7 @@ std::expected<NamedSet, ShareCodeError> ReadSet(Cursor& in, std::size_t number,
 
 std::expected<SharedBuild, ShareCodeError> ReadRecord(std::span<const std::uint8_t> record,
                                                       const GameDatabase& db) {
-  Cursor in(record);
+  ByteCursor in(record);
   if (!in.Has(kBuildSizeBytes)) return Unsound();
   const std::size_t high = in.Byte();
   const std::size_t told = high << 8 | in.Byte();
@@ -157,16 +141,7 @@ std::string BuildCode(const CharacterType& c, const CharacterSets& sets) {
   }
   // Sets past what the file keeps still give a record whose fields fill it, so the reader
   // refuses them for what they hold.
-  const std::size_t count = std::min<std::size_t>(sets.Sets.size(), 0xFF);
-  record.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(sets.Chosen, 0xFF)));
-  record.push_back(static_cast<std::uint8_t>(count));
-  for (std::size_t s = 0; s < count; ++s) {
-    const NamedSet& set = sets.Sets[s];
-    const std::size_t length = std::min<std::size_t>(set.Name.size(), 0xFF);
-    record.push_back(static_cast<std::uint8_t>(length));
-    record.insert(record.end(), set.Name.begin(), set.Name.begin() + static_cast<long>(length));
-    AppendLoadoutRecord(set.Gear, record);
-  }
+  AppendSets(sets, record);
   // A size the field cannot hold is written as 0, which no record has.
   const std::size_t size = record.size() <= 0xFFFF ? record.size() : 0;
   record[0] = static_cast<std::uint8_t>(size >> 8);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "gamedb/ByteCursor.h"
 #include "gamedb/Crc32.h"
 #include "gamedb/Utf8.h"
 #include "loadout/LoadoutRecord.h"
@@ -70,31 +71,13 @@ bool HoldsPlaceOfTwin(const Roster& roster, const RosterSets& sets, std::size_t 
   return false;
 }
 
-// Reads the file's fields front to back; every read checks that the bytes are there.
-class Cursor {
- public:
-  explicit Cursor(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
-  bool Has(std::size_t n) const { return rest_.size() >= n; }
-  bool AtEnd() const { return rest_.empty(); }
-  std::span<const std::uint8_t> Take(std::size_t n) {
-    const auto taken = rest_.first(n);
-    rest_ = rest_.subspan(n);
-    return taken;
-  }
-  std::uint8_t Byte() { return Take(1)[0]; }
-  std::uint8_t Peek() const { return rest_[0]; }
-
- private:
-  std::span<const std::uint8_t> rest_;
-};
-
 struct Entry {
   EntryKind Kind;
   CharacterType Character;
   CharacterSets Sets;
 };
 
-std::expected<Entry, std::string> ReadEntry(Cursor& in, const GameDatabase& db) {
+std::expected<Entry, std::string> ReadEntry(ByteCursor& in, const GameDatabase& db) {
   if (!in.Has(1 + kCharacterRecordSize + 2)) return std::unexpected("запись обрезана");
   Entry entry;
   const std::uint8_t kind = in.Byte();
@@ -119,7 +102,7 @@ std::expected<Entry, std::string> ReadEntry(Cursor& in, const GameDatabase& db) 
     set.Name.assign(name.begin(), name.end());
     if (!ValidSetName(set.Name)) return std::unexpected("негодное имя комплекта");
     if (!in.Has(1)) return std::unexpected("комплект обрезан");
-    const std::uint8_t mask = in.Peek();
+    const std::uint8_t mask = in.Rest()[0];
     if ((mask & ~kLoadoutPartsMask) != 0) return std::unexpected("лишние части комплекта");
     const std::size_t size = LoadoutRecordSize(mask);
     if (!in.Has(size)) return std::unexpected("комплект обрезан");
@@ -140,16 +123,23 @@ void PutEntry(EntryKind kind, const CharacterType& c, const CharacterSets& sets,
               std::vector<std::uint8_t>& out) {
   out.push_back(static_cast<std::uint8_t>(kind));
   PutCharacter(c, out);
-  out.push_back(static_cast<std::uint8_t>(sets.Chosen));
-  out.push_back(static_cast<std::uint8_t>(sets.Sets.size()));
-  for (const NamedSet& set : sets.Sets) {
-    out.push_back(static_cast<std::uint8_t>(set.Name.size()));
-    out.insert(out.end(), set.Name.begin(), set.Name.end());
-    AppendLoadoutRecord(set.Gear, out);
-  }
+  AppendSets(sets, out);
 }
 
 }  // namespace
+
+void AppendSets(const CharacterSets& sets, std::vector<std::uint8_t>& out) {
+  const std::size_t count = std::min<std::size_t>(sets.Sets.size(), 0xFF);
+  out.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(sets.Chosen, 0xFF)));
+  out.push_back(static_cast<std::uint8_t>(count));
+  for (std::size_t s = 0; s < count; ++s) {
+    const NamedSet& set = sets.Sets[s];
+    const std::size_t length = std::min<std::size_t>(set.Name.size(), 0xFF);
+    out.push_back(static_cast<std::uint8_t>(length));
+    out.insert(out.end(), set.Name.begin(), set.Name.begin() + static_cast<std::ptrdiff_t>(length));
+    AppendLoadoutRecord(set.Gear, out);
+  }
+}
 
 bool ValidSetName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxSetNameBytes && IsUtf8(name, /*plainLine=*/true);
@@ -193,7 +183,7 @@ std::expected<RosterSets, std::string> DecodeSets(std::span<const std::uint8_t> 
   for (std::size_t k = 0; k < kCrcSize; ++k) stored |= std::uint32_t{bytes[body + k]} << (8 * k);
   if (Crc32(bytes.first(body)) != stored) return std::unexpected("контрольная сумма не сходится");
 
-  Cursor in(bytes.subspan(kMagic.size() + 1, body - kMagic.size() - 1));
+  ByteCursor in(bytes.subspan(kMagic.size() + 1, body - kMagic.size() - 1));
   const std::size_t count = in.Byte() | std::size_t{in.Byte()} << 8;
   std::vector<Entry> entries;
   bool current = false;

@@ -91,6 +91,11 @@ struct SetsError {
   std::filesystem::path CopyKept;
 };
 
+// A character's sets as the file and the build code carry them: the chosen set's index, the
+// count, then each set's name (a length byte and the bytes) and loadout record. Values past
+// what a byte holds are cut, so that a reader refuses them for what they hold.
+void AppendSets(const CharacterSets& sets, std::vector<std::uint8_t>& out);
+
 // Whether a set's name may be stored: 1 to 40 bytes of well-formed UTF-8 without control
 // characters.
 bool ValidSetName(std::string_view name);
