@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/BigRoster.h"
+#include "bench/SampleDataMain.h"
 #include "character/Roster.h"
 #include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutPage.h"
@@ -73,12 +74,4 @@ BENCHMARK(BM_ChooseSet)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  velmora::BuildAllTables(velmora::Db());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOnBuiltTables(argc, argv); }

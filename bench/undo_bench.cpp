@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <cstdlib>
 
+#include "bench/SampleDataMain.h"
 #include "character/CharacterPage.h"
 #include "character/CharacterRecord.h"
 #include "character/Roster.h"
@@ -60,12 +61,4 @@ BENCHMARK(BM_ThousandUndoSteps)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  velmora::BuildAllTables(velmora::Db());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOnBuiltTables(argc, argv); }
