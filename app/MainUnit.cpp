@@ -19,6 +19,7 @@
 #include "ui/Artwork.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
+#include "ui/Translations.h"
 #include "ui/UndoHistory.h"
 
 namespace velmora {
@@ -37,6 +38,9 @@ TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile, std::vector<Pag
   DataFolder = std::filesystem::current_path(error);
   if (error) DataFolder = ".";
   charactersFile_ = std::make_unique<CharactersFile>(DataFolder);
+  // Before any text is made: the player's choice, else the system's language.
+  UseLanguage(
+      ChosenLanguage(settingsFile_.isEmpty() ? SessionStore() : ReadSessionFile(settingsFile_)));
   setObjectName("frmMain");
   setFixedSize(1018, 595);
   setFont(QFont("Tahoma", 8));
@@ -51,7 +55,7 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::CreateShell() {
   pg = new QTabWidget;
   pg->setObjectName("pg");
-  pg->setAccessibleName(QStringLiteral("Страницы"));
+  pg->setAccessibleName(tr("Страницы"));
   // The page control sits at 4,4 and measures 1005x585 inside the 1018x595 client area.
   setContentsMargins(4, 4, 1018 - 1005 - 4, 595 - 585 - 4);
   setCentralWidget(pg);
@@ -70,7 +74,7 @@ void TfrmMain::BuildPages() {
     Page* page = entry.Make(context);
     page->setObjectName(entry.ObjectName);
     page->UseHistory(*history_);
-    pg->addTab(page, entry.Caption);
+    pg->addTab(page, QCoreApplication::translate("Pages", entry.Caption));
     pages_.push_back(page);
     connect(page, &Page::RevealRequested, this, [this, page] { ShowPage(pg->indexOf(page)); });
     // What is drawn from the current character follows it, on every other page.
@@ -141,6 +145,16 @@ void TfrmMain::FormCreate() {
   setWindowTitle(ApplicationTitle());
   // The loading window starts its own timer when it is made.
   LoadRoster();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    pg->setAccessibleName(tr("Страницы"));
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+      pg->setTabText(static_cast<int>(i),
+                     QCoreApplication::translate("Pages", entries_[i].Caption));
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -84,6 +84,7 @@ class TfrmMain : public QMainWindow {
   void Closed();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -128,7 +128,6 @@ int RunProgram(int argc, char** argv, std::function<void(TfrmMain&)> onShown,
   QApplication app(argc, argv);
   TraceStartup("application made");
   SetApplicationTitle(ProgramName());
-  LoadQtTranslations(app);
   ApplyDarkSkinLook(app);
   TraceStartup("skin applied");
   InterfaceFaces faces;

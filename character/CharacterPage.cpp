@@ -42,7 +42,7 @@ QString Number(long long value) { return QString::number(value); }
 }  // namespace
 
 PageEntry CharacterPage::Entry() {
-  return {10, "pgChar", QStringLiteral("Персонаж"), [](const PageContext& context) {
+  return {10, "pgChar", QT_TRANSLATE_NOOP("Pages", "Персонаж"), [](const PageContext& context) {
             return new CharacterPage(context.Chars, context.Db, context.Pictures.imgCharClas,
                                      context.Messages);
           }};

@@ -9,7 +9,7 @@
 set(VELMORA_CORE_SOURCES
   # gamedb/: record types, the tables and their builders, the 1251 codec, share code text
   gamedb/CharacterClasses.cpp gamedb/ClassTable.cpp gamedb/Cp1251.cpp gamedb/Database.cpp
-  gamedb/CountWords.cpp gamedb/Crc32.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
+  gamedb/CountWords.cpp gamedb/Crc32.cpp gamedb/Phrase.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
   gamedb/TextFold.cpp gamedb/Upgrades.cpp gamedb/Utf8.cpp
   # draw/: draw lists and card text layout
   draw/CardLine.cpp draw/CardWrap.cpp
@@ -57,7 +57,7 @@ set(VELMORA_QT_SOURCES
   ui/PictureFiles.cpp
   ui/PictureList.cpp ui/PictureLists.cpp ui/PictureMenu.cpp ui/ProcessLauncher.cpp
   ui/ProgramTitle.cpp ui/SaveFileChooser.cpp ui/SearchField.cpp ui/Skin.cpp ui/SkinStyle.cpp
-  ui/Translations.cpp ui/UndoHistory.cpp
+  ui/Translations.cpp ui/UndoHistory.cpp ui/Words.cpp
   # the pages and their widgets
   character/CharacterPage.cpp
   equipment/EquipmentPage.cpp equipment/ItemCompareWidget.cpp

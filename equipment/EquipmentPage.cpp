@@ -159,7 +159,8 @@ class ElidedLabel : public QLabel {
 }  // namespace
 
 PageEntry EquipmentPage::Entry() {
-  return {20, "pgEquipment", QStringLiteral("Экипировка"), [](const PageContext& context) {
+  return {20, "pgEquipment", QT_TRANSLATE_NOOP("Pages", "Экипировка"),
+          [](const PageContext& context) {
             return new EquipmentPage(context.Db, context.CurrentCharacter, context.Pictures,
                                      context.Messages);
           }};

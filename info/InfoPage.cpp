@@ -43,7 +43,7 @@ QLabel* AddCredit(QWidget* parent, const char* name, const QString& text, QRect 
 }  // namespace
 
 PageEntry InfoPage::Entry() {
-  return {70, "pgInfo", QStringLiteral("Информация"),
+  return {70, "pgInfo", QT_TRANSLATE_NOOP("Pages", "Информация"),
           [](const PageContext& context) { return new InfoPage(context.Messages); }};
 }
 

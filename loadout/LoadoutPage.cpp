@@ -68,7 +68,7 @@ class SetNameValidator : public QValidator {
 }  // namespace
 
 PageEntry LoadoutPage::Entry() {
-  return {80, "pgLoadout", QStringLiteral("Комплект"), [](const PageContext& context) {
+  return {80, "pgLoadout", QT_TRANSLATE_NOOP("Pages", "Комплект"), [](const PageContext& context) {
             return new LoadoutPage(context.Db, context.Chars, context.DataFolder, context.Messages);
           }};
 }

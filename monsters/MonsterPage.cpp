@@ -33,7 +33,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 PageEntry MonsterPage::Entry() {
-  return {60, "pgMob", QStringLiteral("Монстры"), [](const PageContext& context) {
+  return {60, "pgMob", QT_TRANSLATE_NOOP("Pages", "Монстры"), [](const PageContext& context) {
             return new MonsterPage(context.Db, context.Pictures, context.CurrentCharacter,
                                    context.DataFolder, context.Messages);
           }};

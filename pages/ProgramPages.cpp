@@ -13,7 +13,7 @@ namespace {
 
 // A tab kept for a page still to come: its place, its "?" and nothing in it.
 PageEntry Placeholder(int place, const char* name) {
-  return {place, name, QStringLiteral("?"), [](const PageContext&) { return new Page; }};
+  return {place, name, "?", [](const PageContext&) { return new Page; }};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 PageEntry QuestPage::Entry() {
-  return {50, "pgQuest", QStringLiteral("Квесты"),
+  return {50, "pgQuest", QT_TRANSLATE_NOOP("Pages", "Квесты"),
           [](const PageContext& context) { return new QuestPage(context.Db, context.Pictures); }};
 }
 

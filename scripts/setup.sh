@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfontconfig-dev fonts-liberation fonts-wine fonts-dejavu-core dpkg-dev
-          desktop-file-utils qt6-translations-l10n "$@")
+          desktop-file-utils qt6-translations-l10n qt6-l10n-tools "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "ui/Page.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,6 +37,11 @@ void Page::UseHistory(UndoHistory& history) {
     delete ownHistory_;
     ownHistory_ = nullptr;
   }
+}
+
+void Page::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 QUndoStack* Page::UndoSteps() const { return history_->Stack(); }

@@ -38,7 +38,7 @@ class Page;
 struct PageEntry {
   int Place = 0;           // tabs run from the lowest place to the highest
   const char* ObjectName;  // "pgChar"
-  QString Caption;         // the tab's caption
+  const char* Caption;     // the tab's caption: a source text of the context "Pages"
   std::function<Page*(const PageContext&)> Make;
 };
 
@@ -62,6 +62,10 @@ class Page : public QWidget {
   virtual QString SaveFiles() { return {}; }
   // After every page is built: the page takes hold of the pages it works with.
   virtual void Link(const std::vector<Page*>& /*pages*/) {}
+  // Sets every text the page shows (captions, tips, accessible names, what it has drawn) in the
+  // interface's language. Each page calls its own at the end of its constructor; Qt's
+  // LanguageChange calls it again when the language is switched.
+  virtual void Retranslate() {}
 
   // The history the page's steps go into: the window's one, once it has handed it over with
   // UseHistory; until then the page's own, with its own keys (a page built alone in a test).
@@ -78,6 +82,7 @@ class Page : public QWidget {
   void RevealRequested();
 
  protected:
+  void changeEvent(QEvent* event) override;
   // The page's "Отменить" and "Повторить" buttons, kept acting on its history.
   void AttachUndoButtons(QPushButton* undo, QPushButton* redo);
 

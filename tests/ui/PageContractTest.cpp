@@ -38,8 +38,7 @@ class CounterPage : public Page {
   void CurrentCharacterChanged() override { ++CharacterChanges; }
 
   static PageEntry Entry() {
-    return {90, "pgCounter", QStringLiteral("Счётчик"),
-            [](const PageContext&) { return new CounterPage; }};
+    return {90, "pgCounter", "Счётчик", [](const PageContext&) { return new CounterPage; }};
   }
 
   int Value = 0;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/OffscreenFonts.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
   // Windows keeps them in the user's application data, which no environment variable moves.
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
 #endif
+  // The tests read the interface in Russian, its own language, whatever the machine's locale;
+  // a test of another language switches to it and back.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(name);
   QApplication app(argc, argv);
+  velmora::UseLanguage(velmora::Language::Russian);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
