@@ -107,14 +107,18 @@ std::optional<CharacterType> FromCompact(const std::vector<std::uint8_t>& record
   return ParseCompact(record);
 }
 
+ShareCodeError NameLengthDamaged() {
+  return {ShareCodeError::Kind::Damaged,
+          Say("ShareCode", "Код повреждён: длина имени не сходится с длиной кода.")};
+}
+
 std::expected<CharacterType, ShareCodeError> ReadOneCode(std::string_view code) {
   if (ShareCodeVersion(code) == kCompactVersion) {
     const auto record = DecodeShareCodeOfAnySize(code, ShareKind::Character, kCompactCharacterFixedSize,
                                                  kCompactCharacterMaxSize, kCompactVersion);
     if (!record) return std::unexpected(record.error());
     if (const std::optional<CharacterType> c = FromCompact(*record)) return *c;
-    return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
-                                          "Код повреждён: длина имени не сходится с длиной кода."});
+    return std::unexpected(NameLengthDamaged());
   }
   const auto bytes = DecodeShareCode(code, ShareKind::Character, kCharacterRecordSize);
   if (!bytes) return std::unexpected(bytes.error());
@@ -148,14 +152,13 @@ std::optional<std::vector<std::uint8_t>> CompactCharacterRecord(const CharacterT
 std::expected<CompactCharacter, ShareCodeError> ReadCompactCharacterRecord(
     std::span<const std::uint8_t> bytes, const GameDatabase& db) {
   if (bytes.empty())
-    return std::unexpected(
-        ShareCodeError{ShareCodeError::Kind::Damaged, "Код повреждён: в нём нет персонажа."});
+    return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
+                                          Say("ShareCode", "Код повреждён: в нём нет персонажа.")});
   const std::size_t n = CompactNameLength(bytes[0]);
   if (n > kNameCapacity)
-    return std::unexpected(OutOfRange("длина имени", static_cast<unsigned>(n), 0, kNameCapacity));
-  if (bytes.size() < kCompactCharacterFixedSize + n)
-    return std::unexpected(ShareCodeError{ShareCodeError::Kind::Damaged,
-                                          "Код повреждён: длина имени не сходится с длиной кода."});
+    return std::unexpected(
+        OutOfRange(Say("ShareCode", "длина имени"), static_cast<unsigned>(n), 0, kNameCapacity));
+  if (bytes.size() < kCompactCharacterFixedSize + n) return std::unexpected(NameLengthDamaged());
   const CharacterType c = ParseCompact(bytes.first(kCompactCharacterFixedSize + n));
   if (const auto checked = CheckSharedCharacter(c, db); !checked)
     return std::unexpected(checked.error());
@@ -164,19 +167,22 @@ std::expected<CompactCharacter, ShareCodeError> ReadCompactCharacterRecord(
 
 std::expected<void, ShareCodeError> CheckSharedCharacter(const CharacterType& c,
                                                          const GameDatabase& db) {
-  if (!db.CharacterClasses.Has(c.Class)) return std::unexpected(NoSuchRow("класс", c.Class));
+  if (!db.CharacterClasses.Has(c.Class))
+    return std::unexpected(NoSuchRow(Say("ShareCode", "класс"), c.Class));
   if (c.Name[0] > kNameCapacity)
-    return std::unexpected(OutOfRange("длина имени", c.Name[0], 0, kNameCapacity));
+    return std::unexpected(
+        OutOfRange(Say("ShareCode", "длина имени"), c.Name[0], 0, kNameCapacity));
   if (c.Level < 1 || c.Level > kMaxLevel)
-    return std::unexpected(OutOfRange("уровень", c.Level, 1, kMaxLevel));
+    return std::unexpected(OutOfRange(Say("ShareCode", "уровень"), c.Level, 1, kMaxLevel));
   for (const std::uint8_t rank : {c.SwordRank, c.MagicRank}) {
     if (rank < 1 || rank > kMaxRank)
-      return std::unexpected(OutOfRange("ранг умений", rank, 1, kMaxRank));
+      return std::unexpected(OutOfRange(Say("ShareCode", "ранг умений"), rank, 1, kMaxRank));
   }
   for (std::size_t g = 1; g <= kSkillGroups; ++g) {
     for (std::size_t j = 1; j <= kSkillSlots; ++j) {
       const std::uint8_t skill = c.SkillNo[g][j];
-      if (skill != 0 && !db.Skills.Has(skill)) return std::unexpected(NoSuchRow("умение", skill));
+      if (skill != 0 && !db.Skills.Has(skill))
+        return std::unexpected(NoSuchRow(Say("ShareCode", "умение"), skill));
     }
   }
   return {};

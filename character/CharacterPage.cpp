@@ -23,6 +23,7 @@
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
 #include "ui/UndoHistory.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -558,7 +559,7 @@ void CharacterPage::btnPasteCodeClick() {
   if (otherCodes_ && otherCodes_(text)) return;
   const auto shared = ReadCharacterCode(text, db_);
   if (!shared) {
-    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(shared.error().Message));
+    messages_.Warning(window(), ApplicationTitle(), Said(shared.error().Message));
     return;
   }
   AddSharedCharacter(*shared, QStringLiteral("Вставить код"));

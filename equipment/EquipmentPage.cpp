@@ -29,6 +29,7 @@
 #include "ui/EquipmentArtwork.h"
 #include "ui/PictureLists.h"
 #include "ui/ProgramTitle.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -717,7 +718,7 @@ void EquipmentPage::CopyCard() {
 void EquipmentPage::btnPasteCodeClick() {
   const auto shared = ReadItemCode(QGuiApplication::clipboard()->text().toStdString(), db_);
   if (!shared) {
-    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(shared.error().Message));
+    messages_.Warning(window(), ApplicationTitle(), Said(shared.error().Message));
     return;
   }
   ShowUpgradedItem(shared->Item, shared->State);

@@ -14,36 +14,42 @@ constexpr std::uint8_t kMaxCraftLevel = 4;
 // Whether a state is one the upgrade controls can make.
 std::expected<void, ShareCodeError> CheckState(const UpgradeState& s, const GameDatabase& db) {
   if (s.Upgrade > kMaxUpgrade)
-    return std::unexpected(OutOfRange("уровень заточки", s.Upgrade, 0, kMaxUpgrade));
+    return std::unexpected(
+        OutOfRange(Say("ShareCode", "уровень заточки"), s.Upgrade, 0, kMaxUpgrade));
   if (s.SlotCount > kMaxSlots)
-    return std::unexpected(OutOfRange("число слотов", s.SlotCount, 0, kMaxSlots));
+    return std::unexpected(OutOfRange(Say("ShareCode", "число слотов"), s.SlotCount, 0, kMaxSlots));
   for (int k = 1; k <= kMaxSlots; ++k) {
-    const std::string slot = "слота " + std::to_string(k);
     if (s.SlotOption[k] != 0 && !db.ForceUpgrades.Has(s.SlotOption[k]))
-      return std::unexpected(NoSuchRow("опция", s.SlotOption[k]));
+      return std::unexpected(NoSuchRow(Say("ShareCode", "опция"), s.SlotOption[k]));
     if (s.SlotExtended[k] > 1)
-      return std::unexpected(OutOfRange("расширение " + slot + " равно", s.SlotExtended[k], 0, 1));
+      return std::unexpected(OutOfRange(Say("ShareCode", "расширение слота %1 равно").Arg(k),
+                                        s.SlotExtended[k], 0, 1));
     if (k > s.SlotCount && (s.SlotOption[k] != 0 || s.SlotExtended[k] != 0))
-      return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
-                                            "Код не подходит: занят слот " + std::to_string(k) +
-                                                ", а слотов у предмета " +
-                                                std::to_string(s.SlotCount) + "."});
+      return std::unexpected(
+          ShareCodeError{ShareCodeError::Kind::OutOfRange,
+                         Say("ShareCode", "Код не подходит: занят слот %1, а слотов у предмета %2.")
+                             .Arg(k)
+                             .Arg(static_cast<int>(s.SlotCount))});
   }
   if (s.Craft == 0) {
     if (s.CraftLine != 0 || s.CraftLevel != 0)
       return std::unexpected(ShareCodeError{
           ShareCodeError::Kind::OutOfRange,
-          "Код не подходит: у предмета без бонуса крафта есть его строка или уровень."});
+          Say("ShareCode",
+              "Код не подходит: у предмета без бонуса крафта есть его строка или уровень.")});
     return {};
   }
-  if (!db.CraftUpgrades.Has(s.Craft)) return std::unexpected(NoSuchRow("бонус крафта", s.Craft));
+  if (!db.CraftUpgrades.Has(s.Craft))
+    return std::unexpected(NoSuchRow(Say("ShareCode", "бонус крафта"), s.Craft));
   const unsigned lines = std::min<unsigned>(db.CraftUpgrades[s.Craft].Lines, 4);
   if (s.CraftLine < 1 || s.CraftLine > lines)
-    return std::unexpected(OutOfRange("строка крафта", s.CraftLine, 1, lines));
+    return std::unexpected(OutOfRange(Say("ShareCode", "строка крафта"), s.CraftLine, 1, lines));
   if (s.CraftLevel < 1 || s.CraftLevel > kMaxCraftLevel)
-    return std::unexpected(OutOfRange("уровень крафта", s.CraftLevel, 1, kMaxCraftLevel));
+    return std::unexpected(
+        OutOfRange(Say("ShareCode", "уровень крафта"), s.CraftLevel, 1, kMaxCraftLevel));
   if (s.Upgrade < BaselineLevel(s))
-    return std::unexpected(OutOfRange("уровень заточки", s.Upgrade, BaselineLevel(s), kMaxUpgrade));
+    return std::unexpected(
+        OutOfRange(Say("ShareCode", "уровень заточки"), s.Upgrade, BaselineLevel(s), kMaxUpgrade));
   return {};
 }
 
@@ -88,7 +94,8 @@ std::string ItemCode(const SharedItem& item) {
 
 std::expected<void, ShareCodeError> CheckSharedItem(const SharedItem& item,
                                                     const GameDatabase& db) {
-  if (!db.Equipment.Has(item.Item)) return std::unexpected(NoSuchRow("предмет", item.Item));
+  if (!db.Equipment.Has(item.Item))
+    return std::unexpected(NoSuchRow(Say("ShareCode", "предмет"), item.Item));
   return CheckState(item.State, db);
 }
 

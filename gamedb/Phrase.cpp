@@ -1,5 +1,6 @@
 #include "gamedb/Phrase.h"
 
+#include <ostream>
 #include <utility>
 
 namespace velmora {
@@ -75,6 +76,14 @@ std::string Phrase::SourceText() const {
   args.reserve(args_.size());
   for (const Phrase& arg : args_) args.push_back(arg.SourceText());
   return FillArgs(text, args);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+std::ostream& operator<<(std::ostream& out, const Phrase& phrase) {
+  return out << phrase.SourceText();
 }
 
 }  // namespace velmora

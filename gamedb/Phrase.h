@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ inline Phrase Say(const char* context, const char* source) { return Phrase(Word{
 inline Phrase SayN(const char* context, const char* source) {
   return Phrase(Word{context, source});
 }
+
+// The source text, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const Phrase& phrase);
 
 // Puts arguments into a text with %1 ... %9 in one pass, so an argument that itself holds "%1"
 // stays as it is.

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "gamedb/CountWords.h"
 #include "gamedb/Crc32.h"
 
 namespace velmora {
@@ -19,7 +18,7 @@ constexpr std::size_t kMaxVersionDigits = 3;
 
 using Kind = ShareCodeError::Kind;
 
-std::unexpected<ShareCodeError> Fail(Kind kind, std::string message) {
+std::unexpected<ShareCodeError> Fail(Kind kind, Phrase message) {
   return std::unexpected(ShareCodeError{kind, std::move(message)});
 }
 
@@ -64,18 +63,19 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-const char* KindName(ShareKind kind) {
+// What a code holds, in the words "Это не код %1" puts it in.
+Phrase KindName(ShareKind kind) {
   switch (kind) {
     case ShareKind::Character:
-      return "персонажа";
+      return Say("ShareCode", "персонажа");
     case ShareKind::Item:
-      return "предмета";
+      return Say("ShareCode", "предмета");
     case ShareKind::Build:
-      return "сборки";
+      return Say("ShareCode", "сборки");
     case ShareKind::Loadout:
       break;
   }
-  return "комплекта";
+  return Say("ShareCode", "комплекта");
 }
 
 bool IsShareKind(char c) {
@@ -85,15 +85,19 @@ bool IsShareKind(char c) {
 
 }  // namespace
 
-ShareCodeError NoSuchRow(std::string_view what, unsigned row) {
-  return {ShareCodeError::Kind::NoSuchRow, "Код не подходит: " + std::string(what) + " № " +
-                                               std::to_string(row) + " не существует."};
+ShareCodeError NoSuchRow(Phrase what, unsigned row) {
+  return {
+      ShareCodeError::Kind::NoSuchRow,
+      Say("ShareCode", "Код не подходит: %1 № %2 не существует.").Arg(std::move(what)).Arg(row)};
 }
 
-ShareCodeError OutOfRange(std::string_view what, unsigned value, unsigned low, unsigned high) {
+ShareCodeError OutOfRange(Phrase what, unsigned value, unsigned low, unsigned high) {
   return {ShareCodeError::Kind::OutOfRange,
-          "Код не подходит: " + std::string(what) + " " + std::to_string(value) + ", а бывает от " +
-              std::to_string(low) + " до " + std::to_string(high) + "."};
+          Say("ShareCode", "Код не подходит: %1 %2, а бывает от %3 до %4.")
+              .Arg(std::move(what))
+              .Arg(value)
+              .Arg(low)
+              .Arg(high)};
 }
 
 std::string EncodeShareCode(ShareKind kind, std::span<const std::uint8_t> record, int version) {
@@ -126,9 +130,12 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(
     std::string_view text, ShareKind kind, std::size_t size, int expectedVersion, bool sizeKnown) {
   text = Trimmed(text);
   const std::size_t pasted = text.size();
-  if (text.empty()) return Fail(Kind::Empty, "Код пуст: скопируйте код целиком и вставьте снова.");
-  const std::string notACode = std::string("Это не код ") + KindName(kind) +
-                               ": код начинается с «" + Prefix(kind, expectedVersion) + "».";
+  if (text.empty())
+    return Fail(Kind::Empty,
+                Say("ShareCode", "Код пуст: скопируйте код целиком и вставьте снова."));
+  const Phrase notACode = Say("ShareCode", "Это не код %1: код начинается с «%2».")
+                              .Arg(KindName(kind))
+                              .Arg(Prefix(kind, expectedVersion));
   if (!text.starts_with(kMagic)) return Fail(Kind::NotACode, notACode);
   text.remove_prefix(2);
 
@@ -149,38 +156,46 @@ std::expected<std::vector<std::uint8_t>, ShareCodeError> DecodeOfSize(
     return Fail(Kind::NotACode, notACode);
   if (text[0] != static_cast<char>(kind)) {
     const ShareKind other = static_cast<ShareKind>(text[0]);
-    return Fail(Kind::WrongKind, std::string("Это код ") + KindName(other) +
-                                     ", а здесь вставляется код " + KindName(kind) + ".");
+    return Fail(Kind::WrongKind, Say("ShareCode", "Это код %1, а здесь вставляется код %2.")
+                                     .Arg(KindName(other))
+                                     .Arg(KindName(kind)));
   }
   if (version != expectedVersion)
     return Fail(Kind::OtherVersion,
-                "Код записан в формате " + std::to_string(version) +
-                    ", которого эта версия программы не знает: возможно, код сделан в более "
-                    "новой версии Velmora.");
+                Say("ShareCode",
+                    "Код записан в формате %1, которого эта версия программы не знает: возможно, "
+                    "код сделан в более новой версии Velmora.")
+                    .Arg(version));
   text.remove_prefix(2);
 
   const std::size_t expected = DigitsFor(size + kCrcSize);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (DigitValue(text[i]) < 0)
-      return Fail(Kind::Damaged, "Код повреждён: знак " + std::to_string(i + 1) + " после «" +
-                                     Prefix(kind, expectedVersion) +
-                                     "» в коде не встречается. Скопируйте код снова.");
+      return Fail(Kind::Damaged,
+                  Say("ShareCode",
+                      "Код повреждён: знак %1 после «%2» в коде не встречается. Скопируйте код "
+                      "снова.")
+                      .Arg(i + 1)
+                      .Arg(Prefix(kind, expectedVersion)));
   }
   if (text.size() < expected) {
     // Counted as the player sees them: the whole code, its head included.
-    if (!sizeKnown) return Fail(Kind::Cut, "Код обрезан. Скопируйте код целиком.");
+    if (!sizeKnown)
+      return Fail(Kind::Cut, Say("ShareCode", "Код обрезан. Скопируйте код целиком."));
     const std::size_t whole = pasted - text.size() + expected;
     return Fail(Kind::Cut,
-                "Код обрезан: в нём " +
-                    CountWords(static_cast<long long>(pasted), "знак", "знака", "знаков") + " из " +
-                    std::to_string(whole) + ". Скопируйте код целиком.");
+                SayN("ShareCode", "Код обрезан: в нём %n знаков из %1. Скопируйте код целиком.")
+                    .Count(static_cast<long long>(pasted))
+                    .Arg(whole));
   }
   if (text.size() > expected)
-    return Fail(Kind::Damaged, "Код повреждён: в нём " + std::to_string(text.size()) +
-                                   " знаков вместо " + std::to_string(expected) +
-                                   ". Скопируйте код снова.");
+    return Fail(Kind::Damaged,
+                SayN("ShareCode", "Код повреждён: в нём %n знаков вместо %1. Скопируйте код снова.")
+                    .Count(static_cast<long long>(text.size()))
+                    .Arg(expected));
 
-  const std::string damaged = "Код повреждён: контрольная сумма не сходится. Скопируйте код снова.";
+  const Phrase damaged =
+      Say("ShareCode", "Код повреждён: контрольная сумма не сходится. Скопируйте код снова.");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(size + kCrcSize);
   std::uint32_t buffer = 0;
@@ -304,9 +319,10 @@ std::expected<std::vector<std::string>, ShareCodeError> PastedCodeSpellings(std:
     at += head - 1;
   }
   if (ofKind.size() > 1)
-    return Fail(Kind::TwoCodes, std::string("В тексте ") + std::to_string(ofKind.size()) +
-                                    " кода " + KindName(kind) +
-                                    ": скопируйте один из них и вставьте снова.");
+    return Fail(Kind::TwoCodes,
+                SayN("ShareCode", "В тексте %n кодов %1: скопируйте один из них и вставьте снова.")
+                    .Count(static_cast<long long>(ofKind.size()))
+                    .Arg(KindName(kind)));
   if (ofKind.empty() && others.empty()) return std::vector<std::string>{std::string(text)};
   const std::size_t at = ofKind.empty() ? others.front() : ofKind.front();
   std::size_t end = at + HeadAt(text, at);

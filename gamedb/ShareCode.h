@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedb/Phrase.h"
+
 namespace velmora {
 
 // A share code: one line of text a player can paste into a forum or a chat, "VM2-C-..." for a
@@ -36,7 +38,7 @@ struct ShareCodeError {
     TwoCodes
   };
   Kind What = Kind::NotACode;
-  std::string Message;  // for the user
+  Phrase Message;  // for the user
 };
 
 // The code of a record in format `version`.
@@ -97,8 +99,9 @@ std::expected<Record, ShareCodeError> ReadPastedCode(std::string_view text, Shar
 }
 
 // Refusals of a record that came through whole but does not fit the tables: "предмет", 999
-// reads "Код не подходит: предмет № 999 не существует."
-ShareCodeError NoSuchRow(std::string_view what, unsigned row);
-ShareCodeError OutOfRange(std::string_view what, unsigned value, unsigned low, unsigned high);
+// reads "Код не подходит: предмет № 999 не существует." `what` is a word of the context
+// "ShareCode" (Say("ShareCode", "предмет")).
+ShareCodeError NoSuchRow(Phrase what, unsigned row);
+ShareCodeError OutOfRange(Phrase what, unsigned value, unsigned low, unsigned high);
 
 }  // namespace velmora

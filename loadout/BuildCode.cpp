@@ -7,7 +7,6 @@
 
 #include "character/CharacterCode.h"
 #include "gamedb/ByteCursor.h"
-#include "gamedb/CountWords.h"
 #include "loadout/LoadoutRecord.h"
 
 namespace velmora {
@@ -24,7 +23,7 @@ constexpr std::size_t kMaxRecordSize =
     kBuildSizeBytes + 1 + kCharacterRecordSize + 2 + kMaxSetsPerCharacter * kMaxSetSize;
 static_assert(kMaxRecordSize <= 0xFFFF, "the size field has 16 bits");
 
-std::unexpected<ShareCodeError> Fail(Kind kind, std::string message) {
+std::unexpected<ShareCodeError> Fail(Kind kind, Phrase message) {
   return std::unexpected(ShareCodeError{kind, std::move(message)});
 }
 
@@ -32,18 +31,14 @@ std::unexpected<ShareCodeError> Fail(Kind kind, std::string message) {
 // Velmora wrote.
 std::unexpected<ShareCodeError> Unsound() {
   return Fail(Kind::Damaged,
-              "Код повреждён: его длина не сходится с тем, что в нём записано. Скопируйте код "
-              "снова.");
+              Say("ShareCode",
+                  "Код повреждён: его длина не сходится с тем, что в нём записано. Скопируйте "
+                  "код снова."));
 }
 
-// Says which set an error of its loadout comes from: "... не существует (комплект «Финал»)."
+// Says which set an error of its loadout comes from: "... не существует. Комплект «Финал»."
 ShareCodeError OfSet(ShareCodeError error, const std::string& name) {
-  std::string& message = error.Message;
-  const std::string where = " (комплект «" + name + "»)";
-  if (message.ends_with('.'))
-    message.insert(message.size() - 1, where);
-  else
-    message += where;
+  error.Message = Say("ShareCode", "%1 Комплект «%2».").Arg(std::move(error.Message)).Arg(name);
   return error;
 }
 
@@ -59,7 +54,8 @@ std::expected<CharacterType, ShareCodeError> ReadCharacter(ByteCursor& in, const
     // has one code.
     if (CompactCharacterRecord(c))
       return Fail(Kind::Damaged,
-                  "Код повреждён: персонаж записан в нём не так, как его записывает Velmora.");
+                  Say("ShareCode",
+                      "Код повреждён: персонаж записан в нём не так, как его записывает Velmora."));
     return c;
   }
   const auto compact = ReadCompactCharacterRecord(in.Rest(), db);
@@ -74,16 +70,19 @@ std::expected<NamedSet, ShareCodeError> ReadSet(ByteCursor& in, std::size_t numb
   const std::size_t length = in.Byte();
   if (length < 1 || length > kMaxSetNameBytes)
     return Fail(Kind::OutOfRange,
-                "Код не подходит: длина имени комплекта № " + std::to_string(number) + " — " +
-                    CountWords(static_cast<long long>(length), "байт", "байта", "байт") +
-                    ", а бывает от 1 до " + std::to_string(kMaxSetNameBytes) + ".");
+                SayN("ShareCode",
+                     "Код не подходит: длина имени комплекта № %1 — %n байт, а бывает от 1 до %2.")
+                    .Count(static_cast<long long>(length))
+                    .Arg(number)
+                    .Arg(kMaxSetNameBytes));
   if (!in.Has(length)) return Unsound();
   const auto name = in.Take(length);
   NamedSet set;
   set.Name.assign(name.begin(), name.end());
   if (!ValidSetName(set.Name))
-    return Fail(Kind::OutOfRange, "Код не подходит: имя комплекта № " + std::to_string(number) +
-                                      " не читается как текст.");
+    return Fail(
+        Kind::OutOfRange,
+        Say("ShareCode", "Код не подходит: имя комплекта № %1 не читается как текст.").Arg(number));
   if (!in.Has(1)) return Unsound();
   // A mask with a bit above the parts is refused as such, however many bytes follow.
   const std::size_t size = std::min(LoadoutRecordSize(in.Rest()[0]), in.Rest().size());
@@ -110,13 +109,15 @@ std::expected<SharedBuild, ShareCodeError> ReadRecord(std::span<const std::uint8
   const std::size_t chosen = in.Byte();
   const std::size_t count = in.Byte();
   if (count > kMaxSetsPerCharacter)
-    return std::unexpected(OutOfRange("число комплектов", static_cast<unsigned>(count), 0,
+    return std::unexpected(OutOfRange(Say("ShareCode", "число комплектов"),
+                                      static_cast<unsigned>(count), 0,
                                       static_cast<unsigned>(kMaxSetsPerCharacter)));
   if (chosen >= std::max<std::size_t>(count, 1))
     return Fail(
         Kind::OutOfRange,
-        "Код не подходит: выбран комплект № " + std::to_string(chosen + 1) + ", а в сборке " +
-            CountWords(static_cast<long long>(count), "комплект", "комплекта", "комплектов") + ".");
+        SayN("ShareCode", "Код не подходит: выбран комплект № %1, а в сборке %n комплектов.")
+            .Count(static_cast<long long>(count))
+            .Arg(chosen + 1));
   build.Sets.Chosen = chosen;
   build.Sets.Sets.reserve(count);
   for (std::size_t s = 0; s < count; ++s) {

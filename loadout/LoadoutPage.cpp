@@ -27,6 +27,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/UndoHistory.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -588,7 +589,7 @@ bool LoadoutPage::PasteBuild(const std::string& text, Page* madeOn) {
     const Kind what = build.error().What;
     // Another code, or none: the page's own reader says what it is.
     if (what == Kind::WrongKind || what == Kind::NotACode || what == Kind::Empty) return false;
-    messages_.Warning(window(), ApplicationTitle(), QString::fromStdString(build.error().Message));
+    messages_.Warning(window(), ApplicationTitle(), Said(build.error().Message));
     return true;
   }
   if (!characters_) {
@@ -636,8 +637,7 @@ void LoadoutPage::btnPasteCodeClick() {
   if (PasteBuild(text, this)) return;
   const auto loadout = ReadLoadoutCode(text, db_);
   if (!loadout) {
-    messages_.Warning(window(), ApplicationTitle(),
-                      QString::fromStdString(loadout.error().Message));
+    messages_.Warning(window(), ApplicationTitle(), Said(loadout.error().Message));
     return;
   }
   const SetsStep before = State();

@@ -28,12 +28,14 @@ std::expected<Loadout, ShareCodeError> ReadLoadoutRecord(std::span<const std::ui
   const unsigned parts = record.empty() ? 0 : record[0];
   if ((parts & ~kLoadoutPartsMask) != 0)
     return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
-                                          "Код не подходит: в комплекте бывает не больше " +
-                                              std::to_string(kLoadoutParts) + " частей."});
+                                          Say("ShareCode",
+                                              "Код не подходит: в комплекте бывает не больше %1 "
+                                              "частей.")
+                                              .Arg(kLoadoutParts)});
   if (record.empty() || record.size() != LoadoutRecordSize(static_cast<std::uint8_t>(parts)))
-    return std::unexpected(
-        ShareCodeError{ShareCodeError::Kind::Damaged,
-                       "Код повреждён: его длина не сходится с числом предметов в нём."});
+    return std::unexpected(ShareCodeError{
+        ShareCodeError::Kind::Damaged,
+        Say("ShareCode", "Код повреждён: его длина не сходится с числом предметов в нём.")});
   Loadout loadout;
   std::span<const std::uint8_t> rest = record.subspan(1);
   for (int part = 1; part <= kLoadoutParts; ++part) {
@@ -44,9 +46,11 @@ std::expected<Loadout, ShareCodeError> ReadLoadoutRecord(std::span<const std::ui
       return std::unexpected(checked.error());
     if (LoadoutPart(db, item.Item) != part)
       return std::unexpected(ShareCodeError{ShareCodeError::Kind::OutOfRange,
-                                            "Код не подходит: предмет № " +
-                                                std::to_string(item.Item) + " не носят в части «" +
-                                                LoadoutPartName(part) + "»."});
+                                            Say("ShareCode",
+                                                "Код не подходит: предмет № %1 не носят в части "
+                                                "«%2».")
+                                                .Arg(static_cast<long long>(item.Item))
+                                                .Arg(LoadoutPartName(part))});
     loadout.Slots[part] = item;
   }
   return loadout;

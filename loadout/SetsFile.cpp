@@ -107,7 +107,7 @@ std::expected<Entry, std::string> ReadEntry(ByteCursor& in, const GameDatabase& 
     const std::size_t size = LoadoutRecordSize(mask);
     if (!in.Has(size)) return std::unexpected("комплект обрезан");
     auto gear = ReadLoadoutRecord(in.Take(size), db);
-    if (!gear) return std::unexpected(gear.error().Message);
+    if (!gear) return std::unexpected(gear.error().Message.SourceText());
     set.Gear = *gear;
     entry.Sets.Sets.push_back(std::move(set));
   }

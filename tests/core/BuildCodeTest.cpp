@@ -75,7 +75,7 @@ TEST_F(BuildCodeTest, ACodeKeepsItsSpelling) {
       "V4NTAG";
   EXPECT_EQ(BuildCode(Player(), sets), code);
   const auto read = ReadBuildCode(code, db);
-  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
   EXPECT_EQ(*read, (SharedBuild{Player(), sets}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(BuildCodeTest, BuildsComeBackWhole) {
     const std::string code = BuildCode(c.character, c.sets);
     EXPECT_TRUE(code.starts_with("VM1-B-")) << code;
     const auto read = ReadBuildCode(code, db);
-    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
     EXPECT_EQ(*read, (SharedBuild{c.character, c.sets}));
     EXPECT_EQ(BuildCode(read->Character, read->Sets), code);
   }
@@ -132,18 +132,19 @@ TEST_F(BuildCodeTest, ACodeIsFoundInsideAChatText) {
         "персонаж " + character + ", комплект " + loadout + ", всё вместе " + code,
         " \t" + code + "\r\n"}) {
     const auto read = ReadBuildCode(text, db);
-    ASSERT_TRUE(read.has_value()) << text << ": " << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << text << ": " << read.error().Message.SourceText();
     EXPECT_EQ(*read, (SharedBuild{Player(), ThreeFull()}));
   }
   const auto two = ReadBuildCode("первая " + code + " вторая " + BuildCode(Player(), {}), db);
   ASSERT_FALSE(two.has_value());
   EXPECT_EQ(two.error().What, Kind::TwoCodes);
-  EXPECT_EQ(two.error().Message,
+  EXPECT_EQ(two.error().Message.SourceText(),
             "В тексте 2 кода сборки: скопируйте один из них и вставьте снова.");
   // And the loadout reader names what it was given.
   const auto asLoadout = ReadLoadoutCode(code, db);
   ASSERT_FALSE(asLoadout.has_value());
-  EXPECT_EQ(asLoadout.error().Message, "Это код сборки, а здесь вставляется код комплекта.");
+  EXPECT_EQ(asLoadout.error().Message.SourceText(),
+            "Это код сборки, а здесь вставляется код комплекта.");
 }
 
 // Chats cut long lines: a build code cut after any character says it is cut; from the fourth
@@ -156,23 +157,27 @@ TEST_F(BuildCodeTest, ACodeCutAnywhereSaysSo) {
     for (std::size_t length = head; length < code.size(); ++length) {
       const auto read = ReadBuildCode("вот: " + code.substr(0, length) + " и всё", db);
       ASSERT_FALSE(read.has_value()) << length;
-      ASSERT_EQ(read.error().What, Kind::Cut) << length << ": " << read.error().Message;
+      ASSERT_EQ(read.error().What, Kind::Cut)
+          << length << ": " << read.error().Message.SourceText();
       const std::string expected = length < head + 4
                                        ? "Код обрезан. Скопируйте код целиком."
                                        : "Код обрезан: в нём " + std::to_string(length) + " знак";
-      ASSERT_TRUE(read.error().Message.starts_with(expected)) << read.error().Message;
+      ASSERT_TRUE(read.error().Message.SourceText().starts_with(expected))
+          << read.error().Message.SourceText();
       if (length >= head + 4) {
-        ASSERT_NE(read.error().Message.find(" из " + std::to_string(code.size()) + ". "),
-                  std::string::npos)
-            << read.error().Message;
+        ASSERT_NE(
+            read.error().Message.SourceText().find(" из " + std::to_string(code.size()) + ". "),
+            std::string::npos)
+            << read.error().Message.SourceText();
       }
     }
   }
   const std::string code = BuildCode(Player(), ThreeFull());
   const auto read = ReadBuildCode(code.substr(0, 300), db);
   ASSERT_FALSE(read.has_value());
-  EXPECT_EQ(read.error().Message, "Код обрезан: в нём 300 знаков из " +
-                                      std::to_string(code.size()) + ". Скопируйте код целиком.");
+  EXPECT_EQ(read.error().Message.SourceText(), "Код обрезан: в нём 300 знаков из " +
+                                                   std::to_string(code.size()) +
+                                                   ". Скопируйте код целиком.");
 }
 
 // A record made by hand: its size is filled in by Code(), so that what is refused is what it
@@ -248,9 +253,9 @@ TEST_P(BadBuildCodes, AreRefusedWithAMessage) {
   const BadCode& c = GetParam();
   const auto read = ReadBuildCode(c.text(), db);
   ASSERT_FALSE(read.has_value()) << c.what;
-  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message;
-  EXPECT_NE(read.error().Message.find(c.inMessage), std::string::npos)
-      << c.what << ": " << read.error().Message;
+  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message.SourceText();
+  EXPECT_NE(read.error().Message.SourceText().find(c.inMessage), std::string::npos)
+      << c.what << ": " << read.error().Message.SourceText();
 }
 
 INSTANTIATE_TEST_SUITE_P(

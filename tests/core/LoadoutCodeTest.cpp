@@ -87,7 +87,7 @@ TEST_F(LoadoutCodeTest, CodesKeepTheirSpelling) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LoadoutCode(c.loadout), c.code);
     const auto read = ReadLoadoutCode(c.code, db);
-    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
     EXPECT_EQ(*read, c.loadout);
   }
 }
@@ -98,7 +98,7 @@ TEST_F(LoadoutCodeTest, LoadoutsComeBackWhole) {
   for (const Loadout& loadout : {Loadout{}, one, GlovesAndOrb(), Full()}) {
     const std::string code = LoadoutCode(loadout);
     const auto read = ReadLoadoutCode(code, db);
-    ASSERT_TRUE(read.has_value()) << code << ": " << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << code << ": " << read.error().Message.SourceText();
     EXPECT_EQ(*read, loadout);
     EXPECT_EQ(LoadoutCode(*read), code);
   }
@@ -113,15 +113,15 @@ TEST_F(LoadoutCodeTest, ACodeIsFoundInsideAChatText) {
         "смотри " + code.substr(0, 40) + "\r\n  " + code.substr(40) + "\nну как?",
         "персонаж " + character + ", комплект " + code, " \t" + code + "\r\n"}) {
     const auto read = ReadLoadoutCode(text, db);
-    ASSERT_TRUE(read.has_value()) << text << ": " << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << text << ": " << read.error().Message.SourceText();
     EXPECT_EQ(*read, Full());
   }
   // And the item reader names what it was given.
   const auto asItem = ReadItemCode(code, db);
   ASSERT_FALSE(asItem.has_value());
   EXPECT_EQ(asItem.error().What, Kind::WrongKind);
-  EXPECT_NE(asItem.error().Message.find("Это код комплекта"), std::string::npos)
-      << asItem.error().Message;
+  EXPECT_NE(asItem.error().Message.SourceText().find("Это код комплекта"), std::string::npos)
+      << asItem.error().Message.SourceText();
 }
 
 // Chats cut long lines: a loadout code cut after any character says it is cut, whatever the
@@ -137,7 +137,7 @@ TEST_F(LoadoutCodeTest, ACodeCutAnywhereSaysSo) {
       ASSERT_FALSE(read.has_value()) << length;
       if (read.error().What == Kind::Cut) {
         // The figures are the pasted length and the whole code's, both as the player counts.
-        const std::string& message = read.error().Message;
+        const std::string& message = read.error().Message.SourceText();
         EXPECT_TRUE(message.starts_with("Код обрезан: в нём " + std::to_string(length) + " знак"))
             << message;
         EXPECT_NE(message.find(" из " + std::to_string(code.size()) + ". "), std::string::npos)
@@ -145,7 +145,7 @@ TEST_F(LoadoutCodeTest, ACodeCutAnywhereSaysSo) {
         continue;
       }
       notCut.push_back(length);
-      if (firstMessage.empty()) firstMessage = read.error().Message;
+      if (firstMessage.empty()) firstMessage = read.error().Message.SourceText();
     }
     EXPECT_EQ(notCut, std::vector<std::size_t>{}) << firstMessage;
   }
@@ -156,8 +156,9 @@ TEST_F(LoadoutCodeTest, ACutCodeNamesItsLengthAndTheWholeOnes) {
   ASSERT_GT(code.size(), 74u);
   const auto read = ReadLoadoutCode("мой сет: " + code.substr(0, 74), db);
   ASSERT_FALSE(read.has_value());
-  EXPECT_EQ(read.error().Message, "Код обрезан: в нём 74 знака из " + std::to_string(code.size()) +
-                                      ". Скопируйте код целиком.");
+  EXPECT_EQ(read.error().Message.SourceText(), "Код обрезан: в нём 74 знака из " +
+                                                   std::to_string(code.size()) +
+                                                   ". Скопируйте код целиком.");
 }
 
 struct BadCode {
@@ -175,9 +176,9 @@ TEST_P(BadLoadoutCodes, AreRefusedWithAMessage) {
   const BadCode& c = GetParam();
   const auto read = ReadLoadoutCode(c.text(), db);
   ASSERT_FALSE(read.has_value()) << c.what;
-  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message;
-  EXPECT_NE(read.error().Message.find(c.inMessage), std::string::npos)
-      << c.what << ": " << read.error().Message;
+  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message.SourceText();
+  EXPECT_NE(read.error().Message.SourceText().find(c.inMessage), std::string::npos)
+      << c.what << ": " << read.error().Message.SourceText();
 }
 
 const Bytes kSword = ItemBytes(1);     // Great Sword, part 5

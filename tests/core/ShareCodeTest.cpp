@@ -66,7 +66,7 @@ TEST_F(ShareCodeTest, CodesKeepTheirSpelling) {
   const std::string first = "VM1-C-0S86RRBSCNS" + std::string(24, '0') + "G208104A" +
                             std::string(15, '0') + "2G" + std::string(180, '0') + "6D5GX78";
   const auto read = ReadCharacterCode(first, db);
-  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
   EXPECT_EQ(*read, Player());
 }
 
@@ -85,7 +85,7 @@ TEST_F(ShareCodeTest, ACharacterCodeFitsAChatLine) {
             "VM2-C-MEBDAJJJZZZZZZZZZZZZZZZZZZZW1RF2WFJEBE76WZMEKTQBXKPYXVZGY7S7FS55A4");
   EXPECT_LE(code.size(), 72u);
   const auto read = ReadCharacterCode(code, db);
-  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
   EXPECT_EQ(*read, c);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ShareCodeTest, ARecordWithSkillsKeepsTheFirstFormat) {
     const std::string code = CharacterCode(c);
     EXPECT_TRUE(code.starts_with("VM1-C-")) << code;
     const auto read = ReadCharacterCode(code, db);
-    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
     EXPECT_EQ(CharacterCode(*read), code);
   }
   EXPECT_TRUE(CharacterCode(Player()).starts_with("VM2-C-"));
@@ -130,19 +130,20 @@ TEST_F(ShareCodeTest, ACodeIsFoundInsideAChatText) {
     EXPECT_EQ(*read, Crafted(12)) << c.text;
   }
   const auto fromChat = ReadCharacterCode("лови: " + character + " )", db);
-  ASSERT_TRUE(fromChat.has_value()) << fromChat.error().Message;
+  ASSERT_TRUE(fromChat.has_value()) << fromChat.error().Message.SourceText();
   EXPECT_EQ(*fromChat, Player());
 
   const auto two = ReadItemCode("первый " + item + " второй " + ItemCode({192, {}}), db);
   ASSERT_FALSE(two.has_value());
   EXPECT_EQ(two.error().What, Kind::TwoCodes);
-  EXPECT_NE(two.error().Message.find("2 кода"), std::string::npos) << two.error().Message;
+  EXPECT_EQ(two.error().Message.N(), 2) << two.error().Message;
   // Text around a code that is cut is still a cut code.
   const auto cut = ReadItemCode("вот: " + item.substr(0, 20) + " и всё", db);
   ASSERT_FALSE(cut.has_value());
-  EXPECT_EQ(cut.error().What, Kind::Cut) << cut.error().Message;
-  EXPECT_EQ(cut.error().Message, "Код обрезан: в нём 20 знаков из " + std::to_string(item.size()) +
-                                     ". Скопируйте код целиком.");
+  EXPECT_EQ(cut.error().What, Kind::Cut) << cut.error().Message.SourceText();
+  EXPECT_EQ(cut.error().Message.SourceText(), "Код обрезан: в нём 20 знаков из " +
+                                                  std::to_string(item.size()) +
+                                                  ". Скопируйте код целиком.");
 }
 
 TEST(CountWordsTest, TheNounTakesTheFormItsNumberAsks) {
@@ -164,7 +165,7 @@ TEST_F(ShareCodeTest, ItemsComeBackWhole) {
   for (const SharedItem& item : {SharedItem{1, {}}, Crafted(12), Crafted(192), bound}) {
     const std::string code = ItemCode(item);
     const auto read = ReadItemCode(code, db);
-    ASSERT_TRUE(read.has_value()) << code << ": " << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << code << ": " << read.error().Message.SourceText();
     EXPECT_EQ(*read, item);
     EXPECT_EQ(ItemCode(*read), code);
   }
@@ -188,7 +189,7 @@ TEST_F(ShareCodeTest, CharactersComeBackByteForByte) {
   for (const CharacterType& c : {Player(), mage}) {
     const std::string code = CharacterCode(c);
     const auto read = ReadCharacterCode(code, db);
-    ASSERT_TRUE(read.has_value()) << read.error().Message;
+    ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
     EXPECT_EQ(EncodeCharacter(*read), EncodeCharacter(c));
     EXPECT_EQ(CharacterCode(*read), code);
   }
@@ -200,7 +201,7 @@ TEST_F(ShareCodeTest, BlanksAroundAPastedCodeAreIgnored) {
     return pasted.append(code).append("\r\n ");
   };
   const auto read = ReadItemCode(padded(ItemCode(Crafted(12))), db);
-  ASSERT_TRUE(read.has_value()) << read.error().Message;
+  ASSERT_TRUE(read.has_value()) << read.error().Message.SourceText();
   EXPECT_EQ(*read, Crafted(12));
   EXPECT_TRUE(ReadCharacterCode(padded(CharacterCode(Player())), db).has_value());
 }
@@ -231,9 +232,9 @@ TEST_P(BadItemCodes, AreRefusedWithAMessage) {
   const BadCode& c = GetParam();
   const auto read = ReadItemCode(c.code(), db);
   ASSERT_FALSE(read.has_value()) << c.what;
-  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message;
-  EXPECT_NE(read.error().Message.find(c.inMessage), std::string::npos)
-      << c.what << ": " << read.error().Message;
+  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message.SourceText();
+  EXPECT_NE(read.error().Message.SourceText().find(c.inMessage), std::string::npos)
+      << c.what << ": " << read.error().Message.SourceText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,9 +327,9 @@ TEST_P(BadCharacterCodes, AreRefusedWithAMessage) {
   const BadCode& c = GetParam();
   const auto read = ReadCharacterCode(c.code(), db);
   ASSERT_FALSE(read.has_value()) << c.what;
-  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message;
-  EXPECT_NE(read.error().Message.find(c.inMessage), std::string::npos)
-      << c.what << ": " << read.error().Message;
+  EXPECT_EQ(read.error().What, c.expected) << c.what << ": " << read.error().Message.SourceText();
+  EXPECT_NE(read.error().Message.SourceText().find(c.inMessage), std::string::npos)
+      << c.what << ": " << read.error().Message.SourceText();
 }
 
 INSTANTIATE_TEST_SUITE_P(

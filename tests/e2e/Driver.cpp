@@ -27,7 +27,7 @@
 namespace velmora {
 namespace {
 
-void Say(const QString& text) {
+void Complain(const QString& text) {
   std::fprintf(stderr, "velmora_e2e_driver: %s\n", qPrintable(text));
 }
 
@@ -36,7 +36,7 @@ class FailingMessages final : public MessageBoxes {
  public:
   int Count = 0;
   void Error(QWidget*, const QString& caption, const QString& text) override {
-    Say("message box: " + caption + ": " + text);
+    Complain("message box: " + caption + ": " + text);
     ++Count;
   }
   void Warning(QWidget*, const QString& caption, const QString& text) override {
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
     }
     frmMain.close();
   }, messages);
-  for (const QString& fault : faults) velmora::Say(fault);
-  if (!shown) velmora::Say("the main window never appeared");
+  for (const QString& fault : faults) velmora::Complain(fault);
+  if (!shown) velmora::Complain("the main window never appeared");
   if (status != 0) return status;
   return shown && faults.isEmpty() && messages.Count == 0 ? 0 : 3;
 }

@@ -128,8 +128,9 @@ TEST_F(KeyboardTest, AltArrowsWalkTheEquipmentHistory) {
   EquipmentPage page(db, Current(), pictures, messages);
   page.PrepareForceButtons();
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  EXPECT_EQ(page.btnHprev->toolTip(), "Назад (Alt+Left)");
-  EXPECT_EQ(page.btnHnext->toolTip(), "Вперёд (Alt+Right)");
+  // The keys are named in the interface's language, as Qt's own translation names them.
+  EXPECT_EQ(page.btnHprev->toolTip(), "Назад (Alt+Влево)");
+  EXPECT_EQ(page.btnHnext->toolTip(), "Вперёд (Alt+Вправо)");
   EXPECT_EQ(page.btnHprev->accessibleName(), "Назад");
 
   page.FillTree(2);
