@@ -25,9 +25,10 @@ namespace velmora {
 namespace {
 
 // Functions, not global QStrings, so that nothing of ours runs before main.
-QString LoadErrorCaption() { return QStringLiteral("Ошибка загрузки"); }
+QString LoadErrorCaption() { return TfrmLoad::tr("Ошибка загрузки"); }
 QString LoadErrorHint() {
-  return QStringLiteral("\rВозможно, файл поврежден или записан в неподдерживаемом формате");
+  return QStringLiteral("\r") +
+         TfrmLoad::tr("Возможно, файл поврежден или записан в неподдерживаемом формате");
 }
 
 // Relative data file name built from parts, shown with the platform's separator.
@@ -70,10 +71,10 @@ TfrmLoad::TfrmLoad(TfrmMain& main, MessageBoxes& messages)
   // The splash is drawn when the window first shows, after the timer has been started.
   Image1 = new DeferredPictureLabel(SplashPicture, this);
   Image1->setObjectName("Image1");
-  Image1->setAccessibleName(QStringLiteral("Заставка"));
+  Image1->setAccessibleName(tr("Заставка"));
   Image1->setGeometry(0, 0, 250, 280);
 
-  labProg = new QLabel(QStringLiteral("Инициализация..."), this);
+  labProg = new QLabel(tr("Инициализация..."), this);
   labProg->setObjectName("labProg");
   labProg->setGeometry(0, 248, 250, 13);
   labProg->setAlignment(Qt::AlignCenter);
@@ -82,7 +83,7 @@ TfrmLoad::TfrmLoad(TfrmMain& main, MessageBoxes& messages)
 
   prog = new QProgressBar(this);
   prog->setObjectName("prog");
-  prog->setAccessibleName(QStringLiteral("Ход загрузки"));
+  prog->setAccessibleName(tr("Ход загрузки"));
   prog->setGeometry(4, 260, 241, 17);
   prog->setRange(0, 100);
   prog->setValue(0);
@@ -194,7 +195,7 @@ void TfrmLoad::ReadAheadSome() {
 }
 
 bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
-  ShowLoading(QStringLiteral("Загрузка карты: ") + name + "...");
+  ShowLoading(tr("Загрузка карты: %1...").arg(name));
   const QString file = MapFile(name);
   MapPictures& maps = main_.Pictures.imgMap;
   const PictureFile& read = files_.Load(file, maps, CellPlacement::TopLeft);
@@ -205,20 +206,21 @@ bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
       read.picture.height() >= MapPictures::kMapSize.height() && maps.SetCell(number, read.cell))
     return true;
   messages_.Error(this, LoadErrorCaption(),
-                  QStringLiteral("Не удалось загрузить файл карты ") + name + " (" +
-                      QDir::toNativeSeparators(file) + ")" + LoadErrorHint());
+                  tr("Не удалось загрузить файл карты %1 (%2)")
+                          .arg(name, QDir::toNativeSeparators(file)) +
+                      LoadErrorHint());
   return false;
 }
 
 bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   if (path.isEmpty()) return false;
-  ShowLoading(QStringLiteral("Загрузка картинки: ") + QDir::toNativeSeparators(path) + "...");
+  ShowLoading(tr("Загрузка картинки: %1...").arg(QDir::toNativeSeparators(path)));
   const QString file = path + ".bmp";
   const PictureFile& read = files_.Load(file, list, CellPlacement::Centred);
   if (read.state == PictureFile::State::Missing) return false;
   if (read.state == PictureFile::State::Unreadable) {
     messages_.Error(this, LoadErrorCaption(),
-                    QStringLiteral("Не удалось загрузить файл ") + QDir::toNativeSeparators(file) +
+                    tr("Не удалось загрузить файл %1").arg(QDir::toNativeSeparators(file)) +
                         LoadErrorHint());
     return false;
   }
@@ -230,8 +232,8 @@ void TfrmLoad::LoadQuests() {
   // A file that cannot be read is reported and loading goes on without quests.
   if (!questsRead_)
     messages_.Error(this, GeneralErrorCaption(),
-                    QStringLiteral("Не удалось прочитать файл квестов VM-quests.dat: ") +
-                        QString::fromStdString(questsRead_.error().message));
+                    tr("Не удалось прочитать файл квестов VM-quests.dat: %1")
+                        .arg(QString::fromStdString(questsRead_.error().message)));
   if (auto* quests = main_.PageOf<QuestPage>()) quests->FillQuestList();
 }
 
@@ -268,13 +270,13 @@ void TfrmLoad::timStartTimer() {
   TraceStartup("maps loaded");
   if (main_.IsClosed()) return;
 
-  SetMessage(QStringLiteral("Загрузка классификаторов..."));
-  SetMessage(QStringLiteral("Загрузка предметов..."));
-  SetMessage(QStringLiteral("Загрузка мобов..."));
-  SetMessage(QStringLiteral("Загрузка квестов..."));
+  SetMessage(tr("Загрузка классификаторов..."));
+  SetMessage(tr("Загрузка предметов..."));
+  SetMessage(tr("Загрузка мобов..."));
+  SetMessage(tr("Загрузка квестов..."));
   LoadQuests();
-  SetMessage(QStringLiteral("Загрузка скилов..."));
-  SetMessage(QStringLiteral("Загрузка апгрейдов..."));
+  SetMessage(tr("Загрузка скилов..."));
+  SetMessage(tr("Загрузка апгрейдов..."));
   SetPosition(20);
 
   const GameDatabase& db = Db();
@@ -286,12 +288,12 @@ void TfrmLoad::timStartTimer() {
   TraceStartup("pictures loaded");
 
   SetPosition(100);
-  SetMessage(QStringLiteral("Настройка интерфейса..."));
+  SetMessage(tr("Настройка интерфейса..."));
   if (auto* equipment = main_.PageOf<EquipmentPage>()) {
     equipment->PrepareForceButtons();
     equipment->DrawItemCard(0);
   }
-  SetMessage(QStringLiteral("Загрузка завершена"));
+  SetMessage(tr("Загрузка завершена"));
   if (auto* characters = main_.PageOf<CharacterPage>()) characters->PrepareCharacterPage();
   files_.Clear();
   TraceStartup("loading sequence done");

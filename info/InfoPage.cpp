@@ -1,5 +1,6 @@
 #include "info/InfoPage.h"
 
+#include <QComboBox>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "ui/PictureList.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
+#include "ui/Translations.h"
 
 namespace velmora {
 
@@ -89,32 +91,27 @@ void InfoPage::CreateControls() {
   const auto nameLine = [&](const char* name, const char* text, QRect place, QColor colour) {
     return AddCredit(this, name, QString::fromUtf8(text), place, nameFont, colour, 2, 3);
   };
-  const auto roleLine = [&](const char* name, const char* text, QRect place) {
-    return AddCredit(this, name, QString::fromUtf8(text), place, roleFont, Qt::black, 1, 2);
+  // The role texts are set by Retranslate.
+  const auto roleLine = [&](const char* name, QRect place) {
+    return AddCredit(this, name, QString(), place, roleFont, Qt::black, 1, 2);
   };
 
   sLabelFX1 = nameLine("sLabelFX1", kLeadName, QRect(16, 12, 67, 32), Qt::red);
-  sLabelFX2 = roleLine("sLabelFX2", "Разработка программы, заполнение баз программы.",
-                       QRect(136, 16, 318, 24));
+  sLabelFX2 = roleLine("sLabelFX2", QRect(136, 16, 318, 24));
   sLabelFX3 = nameLine("sLabelFX3", kKeeperName, QRect(16, 44, 109, 32), Qt::yellow);
-  sLabelFX4 = roleLine("sLabelFX4", "Хранитель знаний об игре, коррекция ошибок и многое другое.",
-                       QRect(136, 48, 384, 24));
-  sLabelFX9 = roleLine("sLabelFX9", "Отдельное спасибо:", QRect(36, 96, 128, 24));
-  sLabelFX6 =
-      roleLine("sLabelFX6",
-               "За дельные предложения по усовершенствованию программы:", QRect(12, 124, 385, 24));
+  sLabelFX4 = roleLine("sLabelFX4", QRect(136, 48, 384, 24));
+  sLabelFX9 = roleLine("sLabelFX9", QRect(36, 96, 128, 24));
+  sLabelFX6 = roleLine("sLabelFX6", QRect(12, 124, 385, 24));
   sLabelFX5 = nameLine("sLabelFX5", kIdeaNames, QRect(400, 120, 273, 32), Qt::green);
-  sLabelFX8 = roleLine("sLabelFX8", "За найденные ошибки:", QRect(12, 156, 144, 24));
+  sLabelFX8 = roleLine("sLabelFX8", QRect(12, 156, 144, 24));
   sLabelFX7 = nameLine("sLabelFX7", kBugNames, QRect(160, 152, 276, 32), Qt::green);
-  sLabelFX10 =
-      roleLine("sLabelFX10", "За упоминание об источнике, который позволил заполнить базу квестов:",
-               QRect(12, 184, 444, 24));
+  sLabelFX10 = roleLine("sLabelFX10", QRect(12, 184, 444, 24));
   sLabelFX11 = nameLine("sLabelFX11", kSourceName, QRect(460, 180, 87, 32), Qt::green);
 
-  btnSite = new QPushButton(QStringLiteral("Официальный сайт"), this);
+  btnSite = new QPushButton(this);
   btnSite->setObjectName("btnSite");
   btnSite->setGeometry(860, 412, 125, 33);
-  btnForum = new QPushButton(QStringLiteral("Русский форум"), this);
+  btnForum = new QPushButton(this);
   btnForum->setObjectName("btnForum");
   btnForum->setGeometry(860, 448, 125, 33);
   for (QPushButton* button : {btnSite, btnForum}) button->setFont(buttonFont);
@@ -126,8 +123,53 @@ void InfoPage::CreateControls() {
   imgLogo->setObjectName("imgLogo");
   imgLogo->setPixmap(QPixmap::fromImage(logo));
   imgLogo->setGeometry(QRect(QPoint(858, 491), logo.size()));
-  imgLogo->setAccessibleName(QStringLiteral("Логотип"));
-  SetTabOrder(this, {btnSite, btnForum});
+
+  // The language of the interface, in the free room above the buttons. Each language is named
+  // in itself and the list's accessible name is in both, so a player who reads neither the
+  // caption nor the other language still finds it.
+  labLanguage = new QLabel(this);
+  labLanguage->setObjectName("labLanguage");
+  labLanguage->setGeometry(860, 354, 125, 16);
+  cmbLanguage = new QComboBox(this);
+  cmbLanguage->setObjectName("cmbLanguage");
+  cmbLanguage->setGeometry(860, 372, 125, 24);
+  for (const Language language : {Language::Russian, Language::English})
+    cmbLanguage->addItem(LanguageName(language), static_cast<int>(language));
+  cmbLanguage->setAccessibleName(QStringLiteral("Язык / Language"));
+  labLanguage->setBuddy(cmbLanguage);
+  connect(cmbLanguage, &QComboBox::activated, this, [this](int index) {
+    ChooseLanguage(static_cast<Language>(cmbLanguage->itemData(index).toInt()));
+  });
+  SetTabOrder(this, {cmbLanguage, btnSite, btnForum});
+  Retranslate();
+}
+
+void InfoPage::Retranslate() {
+  sLabelFX2->setText(tr("Разработка программы, заполнение баз программы."));
+  sLabelFX4->setText(tr("Хранитель знаний об игре, коррекция ошибок и многое другое."));
+  sLabelFX9->setText(tr("Отдельное спасибо:"));
+  sLabelFX6->setText(tr("За дельные предложения по усовершенствованию программы:"));
+  sLabelFX8->setText(tr("За найденные ошибки:"));
+  sLabelFX10->setText(tr("За упоминание об источнике, который позволил заполнить базу квестов:"));
+  btnSite->setText(tr("Официальный сайт"));
+  btnForum->setText(tr("Русский форум"));
+  imgLogo->setAccessibleName(tr("Логотип"));
+  labLanguage->setText(tr("&Язык"));
+  cmbLanguage->setCurrentIndex(cmbLanguage->findData(static_cast<int>(CurrentLanguage())));
+}
+
+void InfoPage::ChooseLanguage(Language language) {
+  chosen_ = language;
+  if (language != CurrentLanguage()) UseLanguage(language);
+}
+
+void InfoPage::RestoreSession(const SessionStore& store) {
+  if (store.Read(kLanguageSetting)) chosen_ = ChosenLanguage(store);
+}
+
+void InfoPage::SaveSession(SessionStore& store) const {
+  // Only a choice the player made: without one the next start follows the system again.
+  if (chosen_) WriteLanguageChoice(store, *chosen_);
 }
 
 void InfoPage::OpenUrl(const std::string& address) {
@@ -141,9 +183,9 @@ void InfoPage::OpenUrl(const std::string& address) {
 void InfoPage::ReportNotOpened(const std::string& address) {
   // The address stays on screen to be selected and copied into a browser by hand.
   messages_.Warning(window(), ApplicationTitle(),
-                    QStringLiteral("Не удалось открыть ссылку: не запускается браузер.\n"
-                                   "Скопируйте адрес и откройте его вручную:\n") +
-                        QString::fromStdString(address));
+                    tr("Не удалось открыть ссылку: не запускается браузер.\n"
+                       "Скопируйте адрес и откройте его вручную:\n%1")
+                        .arg(QString::fromStdString(address)));
 }
 
 void InfoPage::btnSiteClick() { OpenUrl(kSiteAddress); }

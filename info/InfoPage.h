@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "info/BrowserCommand.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Page.h"
 #include "ui/ProcessLauncher.h"
+#include "ui/Translations.h"
 
 namespace velmora {
 
@@ -47,6 +50,15 @@ class InfoPage : public Page {
   QPushButton* btnSite;
   QPushButton* btnForum;
   QLabel* imgLogo;
+  // The interface's language: Русский or English, switched at once and remembered.
+  QLabel* labLanguage;
+  QComboBox* cmbLanguage;
+
+  void Retranslate() override;
+  void RestoreSession(const SessionStore& store) override;
+  void SaveSession(SessionStore& store) const override;
+  // What the player picks in cmbLanguage.
+  void ChooseLanguage(Language language);
 
   void OpenUrl(const std::string& address);
   void btnSiteClick();
@@ -60,6 +72,7 @@ class InfoPage : public Page {
   // Failure.
   std::function<bool(const std::string&, ProgramLauncher::Failure)> open_;
   MessageBoxes& messages_;
+  std::optional<Language> chosen_;
 };
 
 }  // namespace velmora

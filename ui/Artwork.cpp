@@ -1,5 +1,6 @@
 #include "ui/Artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -276,7 +277,8 @@ QImage SplashPicture() {
                 QColor(20, 12, 4), 3);
   painter.setFont(ArtFont("DejaVu Sans", 11, false));
   painter.setPen(QColor(176, 186, 204));
-  painter.drawText(QRectF(0, 150, w, 18), Qt::AlignCenter, QString::fromUtf8("справочник игрока"));
+  painter.drawText(QRectF(0, 150, w, 18), Qt::AlignCenter,
+                   QCoreApplication::translate("velmora::Artwork", "справочник игрока"));
   painter.setPen(QPen(QColor(200, 170, 90, 120), 1));
   painter.drawLine(QPointF(70, 174.5), QPointF(w - 70, 174.5));
   DrawStar(painter, QPointF(w / 2.0, 174.5), 5, 1.5, QColor(226, 184, 84));

@@ -46,11 +46,17 @@ PictureMenu::PictureMenu(PaintBox* box, std::function<QString()> fileName, Messa
       files_(files),
       menu_(new QMenu(box)) {
   menu_->setAccessibleName(box->accessibleName());
-  copy_ =
-      menu_->addAction(QStringLiteral("Копировать изображение"), this, &PictureMenu::CopyPicture);
-  save_ = menu_->addAction(QStringLiteral("Сохранить как PNG..."), this, &PictureMenu::SavePicture);
+  copy_ = menu_->addAction(QString(), this, &PictureMenu::CopyPicture);
+  save_ = menu_->addAction(QString(), this, &PictureMenu::SavePicture);
+  Retranslate();
   box->setFocusPolicy(Qt::StrongFocus);
   box->installEventFilter(this);
+}
+
+void PictureMenu::Retranslate() {
+  menu_->setAccessibleName(box_->accessibleName());
+  copy_->setText(tr("Копировать изображение"));
+  save_->setText(tr("Сохранить как PNG..."));
 }
 
 void PictureMenu::CopyPicture() { QGuiApplication::clipboard()->setImage(box_->Picture()); }
@@ -59,14 +65,14 @@ void PictureMenu::SavePicture() {
   QString name = fileName_ ? fileName_() : QString();
   if (name.trimmed().isEmpty()) name = box_->accessibleName();
   const std::optional<QString> path =
-      files_.ChooseSaveFile(box_, {.caption = QStringLiteral("Сохранить изображение"),
+      files_.ChooseSaveFile(box_, {.caption = tr("Сохранить изображение"),
                                    .suggestedName = SuggestedFileName(name),
                                    .filter = QStringLiteral("PNG (*.png)"),
                                    .defaultSuffix = QStringLiteral("png")});
   if (!path) return;
   if (const auto written = WritePng(box_->Picture(), *path); !written) {
     messages_.Error(box_, GeneralErrorCaption(),
-                    QStringLiteral("Не удалось сохранить изображение в файл %1: %2")
+                    tr("Не удалось сохранить изображение в файл %1: %2")
                         .arg(QDir::toNativeSeparators(*path), written.error()));
   }
 }
@@ -82,6 +88,8 @@ QString PictureMenu::SuggestedFileName(const QString& name) {
 
 bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == box_) {
+    // The page has named its box anew by now: the page hears of a new language before its boxes.
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     if (event->type() == QEvent::ContextMenu) {
       Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;

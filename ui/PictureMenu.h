@@ -31,6 +31,8 @@ class PictureMenu : public QObject {
   QAction* SaveAction() const { return save_; }
 
   void CopyPicture();
+  // The menu's texts in the interface's language, and its name from the box's.
+  void Retranslate();
   // Asks for a file and writes the picture there; a failed write is reported, cancelling does
   // nothing.
   void SavePicture();

@@ -27,6 +27,16 @@ SearchField::SearchField(QWidget* page, const QString& accessibleName, const QSt
   });
 }
 
+void SearchField::NameList() {
+  if (completer_) completer_->popup()->setAccessibleName(tr("%1: результаты").arg(accessibleName()));
+}
+
+void SearchField::changeEvent(QEvent* event) {
+  // The page has named the field in the new language by now; its list follows.
+  if (event->type() == QEvent::LanguageChange) NameList();
+  QLineEdit::changeEvent(event);
+}
+
 void SearchField::MakeList() {
   results_ = new QStandardItemModel(this);
   // Not the field's own completer: choosing a result must leave the typed text as it is.
@@ -35,7 +45,7 @@ void SearchField::MakeList() {
   completer_->setMaxVisibleItems(12);
   completer_->setWidget(this);
   QAbstractItemView* list = completer_->popup();
-  list->setAccessibleName(accessibleName() + QStringLiteral(": результаты"));
+  NameList();
   SetInputLook(list);
   // A plain silver line keeps the black list apart from the black card it may lie over.
   list->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -44,6 +44,7 @@ class SearchField : public QLineEdit {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -51,6 +52,7 @@ class SearchField : public QLineEdit {
   void OpenList();
   // Makes the completer and its list the first time results come.
   void MakeList();
+  void NameList();
   void FillList(const QList<Result>& results);
 
   QCompleter* completer_ = nullptr;

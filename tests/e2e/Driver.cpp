@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     shown = true;
     if (report) {
       velmora::Print("shown: " + velmora::Describe(frmMain));
+      QStringList tabs;
+      for (int tab = 0; tab < frmMain.pg->count(); ++tab) tabs << frmMain.pg->tabText(tab);
+      velmora::Print("tabs: " + tabs.join(u'|'));
     } else {
       faults = keyboard ? velmora::TourByKeyboard(frmMain) : velmora::TourEveryPage(frmMain);
       velmora::Print("left: " + velmora::Describe(frmMain));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -49,7 +50,8 @@ std::string RunTag() {
 // to end; a driver still running after a generous deadline is killed. `trace` is the value of
 // VELMORA_TRACE_STARTUP, unset when null. The driver's exit code, or a negative ChildRun result.
 int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& out,
-              const fs::path& log, const char* mode = nullptr, const char* trace = nullptr) {
+              const fs::path& log, const char* mode = nullptr, const char* trace = nullptr,
+              std::optional<std::string> locale = std::nullopt) {
   ChildRun run;
   run.Program = VELMORA_E2E_DRIVER;
   if (mode) run.Arguments.push_back(mode);
@@ -60,6 +62,13 @@ int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& ou
                      {"XDG_CONFIG_HOME", config.string()},
                      {"VELMORA_TRACE_STARTUP", trace ? std::optional<std::string>(trace)
                                                      : std::nullopt}};
+  if (locale) {
+    // The system's language as a desktop session sets it: LANG alone.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+      run.Environment.push_back({name, std::nullopt});
+    run.Environment.push_back(
+        {"LANG", locale->empty() ? std::nullopt : std::optional<std::string>(*locale)});
+  }
   run.Output = out;
   run.ErrorOutput = log;
   return RunChild(run);
@@ -219,6 +228,36 @@ TEST(StartupTrace, PhasesInTheOrderReachedOnlyWhenAskedFor) {
       << FileText(root / "quiet.log");
   fs::remove_all(root);
 }
+
+#ifndef _WIN32
+// The interface speaks the system's language when it is not Russian, and Russian for a Russian
+// locale or where none is set; the whole program chooses before its first window.
+TEST(SystemLanguage, EnglishForAnotherLocaleRussianForRussianOrNone) {
+  const fs::path root = fs::temp_directory_path() / ("velmora-locale-" + RunTag());
+  const fs::path folder = root / "data";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(VELMORA_SAMPLE_DIR, folder, fs::copy_options::recursive);
+  const std::string russian = "Персонаж|Экипировка|?|?|Квесты|Монстры|Информация|Комплект";
+  const std::string english = "Character|Equipment|?|?|Quests|Monsters|Info|Loadout";
+  const struct {
+    const char* locale;  // "" leaves LANG unset
+    const std::string& tabs;
+  } cases[] = {{"en_US.UTF-8", english}, {"de_DE.UTF-8", english}, {"fr_FR", english},
+               {"ru_RU.UTF-8", russian}, {"C", russian},           {"POSIX", russian},
+               {"C.UTF-8", russian},     {"", russian}};
+  int run = 0;
+  for (const auto& c : cases) {
+    const fs::path config = root / ("config" + std::to_string(run));
+    const fs::path out = root / ("locale" + std::to_string(run) + ".out");
+    const fs::path log = root / ("locale" + std::to_string(run++) + ".log");
+    ASSERT_EQ(RunDriver(folder, config, out, log, "--report", nullptr, std::string(c.locale)), 0)
+        << c.locale << "\n" << FileText(log);
+    EXPECT_EQ(LineAfter(FileText(out), "tabs: "), c.tabs) << c.locale;
+  }
+  fs::remove_all(root);
+}
+#endif
 
 }  // namespace
 }  // namespace velmora::testing
