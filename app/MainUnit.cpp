@@ -21,6 +21,7 @@
 #include "ui/ProgramTitle.h"
 #include "ui/Translations.h"
 #include "ui/UndoHistory.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -169,7 +170,7 @@ void TfrmMain::FormClose() {
   SaveSession();
   if (auto saved = charactersFile_->Write(Chars); !saved) {
     saveFailed_ = true;
-    messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(saved.error().Message));
+    messages_.Error(this, GeneralErrorCaption(), Said(saved.error().Message));
   }
   // Before the pages are built nothing of their files was read, so nothing is written.
   if (pagesBuilt_) {
@@ -186,7 +187,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::LoadRoster() {
   // A file that could not be read is reported; loading goes on and the file is kept.
   if (auto loaded = charactersFile_->Read(Chars); !loaded)
-    messages_.Error(this, GeneralErrorCaption(), QString::fromStdString(loaded.error().Message));
+    messages_.Error(this, GeneralErrorCaption(), Said(loaded.error().Message));
 }
 
 void TfrmMain::RestoreSession() {

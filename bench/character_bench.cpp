@@ -62,7 +62,7 @@ void BM_SaveRoster255(benchmark::State& state) {
   const Roster roster = FullRoster();
   for (auto _ : state) {
     auto saved = CharactersFile(folder.Path()).Write(roster);
-    if (!saved) state.SkipWithError(saved.error().Message.c_str());
+    if (!saved) state.SkipWithError(saved.error().Message.SourceText().c_str());
   }
 }
 BENCHMARK(BM_SaveRoster255)->Unit(benchmark::kMicrosecond);
@@ -74,7 +74,7 @@ void BM_LoadRoster255(benchmark::State& state) {
   Roster roster;
   for (auto _ : state) {
     auto loaded = CharactersFile(folder.Path()).Read(roster);
-    if (!loaded) state.SkipWithError(loaded.error().Message.c_str());
+    if (!loaded) state.SkipWithError(loaded.error().Message.SourceText().c_str());
     benchmark::DoNotOptimize(roster.SavedCount());
   }
 }

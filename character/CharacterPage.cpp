@@ -30,6 +30,8 @@ namespace velmora {
 namespace {
 
 constexpr char kSilver[] = "#c0c0c0";
+// Where the character's fields start; their captions stand left of it.
+constexpr int kFieldLeft = 80;
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
   QFont font(family);
@@ -67,34 +69,70 @@ CharacterPage::CharacterPage(Roster& chars, const GameDatabase& db, const Pictur
   SetTabOrder(this, {btnCharAdd, btnCharChange, btnCharDel, listChar, btnCopyCode, btnPasteCode,
                      btnUndo, btnRedo, edCharName, cmbCharClas, edCharLevel, btnCharReset,
                      edCharSTR, edCharINT, edCharDEX, cmbCharSkill1, cmbCharSkill2});
+  Retranslate();
+}
+
+void CharacterPage::Retranslate() {
+  pbChar->setAccessibleName(tr("Шапка персонажа"));
+  btnCharAdd->setText(tr("Добавить"));
+  btnCharChange->setText(tr("Сохранить"));
+  btnCharDel->setText(tr("Удалить"));
+  listChar->setHeaderLabels({QString(), tr("Ур."), tr("Имя")});
+  listChar->setAccessibleName(tr("Список персонажей"));
+
+  const std::pair<QLabel*, QString> captions[] = {
+      {labCharN_, tr("Имя")}, {labCharClas_, tr("Класс")}, {labCharLevel_, tr("Уровень")}};
+  for (const auto& [label, text] : captions) {
+    // Each word is fitted afresh, from the page's own font.
+    label->setFont(captionFont_);
+    label->setText(text);
+    label->adjustSize();
+    FitTextToRoom(label, kFieldLeft - label->x());
+  }
+  edCharName->setAccessibleName(tr("Имя"));
+  cmbCharClas->setAccessibleName(tr("Класс"));
+  edCharLevel->setAccessibleName(tr("Уровень"));
+  btnCharReset->setText(tr("сброс"));
+  labWarning->setText(tr("ХАРАКТЕРИСТИКЕ ЗАНИЖЕНЫ"));
+
+  btnCopyCode->setText(tr("Копировать код"));
+  btnPasteCode->setText(tr("Вставить код"));
+  btnCopyCode->setAccessibleName(btnCopyCode->text());
+  btnPasteCode->setAccessibleName(btnPasteCode->text());
+  btnCopyCode->setToolTip(
+      tr("Копировать код выбранного в списке персонажа, а без выбора — код персонажа на странице "
+         "(Ctrl+C)"));
+  btnPasteCode->setToolTip(
+      tr("Добавить в список персонажа из кода в буфере обмена, а из кода сборки — вместе с его "
+         "комплектами (Ctrl+V)"));
+
+  btnUndo->setText(tr("Отменить"));
+  btnRedo->setText(tr("Повторить"));
+  btnUndo->setAccessibleName(btnUndo->text());
+  btnRedo->setAccessibleName(btnRedo->text());
 }
 
 void CharacterPage::CreateControls() {
   const QFont valueFont = PixelFont("Tahoma", 11);
   // The stand-in fonts run a little wider than the originals; tighten them to fit their places.
-  QFont captionFont = PixelFont("Tahoma", 13, true);
-  captionFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
+  captionFont_ = PixelFont("Tahoma", 13, true);
+  captionFont_.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
   QFont warningFont = PixelFont("Arial", 13, true);
   warningFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.15);
 
   pbChar = Place(new QLabel(this), "pbChar", QRect(8, 12, 255, 56));
-  pbChar->setAccessibleName(QStringLiteral("Шапка персонажа"));
   pbChar->setPixmap(QPixmap::fromImage(MaskedPicture(header_)));
   labCharName = AddLabel(this, "labCharName", "?", QRect(68, 13, 189, 13), valueFont, "white");
   labCharHP = AddLabel(this, "labCharHP", "?", QRect(72, 31, 181, 13), valueFont, "white");
   labCharMP = AddLabel(this, "labCharMP", "?", QRect(72, 43, 181, 13), valueFont, "white");
   for (QLabel* label : {labCharName, labCharHP, labCharMP}) label->setAlignment(Qt::AlignCenter);
 
-  btnCharAdd =
-      Place(new QPushButton(QStringLiteral("Добавить"), this), "btnCharAdd", QRect(272, 4, 77, 25));
-  btnCharChange = Place(new QPushButton(QStringLiteral("Сохранить"), this), "btnCharChange",
-                        QRect(272, 28, 77, 25));
-  btnCharDel =
-      Place(new QPushButton(QStringLiteral("Удалить"), this), "btnCharDel", QRect(272, 52, 77, 25));
+  btnCharAdd = Place(new QPushButton(this), "btnCharAdd", QRect(272, 4, 77, 25));
+  btnCharChange = Place(new QPushButton(this), "btnCharChange", QRect(272, 28, 77, 25));
+  btnCharDel = Place(new QPushButton(this), "btnCharDel", QRect(272, 52, 77, 25));
 
   listChar = Place(new QTreeWidget(this), "listChar", QRect(356, 4, 233, 73));
   listChar->setColumnCount(3);
-  listChar->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Имя")});
   // Exactly these widths: no section is held wider by the style's minimum or stretched.
   listChar->header()->setMinimumSectionSize(0);
   listChar->header()->setStretchLastSection(false);
@@ -103,20 +141,25 @@ void CharacterPage::CreateControls() {
   listChar->setSelectionMode(QAbstractItemView::SingleSelection);
   listChar->setSelectionBehavior(QAbstractItemView::SelectRows);
   listChar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listChar->setAccessibleName(QStringLiteral("Список персонажей"));
 
+  // Each caption has the room up to its field and shows whole in it; the words are the
+  // interface's (Retranslate), the stats' names the game's.
   const struct {
     const char* name;
     const char* text;
     QPoint at;
-  } captions[] = {{"labCharN", "Имя", {20, 112}},         {"labCharClas", "Класс", {20, 136}},
-                  {"labCharLevel", "Уровень", {20, 160}}, {"labCharS1", "STR", {20, 187}},
-                  {"labCharS2", "INT", {20, 211}},        {"labCharS3", "DEX", {20, 235}}};
-  // Each caption has the room up to its field, which starts at 80, and shows whole in it.
+    QLabel** label;
+  } captions[] = {{"labCharN", "", {20, 112}, &labCharN_},
+                  {"labCharClas", "", {20, 136}, &labCharClas_},
+                  {"labCharLevel", "", {20, 160}, &labCharLevel_},
+                  {"labCharS1", "STR", {20, 187}, nullptr},
+                  {"labCharS2", "INT", {20, 211}, nullptr},
+                  {"labCharS3", "DEX", {20, 235}, nullptr}};
   for (const auto& c : captions) {
-    FitTextToRoom(AddLabel(this, c.name, QString::fromUtf8(c.text), QRect(c.at, QSize()),
-                           captionFont, kSilver),
-                  80 - c.at.x());
+    QLabel* label = AddLabel(this, c.name, QString::fromUtf8(c.text), QRect(c.at, QSize()),
+                             captionFont_, kSilver);
+    FitTextToRoom(label, kFieldLeft - c.at.x());
+    if (c.label) *c.label = label;
   }
 
   edCharName = Place(new QLineEdit(this), "edCharName", QRect(80, 108, 121, 21));
@@ -124,8 +167,7 @@ void CharacterPage::CreateControls() {
   cmbCharClas = Place(new QComboBox(this), "cmbCharClas", QRect(80, 132, 121, 21));
   edCharLevel = Place(new QSpinBox(this), "edCharLevel", QRect(80, 156, 65, 22));
   edCharLevel->setRange(1, kMaxLevel);
-  btnCharReset = Place(new QPushButton(QStringLiteral("сброс"), this), "btnCharReset",
-                       QRect(152, 156, 49, 22));
+  btnCharReset = Place(new QPushButton(this), "btnCharReset", QRect(152, 156, 49, 22));
   edCharSTR = Place(new QSpinBox(this), "edCharSTR", QRect(80, 184, 65, 22));
   edCharINT = Place(new QSpinBox(this), "edCharINT", QRect(80, 208, 65, 22));
   edCharDEX = Place(new QSpinBox(this), "edCharDEX", QRect(80, 232, 65, 22));
@@ -142,9 +184,6 @@ void CharacterPage::CreateControls() {
     input->setFont(valueFont);
     SetInputLook(input);
   }
-  edCharName->setAccessibleName(QStringLiteral("Имя"));
-  cmbCharClas->setAccessibleName(QStringLiteral("Класс"));
-  edCharLevel->setAccessibleName(QStringLiteral("Уровень"));
   edCharSTR->setAccessibleName(QStringLiteral("STR"));
   edCharINT->setAccessibleName(QStringLiteral("INT"));
   edCharDEX->setAccessibleName(QStringLiteral("DEX"));
@@ -166,8 +205,7 @@ void CharacterPage::CreateControls() {
     *v.value = AddLabel(this, v.valueName, "?", QRect(100, v.y, 80, 14), valueFont, kSilver);
   }
 
-  labWarning = AddLabel(this, "labWarning", QStringLiteral("ХАРАКТЕРИСТИКЕ ЗАНИЖЕНЫ"),
-                        QRect(8, 388, 201, 16), warningFont, "red");
+  labWarning = AddLabel(this, "labWarning", QString(), QRect(8, 388, 201, 16), warningFont, "red");
 
   frSword =
       Place(new QGroupBox(QStringLiteral("Sword"), this), "frSword", QRect(212, 88, 125, 465));
@@ -214,18 +252,8 @@ void CharacterPage::CreateControls() {
 void CharacterPage::CreateShareControls() {
   // Right of the roster list, stacked as its buttons are.
   const int left = listChar->geometry().right() + 1 + 8;
-  btnCopyCode = Place(new QPushButton(QStringLiteral("Копировать код"), this), "btnCopyCode",
-                      QRect(left, 4, 130, 24));
-  btnPasteCode = Place(new QPushButton(QStringLiteral("Вставить код"), this), "btnPasteCode",
-                       QRect(left, 28, 130, 24));
-  btnCopyCode->setAccessibleName(btnCopyCode->text());
-  btnPasteCode->setAccessibleName(btnPasteCode->text());
-  btnCopyCode->setToolTip(
-      QStringLiteral("Копировать код выбранного в списке персонажа, а без выбора — код "
-                     "персонажа на странице (Ctrl+C)"));
-  btnPasteCode->setToolTip(
-      QStringLiteral("Добавить в список персонажа из кода в буфере обмена, а из кода сборки — "
-                     "вместе с его комплектами (Ctrl+V)"));
+  btnCopyCode = Place(new QPushButton(this), "btnCopyCode", QRect(left, 4, 130, 24));
+  btnPasteCode = Place(new QPushButton(this), "btnPasteCode", QRect(left, 28, 130, 24));
   connect(btnCopyCode, &QPushButton::clicked, this, &CharacterPage::btnCopyCodeClick);
   connect(btnPasteCode, &QPushButton::clicked, this, &CharacterPage::btnPasteCodeClick);
   // Anywhere on the page but in a text field, which keeps these keys for its own text.
@@ -253,12 +281,8 @@ bool IsUndoKey(const QKeyEvent& key) {
 void CharacterPage::CreateUndoControls() {
   // Below the code buttons, half their width each.
   const QRect copy = btnCopyCode->geometry();
-  btnUndo = Place(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo",
-                  QRect(copy.left(), 56, 64, 24));
-  btnRedo = Place(new QPushButton(QStringLiteral("Повторить"), this), "btnRedo",
-                  QRect(copy.left() + 66, 56, 64, 24));
-  btnUndo->setAccessibleName(QStringLiteral("Отменить"));
-  btnRedo->setAccessibleName(QStringLiteral("Повторить"));
+  btnUndo = Place(new QPushButton(this), "btnUndo", QRect(copy.left(), 56, 64, 24));
+  btnRedo = Place(new QPushButton(this), "btnRedo", QRect(copy.left() + 66, 56, 64, 24));
   AttachUndoButtons(btnUndo, btnRedo);
   for (QWidget* field :
        std::initializer_list<QWidget*>{edCharName, edCharLevel, edCharSTR, edCharINT, edCharDEX})
@@ -273,7 +297,7 @@ void CharacterPage::NameStep(const QString& text, int merge) {
 void CharacterPage::RecordStep() {
   if (!stepsReady_ || restoring_) return;
   CharacterView::Snapshot now = view_.TakeSnapshot(&lastStep_);
-  const QString text = stepText_.isEmpty() ? QStringLiteral("Изменение персонажа") : stepText_;
+  const QString text = stepText_.isEmpty() ? tr("Изменение персонажа") : stepText_;
   const int merge = stepMerge_;
   stepText_.clear();
   stepMerge_ = -1;
@@ -428,7 +452,7 @@ void CharacterPage::DrawClassEmblem() {
 void CharacterPage::edCharNameChange(const QString& text) {
   if (rendering_) return;
   shownFields_.Name = text.toStdString();
-  NameStep(QStringLiteral("Имя"), kNameStep);
+  NameStep(tr("Имя"), kNameStep);
   view_.ChangeName(shownFields_.Name);
   Render();
 }
@@ -436,7 +460,7 @@ void CharacterPage::edCharNameChange(const QString& text) {
 void CharacterPage::cmbCharClasChange(int index) {
   if (rendering_) return;
   shownFields_.ClassRow = index;
-  NameStep(QStringLiteral("Класс"));
+  NameStep(tr("Класс"));
   view_.ChooseClass(index);
   Render();
 }
@@ -444,7 +468,7 @@ void CharacterPage::cmbCharClasChange(int index) {
 void CharacterPage::cmbCharSkill1Change(int index) {
   if (rendering_) return;
   shownFields_.SwordRow = index;
-  NameStep(QStringLiteral("Ранг Sword"));
+  NameStep(tr("Ранг Sword"));
   view_.ChooseSwordRank(index);
   Render();
 }
@@ -452,7 +476,7 @@ void CharacterPage::cmbCharSkill1Change(int index) {
 void CharacterPage::cmbCharSkill2Change(int index) {
   if (rendering_) return;
   shownFields_.MagicRow = index;
-  NameStep(QStringLiteral("Ранг Magic"));
+  NameStep(tr("Ранг Magic"));
   view_.ChooseMagicRank(index);
   Render();
 }
@@ -460,19 +484,19 @@ void CharacterPage::cmbCharSkill2Change(int index) {
 void CharacterPage::edCharStatChange(CharacterView::StatField field, int value) {
   if (rendering_) return;
   shownFields_.Stat(field) = value;
-  NameStep(QStringLiteral("Уровень и характеристики"), kStatStep + static_cast<int>(field));
+  NameStep(tr("Уровень и характеристики"), kStatStep + static_cast<int>(field));
   view_.EnterStat(field, value);
   Render();
 }
 
 void CharacterPage::btnCharResetClick() {
-  NameStep(QStringLiteral("Сброс"));
+  NameStep(tr("Сброс"));
   view_.Reset();
   Render();
 }
 
 void CharacterPage::ApplyPlan(int level, int str, int intl, int dex, Page* madeOn) {
-  NameStep(QStringLiteral("План комплекта"));
+  NameStep(tr("План комплекта"));
   stepPage_ = madeOn;
   view_.ApplyPlan(level, str, intl, dex);
   Render();
@@ -480,27 +504,27 @@ void CharacterPage::ApplyPlan(int level, int str, int intl, int dex, Page* madeO
 
 void CharacterPage::btnCharAddClick() {
   if (!view_.Add()) {
-    messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
+    messages_.Warning(window(), ApplicationTitle(), Said(RosterFullMessage()));
     return;
   }
-  NameStep(QStringLiteral("Добавить"));
+  NameStep(tr("Добавить"));
   Render();
 }
 
 void CharacterPage::btnCharChangeClick() {
-  NameStep(QStringLiteral("Сохранить"));
+  NameStep(tr("Сохранить"));
   view_.SaveOverSelected();
   Render();
 }
 
 void CharacterPage::btnCharDelClick() {
-  NameStep(QStringLiteral("Удалить"));
+  NameStep(tr("Удалить"));
   view_.DeleteSelected();
   Render();
 }
 
 void CharacterPage::listCharClick() {
-  NameStep(QStringLiteral("Персонаж из списка"));
+  NameStep(tr("Персонаж из списка"));
   view_.ChooseSelected();
   Render();
 }
@@ -551,7 +575,7 @@ void CharacterPage::SaveSession(SessionStore& store) const {
 void CharacterPage::btnCopyCodeClick() {
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(CharacterCode(view_.CharacterToShare())));
-  ShowDoneNote(btnCopyCode, QStringLiteral("Код персонажа скопирован в буфер обмена"));
+  ShowDoneNote(btnCopyCode, tr("Код персонажа скопирован в буфер обмена"));
 }
 
 void CharacterPage::btnPasteCodeClick() {
@@ -562,7 +586,7 @@ void CharacterPage::btnPasteCodeClick() {
     messages_.Warning(window(), ApplicationTitle(), Said(shared.error().Message));
     return;
   }
-  AddSharedCharacter(*shared, QStringLiteral("Вставить код"));
+  AddSharedCharacter(*shared, tr("Вставить код"));
 }
 
 void CharacterPage::TakeCodesWith(std::function<bool(const std::string& text)> paste) {
@@ -571,7 +595,7 @@ void CharacterPage::TakeCodesWith(std::function<bool(const std::string& text)> p
 
 bool CharacterPage::AddSharedCharacter(const CharacterType& c, const QString& text, Page* madeOn) {
   if (!view_.AddCharacter(c)) {
-    messages_.Warning(window(), ApplicationTitle(), QString::fromUtf8(kRosterFullMessage));
+    messages_.Warning(window(), ApplicationTitle(), Said(RosterFullMessage()));
     return false;
   }
   NameStep(text);

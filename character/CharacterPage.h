@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +41,7 @@ class CharacterPage : public Page {
 
   void RestoreSession(const SessionStore& store) override;
   void SaveSession(SessionStore& store) const override;
+  void Retranslate() override;
 
   QLabel* pbChar;
   QLabel* labCharName;
@@ -136,6 +138,11 @@ class CharacterPage : public Page {
   // last saw: anything of it changed, or another character was chosen.
   void ReportCurrentCharacter();
 
+  // The captions of the name, class and level fields, in the interface's words.
+  QLabel* labCharN_ = nullptr;
+  QLabel* labCharClas_ = nullptr;
+  QLabel* labCharLevel_ = nullptr;
+  QFont captionFont_;
   CharacterView view_;
   const PictureList& imgCharClas_;
   MessageBoxes& messages_;

@@ -11,13 +11,7 @@ namespace velmora {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) {
-  std::string text(1, '"');
-  text.append(file.string()).push_back('"');
-  return text;
-}
-
-RosterError MakeError(RosterError::Kind what, std::string message) {
+RosterError MakeError(RosterError::Kind what, Phrase message) {
   return RosterError{what, std::move(message)};
 }
 
@@ -42,8 +36,10 @@ std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
     if (Missing(bytes.error())) return {};
     roster.readFailed_ = true;
     return std::unexpected(
-        MakeError(RosterError::Kind::Read, "Не удалось прочитать файл персонажей " + Quoted(file) +
-                                               ": " + bytes.error().message() + "."));
+        MakeError(RosterError::Kind::Read,
+                  Say("CharactersFile", "Не удалось прочитать файл персонажей \"%1\": %2.")
+                      .Arg(file.string())
+                      .Arg(bytes.error().message())));
   }
   const std::size_t records = bytes->size() / kCharacterRecordSize;
   const std::size_t kept = std::min(records, kMaxSavedCharacters);
@@ -56,9 +52,10 @@ std::expected<void, RosterError> CharactersFile::Read(Roster& roster) {
     // Written by something else; saving only the first 255 would lose the others.
     roster.readFailed_ = true;
     return std::unexpected(MakeError(RosterError::Kind::Read,
-                                     "Файл персонажей " + Quoted(file) +
-                                         " содержит больше 255 персонажей. Показаны первые 255, "
-                                         "файл не будет изменён."));
+                                     Say("CharactersFile",
+                                         "Файл персонажей \"%1\" содержит больше 255 персонажей. "
+                                         "Показаны первые 255, файл не будет изменён.")
+                                         .Arg(file.string())));
   }
   return {};
 }
@@ -68,32 +65,39 @@ std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& rost
   if (roster.ReadFailed()) {
     return std::unexpected(
         MakeError(RosterError::Kind::Skipped,
-                  "Файл персонажей " + Quoted(file) +
-                      " не удалось прочитать при запуске, поэтому он оставлен без изменений. "
-                      "Изменения списка персонажей не сохранены."));
+                  Say("CharactersFile",
+                      "Файл персонажей \"%1\" не удалось прочитать при запуске, поэтому он "
+                      "оставлен без изменений. Изменения списка персонажей не сохранены.")
+                      .Arg(file.string())));
   }
   if (!files_) {
     if (roster.SavedCount() == 0 && Missing(files_.error())) return SaveOutcome::Removed;
-    return std::unexpected(
-        MakeError(roster.SavedCount() == 0 ? RosterError::Kind::Delete : RosterError::Kind::Write,
-                  "Не удалось открыть папку " + Quoted(folder_) +
-                      " для записи файла персонажей: " + files_.error().message() + "."));
+    return std::unexpected(MakeError(
+        roster.SavedCount() == 0 ? RosterError::Kind::Delete : RosterError::Kind::Write,
+        Say("CharactersFile", "Не удалось открыть папку \"%1\" для записи файла персонажей: %2.")
+            .Arg(folder_.string())
+            .Arg(files_.error().message())));
   }
   FileSystem& files = **files_;
   if (files.FolderRemoved()) {
     // The file went with its folder.
     if (roster.SavedCount() == 0) return SaveOutcome::Removed;
     return std::unexpected(
-        MakeError(RosterError::Kind::Write, "Не удалось записать файл персонажей " + Quoted(file) +
-                                                ": папка " + Quoted(folder_) +
-                                                " удалена. Персонажи не сохранены."));
+        MakeError(RosterError::Kind::Write,
+                  Say("CharactersFile",
+                      "Не удалось записать файл персонажей \"%1\": папка \"%2\" удалена. "
+                      "Персонажи не сохранены.")
+                      .Arg(file.string())
+                      .Arg(folder_.string())));
   }
   FileWriter writer(files);
   if (roster.SavedCount() == 0) {
     if (const std::error_code ec = writer.Remove(kCharactersFileName)) {
-      return std::unexpected(MakeError(
-          RosterError::Kind::Delete,
-          "Не удалось удалить файл персонажей " + Quoted(file) + ": " + ec.message() + "."));
+      return std::unexpected(
+          MakeError(RosterError::Kind::Delete,
+                    Say("CharactersFile", "Не удалось удалить файл персонажей \"%1\": %2.")
+                        .Arg(file.string())
+                        .Arg(ec.message())));
     }
     return SaveOutcome::Removed;
   }
@@ -110,12 +114,18 @@ std::expected<SaveOutcome, RosterError> CharactersFile::Write(const Roster& rost
   if (written.error().Replaced) {
     return std::unexpected(
         MakeError(RosterError::Kind::Write,
-                  "Файл персонажей " + Quoted(file) +
-                      " записан, но не удалось подтвердить запись на диск: " + reason + "."));
+                  Say("CharactersFile",
+                      "Файл персонажей \"%1\" записан, но не удалось подтвердить запись на "
+                      "диск: %2.")
+                      .Arg(file.string())
+                      .Arg(reason)));
   }
   return std::unexpected(MakeError(RosterError::Kind::Write,
-                                   "Не удалось записать файл персонажей " + Quoted(file) + ": " +
-                                       reason + ". Прежний файл оставлен без изменений."));
+                                   Say("CharactersFile",
+                                       "Не удалось записать файл персонажей \"%1\": %2. Прежний "
+                                       "файл оставлен без изменений.")
+                                       .Arg(file.string())
+                                       .Arg(reason)));
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "character/Roster.h"
+#include "gamedb/Phrase.h"
 #include "platform/FileSystem.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ inline constexpr char kCharactersFileName[] = "VM-Chars.dat";
 struct RosterError {
   enum class Kind { Read, Write, Delete, Skipped };
   Kind What = Kind::Read;
-  std::string Message;  // for the user, with the system's error text
+  Phrase Message;  // for the user, with the file's name and the system's error text as they are
 };
 
 // Written: the file holds the saved characters. Removed: none is saved and no file remains.

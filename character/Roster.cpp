@@ -2,6 +2,11 @@
 
 namespace velmora {
 
+Phrase RosterFullMessage() {
+  return SayN("Roster", "Список персонажей заполнен: сохранить можно не больше %n персонажей.")
+      .Count(static_cast<long long>(kMaxSavedCharacters));
+}
+
 const CharacterType& Roster::Saved(std::size_t row) const {
   static const CharacterType kEmpty{};
   return row < SavedCount() ? chars_[row + 1] : kEmpty;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "character/CharacterRecord.h"
+#include "gamedb/Phrase.h"
 
 namespace velmora {
 
 inline constexpr std::size_t kMaxSavedCharacters = 255;
-inline constexpr char kRosterFullMessage[] =
-    "Список персонажей заполнен: сохранить можно не больше 255 персонажей.";
+// What the player is told when a character more is refused.
+Phrase RosterFullMessage();
 
 // Who a character of the roster is, for what other files keep of it (its named sets): a saved
 // character keeps its id while it stays in the roster, however it is edited or moved.
@@ -32,7 +33,7 @@ class Roster {
   const CharacterType& Saved(std::size_t row) const;
 
   // Appends a copy of the current character; false when 255 are saved already (nothing
-  // changes; show kRosterFullMessage).
+  // changes; show RosterFullMessage()).
   bool Add();
   // Appends a copy of another character, with the same limit.
   bool Append(const CharacterType& c);
@@ -76,7 +77,7 @@ class Roster {
   std::vector<CharacterType> chars_;
   std::vector<EntryId> ids_;  // one per slot
   std::unordered_set<EntryId> everSaved_;
-  EntryId nextId_ = 2;        // ids are never given twice, whatever is undone
+  EntryId nextId_ = 2;  // ids are never given twice, whatever is undone
   bool readFailed_ = false;
 };
 

@@ -63,7 +63,7 @@ TEST_F(CharactersFileTest, AnUnreadableFileIsReportedAndNeverTouchedAtClose) {
   const auto loaded = Load(roster);
   ASSERT_FALSE(loaded.has_value());
   EXPECT_EQ(loaded.error().What, RosterError::Kind::Read);
-  EXPECT_NE(loaded.error().Message.find(std::strerror(EISDIR)), std::string::npos)
+  EXPECT_NE(loaded.error().Message.SourceText().find(std::strerror(EISDIR)), std::string::npos)
       << loaded.error().Message;
   EXPECT_TRUE(roster.ReadFailed());
   EXPECT_EQ(roster.SavedCount(), 0u);
@@ -182,7 +182,8 @@ TEST_F(CharactersFileTest, ASaveIntoARemovedFolderSaysTheFolderIsGone) {
   const auto written = characters.Write(Marked("A", 1, 1));
   ASSERT_FALSE(written.has_value());
   EXPECT_EQ(written.error().What, RosterError::Kind::Write);
-  EXPECT_NE(written.error().Message.find("удалена"), std::string::npos) << written.error().Message;
+  EXPECT_NE(written.error().Message.SourceText().find("удалена"), std::string::npos)
+      << written.error().Message;
   EXPECT_FALSE(fs::exists(data));
   const auto removed = characters.Write(Roster());
   ASSERT_TRUE(removed.has_value());
@@ -195,7 +196,7 @@ TEST_F(CharactersFileTest, FailuresToWriteOrDeleteAtCloseAreReported) {
   const auto removed = Save(roster);
   ASSERT_FALSE(removed.has_value());
   EXPECT_EQ(removed.error().What, RosterError::Kind::Delete);
-  EXPECT_NE(removed.error().Message.find(kCharactersFileName), std::string::npos);
+  EXPECT_NE(removed.error().Message.SourceText().find(kCharactersFileName), std::string::npos);
 
   roster.Add();
   const auto written = Save(roster);

@@ -173,8 +173,9 @@ TEST_F(FileWriterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
     const std::string text = std::make_error_code(c.error).message();
-    EXPECT_NE(saved.error().Message.find(text), std::string::npos) << saved.error().Message;
-    EXPECT_NE(saved.error().Message.find("без изменений"), std::string::npos);
+    EXPECT_NE(saved.error().Message.SourceText().find(text), std::string::npos)
+        << saved.error().Message;
+    EXPECT_NE(saved.error().Message.SourceText().find("без изменений"), std::string::npos);
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(Entries(), std::vector<std::string>{kCharactersFileName});
   }
@@ -184,7 +185,7 @@ TEST_F(FileWriterTest, AFailedSaveReportsAndLeavesThePreviousFileWhole) {
     files.syncFails = std::errc::io_error;
     const auto saved = CharactersFile(folder_, files).Write(roster);
     ASSERT_FALSE(saved.has_value());
-    EXPECT_EQ(saved.error().Message.find("без изменений"), std::string::npos);
+    EXPECT_EQ(saved.error().Message.SourceText().find("без изменений"), std::string::npos);
     EXPECT_EQ(FileBytes().size(), 3u * 150);
   }
   ASSERT_TRUE(Save(roster).has_value());
@@ -203,7 +204,8 @@ TEST_F(FileWriterTest, AFailureBeforeTheWriteLeavesALinkedFileAndItsTargetWhole)
     const auto saved = CharactersFile(folder_, files).Write(Marked("A", 1, 1));
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().What, RosterError::Kind::Write);
-    EXPECT_NE(saved.error().Message.find(std::make_error_code(std::errc::io_error).message()),
+    EXPECT_NE(saved.error().Message.SourceText().find(
+                  std::make_error_code(std::errc::io_error).message()),
               std::string::npos)
         << saved.error().Message;
     EXPECT_EQ(files.writes, 0);

@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "PageFixture.h"
@@ -133,7 +133,9 @@ TEST_F(CharacterShareTest, BadCodeOrFullRosterGivesOneBoxAndChangesNothing) {
   EXPECT_TRUE(messages.boxes.empty());
   QTest::mouseClick(p.btnPasteCode, Qt::LeftButton);
   ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_EQ(messages.boxes[0].text, QString::fromUtf8(kRosterFullMessage));
+  EXPECT_EQ(
+      messages.boxes[0].text,
+      QStringLiteral("Список персонажей заполнен: сохранить можно не больше 255 персонажей."));
   EXPECT_EQ(chars.SavedCount(), kMaxSavedCharacters);
   EXPECT_EQ(p.listChar->topLevelItemCount(), 255);
 }
