@@ -16,6 +16,7 @@
 #include "ui/CutTextTips.h"
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -61,6 +62,7 @@ MonsterPage::MonsterPage(const GameDatabase& db, const PictureLists& pictures,
   QList<QWidget*> order(btnMapMob.begin() + 1, btnMapMob.end());
   order << listMob << edSearch << pbM;
   SetTabOrder(this, order);
+  Retranslate();
 }
 
 void MonsterPage::CreateControls() {
@@ -85,7 +87,6 @@ void MonsterPage::CreateControls() {
   listFont.setPixelSize(13);
   listMob->setFont(listFont);
   listMob->setColumnCount(3);
-  listMob->setHeaderLabels({QString(), QStringLiteral("Ур."), QStringLiteral("Имя")});
   // The captions keep the program's own font; the list font is for the rows.
   listMob->header()->setFont(QApplication::font());
   listMob->header()->setMinimumSectionSize(1);
@@ -97,7 +98,6 @@ void MonsterPage::CreateControls() {
   listMob->setSelectionBehavior(QAbstractItemView::SelectRows);
   listMob->setSelectionMode(QAbstractItemView::ExtendedSelection);
   listMob->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listMob->setAccessibleName(QStringLiteral("Список монстров"));
   // Selection changes come from the mouse and the keyboard alike.
   connect(listMob->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -113,14 +113,14 @@ void MonsterPage::CreateControls() {
     if (draws_ == drawsAtPress_) listMobClick();
   });
 
-  pbMob = new PaintBox(this, QSize(kMobPanelWidth, kMobPanelHeight), QStringLiteral("Монстр"));
+  pbMob = new PaintBox(this, QSize(kMobPanelWidth, kMobPanelHeight), QString());
   pbMob->setObjectName("pbMob");
   pbMob->move(276, 44);
   // The panel keeps the drawing surface's plain default font.
   pbMob->canvasFont = QFont("Tahoma");
   pbMob->canvasFont.setPixelSize(11);
 
-  pbM = new PaintBox(this, QSize(kSpawnMapSize, kSpawnMapSize), QStringLiteral("Карта монстров"));
+  pbM = new PaintBox(this, QSize(kSpawnMapSize, kSpawnMapSize), QString());
   pbM->setObjectName("pbM");
   pbM->move(477, 40);
 
@@ -135,13 +135,9 @@ void MonsterPage::CreateControls() {
   progDrawMob->setObjectName("progDrawMob");
   progDrawMob->setGeometry(272, 528, 197, 21);
   progDrawMob->setTextVisible(false);
-  progDrawMob->setAccessibleName(QStringLiteral("Рисование монстров"));
   progDrawMob->hide();
 
-  edSearch = new SearchField(this, QStringLiteral("Поиск монстров"),
-                             QStringLiteral("Найти монстра (Ctrl+F)"),
-                             QStringLiteral("Поиск монстров всех карт по части имени."
-                                            " Ctrl+F — к полю поиска, Esc — очистить."));
+  edSearch = new SearchField(this, QString(), QString(), QString());
   edSearch->setObjectName("edSearch");
   edSearch->setGeometry(272, 372, 197, 22);
   connect(edSearch, &QLineEdit::textChanged, this, &MonsterPage::edSearchChange);
@@ -164,17 +160,42 @@ void MonsterPage::SelectMobMap(std::uint8_t mapNo) {
     entries.push_back(entry);
   }
   listMob->addTopLevelItems(entries);
+  ShowListSummary();
 
   pbMob->Clear();
   DrawMap(mapNo);
   pbM->update();
 }
 
-void MonsterPage::edSearchChange(const QString& text) {
+QList<SearchField::Result> MonsterPage::FoundMonsters(const QString& text) const {
   QList<SearchField::Result> results;
   for (const MonsterHit& hit : search_.Find(text.toStdString()))
-    results.push_back({QString::fromStdString(SearchLine(hit)), hit.Row});
-  edSearch->ShowResults(results);
+    results.push_back({Said(SearchLine(hit)), hit.Row});
+  return results;
+}
+
+void MonsterPage::edSearchChange(const QString& text) {
+  edSearch->ShowResults(FoundMonsters(text));
+}
+
+void MonsterPage::ShowListSummary() {
+  listMob->setAccessibleDescription(Said(view_.ListSummary()));
+}
+
+void MonsterPage::Retranslate() {
+  listMob->setHeaderLabels({QString(), tr("Ур."), tr("Имя")});
+  listMob->setAccessibleName(tr("Список монстров"));
+  ShowListSummary();
+  pbMob->setAccessibleName(tr("Монстр"));
+  pbM->setAccessibleName(tr("Карта монстров"));
+  progDrawMob->setAccessibleName(tr("Рисование монстров"));
+  edSearch->setAccessibleName(tr("Поиск монстров"));
+  edSearch->setPlaceholderText(tr("Найти монстра (Ctrl+F)"));
+  edSearch->setToolTip(
+      tr("Поиск монстров всех карт по части имени. Ctrl+F — к полю поиска, Esc — очистить."));
+  // An open drop-down list stays open with its lines in the new words.
+  edSearch->ReplaceResults(FoundMonsters(edSearch->text()));
+  ShowSwatches();
 }
 
 void MonsterPage::ShowFoundMonster(std::uint16_t row) {
@@ -272,7 +293,7 @@ void MonsterPage::ShowSwatches() {
     if (!entry) continue;
     if (colours[i]) {
       entry->setIcon(kBlankColumn, QIcon(Swatch(*colours[i])));
-      entry->setToolTip(kBlankColumn, QStringLiteral("Цвет точек этого монстра на карте"));
+      entry->setToolTip(kBlankColumn, tr("Цвет точек этого монстра на карте"));
     } else if (!entry->icon(kBlankColumn).isNull()) {
       entry->setIcon(kBlankColumn, QIcon());
       entry->setToolTip(kBlankColumn, QString());
@@ -323,8 +344,8 @@ void MonsterPage::listMobClick() {
     const QString file = QDir::toNativeSeparators(
         QString::fromStdString(SpawnFileName(db_.Monsters[drawn.error().Row].Picture).string()));
     messages_.Error(this, GeneralErrorCaption(),
-                    QStringLiteral("Не удалось прочитать файл ") + file + ": " +
-                        QString::fromStdString(drawn.error().Error.Message));
+                    tr("Не удалось прочитать файл %1: %2")
+                        .arg(file, QString::fromStdString(drawn.error().Error.Message)));
   }
 }
 

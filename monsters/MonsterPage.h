@@ -74,12 +74,17 @@ class MonsterPage : public Page {
   void CurrentCharacterChanged() override;
   // Sets one monster's spawn points on the map view in its colour, without repainting it.
   void DrawMobSpawn(std::span<const SpawnPoint> points, Colour colour);
+  void Retranslate() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // The search results for the text, as the drop-down list shows them.
+  QList<SearchField::Result> FoundMonsters(const QString& text) const;
+  // Tells screen readers how many monsters the list holds.
+  void ShowListSummary();
   void ChangeSelection(const QItemSelection& selected, const QItemSelection& deselected);
   // The colour legend: each selected entry shows the colour its points are drawn in.
   void ShowSwatches();

@@ -26,8 +26,8 @@ std::vector<MonsterHit> MonsterSearch::Find(std::string_view text) const {
   return hits;
 }
 
-std::string SearchLine(const MonsterHit& hit) {
-  return hit.Name + " — ур. " + hit.Level + " — " + hit.MapName;
+Phrase SearchLine(const MonsterHit& hit) {
+  return Say("MonsterSearch", "%1 — ур. %2 — %3").Arg(hit.Name).Arg(hit.Level).Arg(hit.MapName);
 }
 
 }  // namespace velmora

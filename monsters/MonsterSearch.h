@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedb/Phrase.h"
 #include "gamedb/Records.h"
 
 namespace velmora {
@@ -34,7 +35,8 @@ class MonsterSearch {
   std::vector<std::string> folded_;  // by row; entry 0 unused
 };
 
-// The line of a result in the drop-down list: "Shade — ур. 60 — Bloody Ice".
-std::string SearchLine(const MonsterHit& hit);
+// The line of a result in the drop-down list: "Shade — ур. 60 — Bloody Ice". The name, the
+// level and the map are the game's and stay as they are in every language.
+Phrase SearchLine(const MonsterHit& hit);
 
 }  // namespace velmora

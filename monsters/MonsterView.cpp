@@ -21,6 +21,11 @@ std::optional<std::size_t> MonsterView::IndexOf(std::uint16_t row) const {
   return static_cast<std::size_t>(found - rows_.begin());
 }
 
+Phrase MonsterView::ListSummary() const {
+  if (currentMobMap_ == 0) return {};
+  return SayN("MonsterView", "%n монстров на карте").Count(static_cast<long long>(rows_.size()));
+}
+
 bool MonsterView::Selected(std::size_t index) const {
   return index < selected_.size() && selected_[index];
 }

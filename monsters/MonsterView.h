@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/DrawList.h"
+#include "gamedb/Phrase.h"
 #include "gamedb/Records.h"
 
 namespace velmora {
@@ -34,6 +35,9 @@ class MonsterView {
   const std::string& Name(std::size_t index) const;
   // The list entry of a monster row of the current map; none when it is not listed.
   std::optional<std::size_t> IndexOf(std::uint16_t row) const;
+  // How many monsters the list holds, for screen readers ("21 монстр на карте"); nothing
+  // before a map is chosen.
+  Phrase ListSummary() const;
 
   bool Selected(std::size_t index) const;
   std::size_t SelectedCount() const;

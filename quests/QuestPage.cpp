@@ -15,6 +15,7 @@
 #include "ui/DrawListPainter.h"
 #include "ui/PictureLists.h"
 #include "ui/Skin.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -58,41 +59,32 @@ QuestPage::QuestPage(const GameDatabase& db, const PictureLists& pictures, QWidg
   pbQ->brushColour = Qt::black;
   pbQ->Clear();
   Render();
+  Retranslate();
 }
 
 void QuestPage::CreateControls() {
   const QFont caption = CaptionFont();
   const QFont value = ValueFont();
 
-  labQlevel =
-      AddLabel(this, "labQlevel", QStringLiteral("Уровень:"), QRect(8, 8, 0, 0), caption, kSilver);
+  // The captions' texts are set by Retranslate, which sizes the labels to them.
+  labQlevel = AddLabel(this, "labQlevel", QString(), QRect(8, 8, 0, 0), caption, kSilver);
   labQl = AddLabel(this, "labQl", QStringLiteral("?"), QRect(64, 4, 46, 20), value, kSilver);
-  labQname = AddLabel(this, "labQname", QStringLiteral("Название:"), QRect(112, 8, 0, 0), caption,
-                      kSilver);
+  labQname = AddLabel(this, "labQname", QString(), QRect(112, 8, 0, 0), caption, kSilver);
   labQn = AddLabel(this, "labQn", QStringLiteral("?"), QRect(172, 4, 563, 20), value, kSilver);
-  labPoint =
-      AddLabel(this, "labPoint", QStringLiteral("Точка"), QRect(8, 32, 0, 0), caption, kSilver);
+  labPoint = AddLabel(this, "labPoint", QString(), QRect(8, 32, 0, 0), caption, kSilver);
 
   cmbPoint = Place(new QComboBox(this), "cmbPoint", QRect(44, 28, 65, 21));
-  cmbPoint->setAccessibleName(QStringLiteral("Точка"));
   labPcoord =
       AddLabel(this, "labPcoord", QStringLiteral("? x ?"), QRect(120, 28, 82, 20), value, kSilver);
 
-  btnQprev = Place(new QPushButton(QStringLiteral("Предыдущая"), this), "btnQprev",
-                   QRect(204, 28, 89, 21));
-  btnQnext =
-      Place(new QPushButton(QStringLiteral("Следующая"), this), "btnQnext", QRect(300, 28, 89, 21));
-  btnPoint =
-      Place(new QPushButton(QStringLiteral("Показать"), this), "btnPoint", QRect(396, 28, 73, 21));
+  btnQprev = Place(new QPushButton(this), "btnQprev", QRect(204, 28, 89, 21));
+  btnQnext = Place(new QPushButton(this), "btnQnext", QRect(300, 28, 89, 21));
+  btnPoint = Place(new QPushButton(this), "btnPoint", QRect(396, 28, 73, 21));
 
-  labQpoint = AddLabel(this, "labQpoint", QStringLiteral("Описание точки:"), QRect(8, 60, 0, 0),
-                       caption, kSilver);
+  labQpoint = AddLabel(this, "labQpoint", QString(), QRect(8, 60, 0, 0), caption, kSilver);
   edQpoint = Place(new QLineEdit(this), "edQpoint", QRect(100, 56, 369, 21));
-  edQpoint->setAccessibleName(QStringLiteral("Описание точки"));
-  labQhint = AddLabel(this, "labQhint", QStringLiteral("Путь / Примечание:"), QRect(8, 84, 0, 0),
-                      caption, kSilver);
+  labQhint = AddLabel(this, "labQhint", QString(), QRect(8, 84, 0, 0), caption, kSilver);
   edQhint = Place(new QLineEdit(this), "edQhint", QRect(112, 80, 357, 21));
-  edQhint->setAccessibleName(QStringLiteral("Путь / Примечание"));
   for (QLineEdit* edit : {edQpoint, edQhint}) edit->setReadOnly(true);
   for (QWidget* input : {static_cast<QWidget*>(cmbPoint), static_cast<QWidget*>(edQpoint),
                          static_cast<QWidget*>(edQhint)}) {
@@ -108,8 +100,6 @@ void QuestPage::CreateControls() {
   new CutTextTips(listQ);
   listQ->setFont(PixelFont(13));
   listQ->setColumnCount(4);
-  listQ->setHeaderLabels(
-      {QString(), QStringLiteral("Ур."), QStringLiteral("Название"), QStringLiteral("Путь")});
   // The captions keep the program's own font; the pixel font is for the rows.
   listQ->header()->setFont(QApplication::font());
   listQ->header()->setMinimumSectionSize(0);
@@ -119,24 +109,18 @@ void QuestPage::CreateControls() {
   listQ->setSelectionMode(QAbstractItemView::SingleSelection);
   listQ->setSelectionBehavior(QAbstractItemView::SelectRows);
   listQ->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listQ->setAccessibleName(QStringLiteral("Список квестов"));
   listQ->installEventFilter(this);
   connect(questList, &QuestListWidget::leftPressed, this,
           [this] { showsAtPress_ = view_.Shows(); });
   connect(questList, &QuestListWidget::leftClicked, this, &QuestPage::listQLeftClick);
 
-  pbQ = new PaintBox(this, QSize(kQuestMapWidth, kQuestMapHeight), QStringLiteral("Карта квеста"));
+  pbQ = new PaintBox(this, QSize(kQuestMapWidth, kQuestMapHeight), QString());
   pbQ->setObjectName("pbQ");
   pbQ->move(477, 40);
 
   // Above the map, level with the quest's name.
-  edSearch = Place(new SearchField(this, QStringLiteral("Поиск квестов"),
-                                   QStringLiteral("Название, путь или уровень (Ctrl+F)"),
-                                   QStringLiteral("Оставляет в списке квесты, в названии или пути"
-                                                  " которых есть этот текст; число (30) или"
-                                                  " диапазон (30-40) — квесты этого уровня."
-                                                  " Ctrl+F — к полю поиска, Esc — очистить.")),
-                   "edSearch", QRect(739, 12, 250, 22));
+  edSearch = Place(new SearchField(this, QString(), QString(), QString()), "edSearch",
+                   QRect(739, 12, 250, 22));
   edSearch->setFont(caption);
   connect(edSearch, &QLineEdit::textChanged, this, &QuestPage::edSearchChange);
 
@@ -179,6 +163,39 @@ void QuestPage::ShowListedQuests() {
   listQ->addTopLevelItems(items);
   if (QTreeWidgetItem* chosen = listQ->topLevelItem(view_.ListIndexOf(view_.Quest())))
     listQ->setCurrentItem(chosen);
+  ShowSummaries();
+}
+
+void QuestPage::ShowSummaries() {
+  listQ->setAccessibleDescription(Said(view_.ListSummary()));
+  cmbPoint->setAccessibleDescription(Said(view_.PointsSummary()));
+}
+
+void QuestPage::Retranslate() {
+  const auto caption = [](QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+  };
+  caption(labQlevel, tr("Уровень:"));
+  caption(labQname, tr("Название:"));
+  caption(labPoint, tr("Точка"));
+  caption(labQpoint, tr("Описание точки:"));
+  caption(labQhint, tr("Путь / Примечание:"));
+  cmbPoint->setAccessibleName(tr("Точка"));
+  btnQprev->setText(tr("Предыдущая"));
+  btnQnext->setText(tr("Следующая"));
+  btnPoint->setText(tr("Показать"));
+  edQpoint->setAccessibleName(tr("Описание точки"));
+  edQhint->setAccessibleName(tr("Путь / Примечание"));
+  listQ->setHeaderLabels({QString(), tr("Ур."), tr("Название"), tr("Путь")});
+  listQ->setAccessibleName(tr("Список квестов"));
+  pbQ->setAccessibleName(tr("Карта квеста"));
+  edSearch->setAccessibleName(tr("Поиск квестов"));
+  edSearch->setPlaceholderText(tr("Название, путь или уровень (Ctrl+F)"));
+  edSearch->setToolTip(
+      tr("Оставляет в списке квесты, в названии или пути которых есть этот текст; число (30) или"
+         " диапазон (30-40) — квесты этого уровня. Ctrl+F — к полю поиска, Esc — очистить."));
+  ShowSummaries();
 }
 
 void QuestPage::listQSelectionChange() {
@@ -232,6 +249,7 @@ void QuestPage::RenderShow() {
     renderedEntries_ = view_.Points().Entries;
     cmbPoint->clear();
     for (const std::uint8_t k : renderedEntries_) cmbPoint->addItem(QString::number(k), k);
+    ShowSummaries();
   }
   if (view_.Shows() > 0) {
     // The map picture keeps what was drawn before; each show draws over it once.

@@ -74,6 +74,8 @@ class QuestPage : public Page {
   // An entry chosen in the point list (-1: none).
   void cmbPointChange(int entry);
 
+  void Retranslate() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,6 +88,8 @@ class QuestPage : public Page {
   void listQLeftClick(int place);
   void Render();
   void RenderShow();
+  // Tells screen readers how many quests the list shows and how many points the quest has.
+  void ShowSummaries();
 
   const GameDatabase& db_;
   const PictureLists& pictures_;

@@ -29,6 +29,16 @@ int QuestView::ListIndexOf(std::uint16_t quest) const {
   return found == listed_.end() ? -1 : static_cast<int>(found - listed_.begin());
 }
 
+Phrase QuestView::ListSummary() const {
+  return SayN("QuestView", "%n квестов в списке").Count(static_cast<long long>(listed_.size()));
+}
+
+Phrase QuestView::PointsSummary() const {
+  if (points_.Entries.empty()) return {};
+  return SayN("QuestView", "У квеста %n точек")
+      .Count(static_cast<long long>(points_.Entries.size()));
+}
+
 void QuestView::ListQuests() {
   search_ = QuestSearch(quests_);
   listed_ = search_.Find(filter_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/DrawList.h"
+#include "gamedb/Phrase.h"
 #include "gamedb/Records.h"
 #include "quests/QuestNavigation.h"
 #include "quests/QuestSearch.h"
@@ -46,6 +47,10 @@ class QuestView {
   std::uint16_t ListedQuest(int index) const;
   // The list row of a quest; -1 when it is not listed.
   int ListIndexOf(std::uint16_t quest) const;
+  // For screen readers: how many quests the list shows ("2 квеста в списке") and how many
+  // points the point list offers ("У квеста 3 точки"; nothing when it is empty).
+  Phrase ListSummary() const;
+  Phrase PointsSummary() const;
 
   const std::string& Filter() const { return filter_; }
   // Lists the quest table anew under the filter, after the quests file has been read.

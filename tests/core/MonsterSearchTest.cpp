@@ -71,9 +71,13 @@ TEST(MonsterSearchTest, CyrillicNamesAndMonstersOfNoMap) {
 }
 
 TEST(MonsterSearchTest, ResultLineNamesLevelAndMap) {
-  EXPECT_EQ(SearchLine({21, "Shade", "60", 1, "Bloody Ice"}), "Shade — ур. 60 — Bloody Ice");
-  EXPECT_EQ(SearchLine({152, "General Zombie", "?", 11, "Tower of the Dead B1F"}),
+  const Phrase shade = SearchLine({21, "Shade", "60", 1, "Bloody Ice"});
+  EXPECT_EQ(shade.SourceText(), "Shade — ур. 60 — Bloody Ice");
+  EXPECT_EQ(SearchLine({152, "General Zombie", "?", 11, "Tower of the Dead B1F"}).SourceText(),
             "General Zombie — ур. ? — Tower of the Dead B1F");
+  // The game's names and the level are no words of the interface: no language changes them.
+  ASSERT_EQ(shade.Args().size(), 3u);
+  for (const Phrase& arg : shade.Args()) EXPECT_TRUE(arg.IsPlain()) << arg;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST_F(MonsterViewTest, NoMapAndNothingToDrawAtFirst) {
   EXPECT_TRUE(view.Rows().empty());
   EXPECT_TRUE(view.SpawnsToDraw().empty());
   EXPECT_EQ(view.PanelRow(), 0);
+  EXPECT_TRUE(view.ListSummary().Empty()) << "no list to tell of";
 }
 
 TEST_F(MonsterViewTest, AMapListsItsRowsInTableOrderWithTheirTexts) {
@@ -40,11 +41,13 @@ TEST_F(MonsterViewTest, AMapListsItsRowsInTableOrderWithTheirTexts) {
   EXPECT_EQ(view.Name(3), "Scorlug+");
   EXPECT_EQ(view.LevelText(3), "?");
   EXPECT_EQ(view.LevelText(20), "60");
+  EXPECT_EQ(view.ListSummary().SourceText(), "21 монстров на карте");
 
   view.ShowPanel(5);
   ASSERT_TRUE(view.ChooseMap(10));
   EXPECT_EQ(view.Rows(), MapMonsters(db.Monsters, 10));
   EXPECT_EQ(view.Rows().size(), 6u);
+  EXPECT_EQ(view.ListSummary().N(), 6);
   EXPECT_EQ(view.PanelMonster(), 0) << "the panel belongs to the map left";
 }
 

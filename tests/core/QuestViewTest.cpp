@@ -56,6 +56,8 @@ TEST_F(QuestViewTest, StartsWithQuestionMarksAndOneRowPerQuest) {
   EXPECT_EQ(view.Quest(), 0);
   EXPECT_EQ(view.Points(), PointChoice{});
   EXPECT_EQ(view.Shows(), 0);
+  EXPECT_TRUE(view.PointsSummary().Empty()) << "no points to tell of";
+  EXPECT_EQ(view.ListSummary().SourceText(), "3 квестов в списке");
   const std::vector<QuestView::Row> rows = view.Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].Level, "2");
@@ -71,6 +73,7 @@ TEST_F(QuestViewTest, FilterNarrowsTheListAndKeepsTheChosenQuest) {
   const int shows = view.Shows();
   EXPECT_TRUE(view.SetFilter("МАЯК"));
   EXPECT_EQ(view.Listed(), std::vector<std::uint16_t>({2}));
+  EXPECT_EQ(view.ListSummary().N(), 1);
   ASSERT_EQ(view.Rows().size(), 1u);
   EXPECT_EQ(view.Rows()[0].Name, "маяк");
   EXPECT_EQ(view.Rows()[0].Quest, 2);
@@ -89,6 +92,7 @@ TEST_F(QuestViewTest, FilterNarrowsTheListAndKeepsTheChosenQuest) {
   EXPECT_EQ(view.ListIndexOf(2), 0);
   EXPECT_TRUE(view.SetFilter("дракон"));
   EXPECT_TRUE(view.Listed().empty());
+  EXPECT_EQ(view.ListSummary().N(), 0);
   EXPECT_TRUE(view.SetFilter(""));
   EXPECT_EQ(view.Listed(), std::vector<std::uint16_t>({1, 2, 3}));
   EXPECT_EQ(view.ListIndexOf(2), 1);
@@ -98,6 +102,7 @@ TEST_F(QuestViewTest, FilterNarrowsTheListAndKeepsTheChosenQuest) {
 TEST_F(QuestViewTest, ChosenQuestWalksItsPoints) {
   view.ChooseQuest(3);  // choosing shows the quest from its first point
   EXPECT_EQ(view.Points(), (PointChoice{{1, 3}, 0}));
+  EXPECT_EQ(view.PointsSummary().SourceText(), "У квеста 2 точек");
   EXPECT_EQ(view.ShownPoint(), 1);
   ExpectLabels(view, {"3", "берега", "13 x 101", "берега 1", "путь берега"});
   EXPECT_EQ(view.Drawing(), QuestMapDrawing(quests[3], 1, [](int) { return true; }));

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -18,7 +19,9 @@
 #include "monsters/SpawnColours.h"
 #include "tests/fakes/MemoryFiles.h"
 #include "tests/fakes/SaveFileStub.h"
+#include "tests/support/InLanguage.h"
 #include "ui/Bitmap.h"
+#include "ui/Words.h"
 
 namespace velmora::testing {
 namespace {
@@ -527,6 +530,93 @@ TEST_F(MonsterPageTest, ACharacterChangeRecoloursTheShownPanel) {
     EXPECT_EQ(Panel().copy(46, 46, 100, 100), PanelPicture("Babayaga"));
   }
   EXPECT_EQ(Map(), map);
+}
+
+// The page as it stands, a map listed, monsters drawn and search results offered, says
+// everything in English and then in Russian again; the game's names stay as they are.
+TEST_F(MonsterPageTest, SpeaksEnglishAsItStandsAndRussianAgain) {
+  Start();
+  PressMap(1);
+  SelectEntries(0, 1);
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+  page->edSearch->setFocus();
+  page->edSearch->setText(QStringLiteral("shade"));
+  // The open list of results, its lines said anew in the new language.
+  const auto resultLine = [this] {
+    const QAbstractItemView* list = page->edSearch->ResultList();
+    EXPECT_TRUE(list && list->isVisible());
+    return list ? list->model()->index(0, 0).data().toString() : QString();
+  };
+  ASSERT_EQ(resultLine(), QStringLiteral("Shade — ур. 60 — Bloody Ice"));
+  const QTreeWidgetItem* header = page->listMob->headerItem();
+  {
+    InLanguage english(Language::English);
+    EXPECT_EQ(header->text(1), "Level");
+    EXPECT_EQ(header->text(2), "Name");
+    EXPECT_EQ(page->listMob->accessibleName(), "Monster list");
+    EXPECT_EQ(page->listMob->accessibleDescription(), "21 monsters on the map");
+    EXPECT_EQ(page->pbM->accessibleName(), "Monster map");
+    EXPECT_EQ(page->pbMob->accessibleName(), "Monster");
+    EXPECT_EQ(page->progDrawMob->accessibleName(), "Drawing monsters");
+    EXPECT_EQ(page->edSearch->accessibleName(), "Monster search");
+    EXPECT_EQ(page->edSearch->placeholderText(), "Find a monster (Ctrl+F)");
+    EXPECT_EQ(page->edSearch->toolTip(),
+              "Finds monsters of all maps by part of the name. Ctrl+F jumps to the search field, "
+              "Esc clears it.");
+    EXPECT_EQ(page->listMob->topLevelItem(1)->toolTip(0),
+              "Color of this monster's spawn points on the map");
+    EXPECT_EQ(page->listMob->topLevelItem(2)->toolTip(0), QString());
+    EXPECT_EQ(resultLine(), "Shade — lvl 60 — Bloody Ice");
+    EXPECT_EQ(EntryText(0, 2), "Nipper Lug");
+    EXPECT_EQ(page->btnMapMob[1]->accessibleName(), "Bloody Ice");
+    EXPECT_EQ(page->btnMapMob[1]->toolTip(), "Bloody Ice");
+
+    files.ReadErrors[SpawnFile("Rabithorn")] = std::make_error_code(std::errc::is_a_directory);
+    SelectEntries(0, 7);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith("Could not read the file "))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_TRUE(messages.boxes[0].text.contains("Rabithorn.dat"));
+  }
+  EXPECT_EQ(header->text(1), QStringLiteral("Ур."));
+  EXPECT_EQ(header->text(2), QStringLiteral("Имя"));
+  EXPECT_EQ(page->listMob->accessibleName(), QStringLiteral("Список монстров"));
+  EXPECT_EQ(page->listMob->accessibleDescription(), QStringLiteral("21 монстр на карте"));
+  EXPECT_EQ(page->pbM->accessibleName(), QStringLiteral("Карта монстров"));
+  EXPECT_EQ(page->pbMob->accessibleName(), QStringLiteral("Монстр"));
+  EXPECT_EQ(page->progDrawMob->accessibleName(), QStringLiteral("Рисование монстров"));
+  EXPECT_EQ(page->edSearch->accessibleName(), QStringLiteral("Поиск монстров"));
+  EXPECT_EQ(page->edSearch->placeholderText(), QStringLiteral("Найти монстра (Ctrl+F)"));
+  EXPECT_TRUE(page->edSearch->toolTip().startsWith(QStringLiteral("Поиск монстров всех карт")));
+  EXPECT_EQ(page->listMob->topLevelItem(7)->toolTip(0),
+            QStringLiteral("Цвет точек этого монстра на карте"));
+  EXPECT_EQ(resultLine(), QStringLiteral("Shade — ур. 60 — Bloody Ice"));
+}
+
+// Screen readers hear how many monsters a map lists in each language's plural forms.
+TEST(MonsterListSummary, TakesThePluralFormOfTheCount) {
+  const struct {
+    int count;
+    const char* russian;
+    const char* english;
+  } cases[] = {{1, "1 монстр на карте", "1 monster on the map"},
+               {2, "2 монстра на карте", "2 monsters on the map"},
+               {5, "5 монстров на карте", "5 monsters on the map"},
+               {11, "11 монстров на карте", "11 monsters on the map"},
+               {21, "21 монстр на карте", "21 monsters on the map"},
+               {24, "24 монстра на карте", "24 monsters on the map"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Table<MonsterType> monsters;
+    monsters.SetSlots(static_cast<std::size_t>(c.count) + 1);
+    for (int row = 1; row <= c.count; ++row) monsters.Row(static_cast<std::size_t>(row)).Map = 3;
+    MonsterView view(monsters);
+    ASSERT_TRUE(view.ChooseMap(3));
+    EXPECT_EQ(Said(view.ListSummary()), QString::fromUtf8(c.russian));
+    InLanguage english(Language::English);
+    EXPECT_EQ(Said(view.ListSummary()), QString::fromUtf8(c.english));
+  }
 }
 
 }  // namespace

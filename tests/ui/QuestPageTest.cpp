@@ -9,7 +9,9 @@
 #include "gamedb/Cp1251.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
+#include "tests/support/InLanguage.h"
 #include "ui/SearchField.h"
+#include "ui/Words.h"
 
 namespace velmora::testing {
 namespace {
@@ -418,6 +420,101 @@ TEST_F(QuestPageTest, SearchNarrowsTheListAndARowShowsItsOwnQuest) {
   p.listQ->setFocus();
   QTest::keyClick(p.listQ, Qt::Key_Up);
   Expect({"30", "Старый маяк", "50 x 100", "точка 1", "путь Старый маяк", {"1"}, 0});
+}
+
+// The page as it stands, a quest's second point shown and the list narrowed, says everything
+// in English and then in Russian again; the quests' own texts are the file's and stay.
+TEST_F(QuestPageTest, SpeaksEnglishAsItStandsAndRussianAgain) {
+  Start();
+  QuestPage& p = Page();
+  ClickRow(0);
+  Click(p.btnQnext);
+  const Shown second{
+      "17", "Пропавший караван", "0 x 255", "точка 2", "путь Пропавший караван", kThree, 1};
+  Expect(second);
+  const auto captions = [&p] {
+    QStringList texts;
+    for (QLabel* label : {p.labQlevel, p.labQname, p.labPoint, p.labQpoint, p.labQhint}) {
+      texts << label->text();
+      // Each caption is sized to its words, so none is cut.
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+          << label->objectName().toStdString();
+    }
+    for (QPushButton* button : {p.btnQprev, p.btnQnext, p.btnPoint}) texts << button->text();
+    for (int column = 1; column <= 3; ++column) texts << p.listQ->headerItem()->text(column);
+    return texts;
+  };
+  const auto names = [&p] {
+    QStringList texts;
+    for (QWidget* control : std::initializer_list<QWidget*>{p.cmbPoint, p.edQpoint, p.edQhint,
+                                                            p.listQ, p.pbQ, p.edSearch})
+      texts << control->accessibleName();
+    return texts;
+  };
+  {
+    InLanguage english(Language::English);
+    EXPECT_EQ(captions(), QStringList({"Level:", "Name:", "Point",
+                                       "Point description:", "Path / Note:", "Previous", "Next",
+                                       "Show", "Lvl", "Name", "Path"}));
+    EXPECT_EQ(names(), QStringList({"Point", "Point description", "Path / Note", "Quest list",
+                                    "Quest map", "Quest search"}));
+    EXPECT_EQ(p.edSearch->placeholderText(), "Name, path or level (Ctrl+F)");
+    EXPECT_TRUE(p.edSearch->toolTip().startsWith("Keeps in the list the quests whose name"));
+    EXPECT_EQ(p.listQ->accessibleDescription(), "4 quests in the list");
+    EXPECT_EQ(p.cmbPoint->accessibleDescription(), "The quest has 3 points");
+    Expect(second);
+    p.edSearch->setText("30-45");
+    EXPECT_EQ(p.listQ->accessibleDescription(), "2 quests in the list");
+  }
+  EXPECT_EQ(captions(), QStringList({"Уровень:", "Название:", "Точка",
+                                     "Описание точки:", "Путь / Примечание:", "Предыдущая",
+                                     "Следующая", "Показать", "Ур.", "Название", "Путь"}));
+  EXPECT_EQ(names(), QStringList({"Точка", "Описание точки", "Путь / Примечание", "Список квестов",
+                                  "Карта квеста", "Поиск квестов"}));
+  EXPECT_EQ(p.edSearch->placeholderText(), "Название, путь или уровень (Ctrl+F)");
+  EXPECT_TRUE(p.edSearch->toolTip().startsWith("Оставляет в списке квесты"));
+  EXPECT_EQ(p.listQ->accessibleDescription(), "2 квеста в списке");
+  EXPECT_EQ(p.cmbPoint->accessibleDescription(), "У квеста 3 точки");
+  Expect(second);
+}
+
+// Screen readers hear how many quests are listed and how many points a quest has in each
+// language's plural forms.
+TEST(QuestSummaries, TakeThePluralFormOfTheCount) {
+  const struct {
+    int count;
+    const char* russianQuests;
+    const char* englishQuests;
+    const char* russianPoints;  // a quest has 1 to 5 points
+    const char* englishPoints;
+  } cases[] = {
+      {1, "1 квест в списке", "1 quest in the list", "У квеста 1 точка", "The quest has 1 point"},
+      {2, "2 квеста в списке", "2 quests in the list", "У квеста 2 точки",
+       "The quest has 2 points"},
+      {5, "5 квестов в списке", "5 quests in the list", "У квеста 5 точек",
+       "The quest has 5 points"},
+      {11, "11 квестов в списке", "11 quests in the list", nullptr, nullptr},
+      {21, "21 квест в списке", "21 quests in the list", nullptr, nullptr},
+      {22, "22 квеста в списке", "22 quests in the list", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Table<QuestType> quests;
+    quests.SetSlots(static_cast<std::size_t>(c.count) + 1);
+    for (std::uint8_t k = 1; k <= kQuestPointCount && k <= c.count; ++k)
+      quests.Row(1).PointMap[k] = 1;
+    QuestView view(quests, nullptr);
+    view.ChooseQuest(1);
+    const auto expect = [&](const char* listed, const char* points) {
+      EXPECT_EQ(Said(view.ListSummary()), QString::fromUtf8(listed));
+      if (points) {
+        EXPECT_EQ(Said(view.PointsSummary()), QString::fromUtf8(points));
+      }
+    };
+    expect(c.russianQuests, c.russianPoints);
+    InLanguage english(Language::English);
+    expect(c.englishQuests, c.englishPoints);
+  }
 }
 
 }  // namespace
