@@ -34,6 +34,17 @@ if(WIN32)
     COMMENT "Drawing the Windows icon"
     VERBATIM)
   set(VELMORA_ICO ${PACKAGE_STAGE}/velmora.ico)
+  # The read-me beside the program: README.txt in Russian, README-en.txt in English.
+  add_custom_command(
+    OUTPUT ${PACKAGE_STAGE}/README.txt ${PACKAGE_STAGE}/README-en.txt
+    COMMAND velmora_readme ru package-stage/README.txt
+    COMMAND velmora_readme en package-stage/README-en.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS velmora_readme
+    COMMENT "Writing the read-me in each language"
+    VERBATIM)
+  add_custom_target(velmora_readme_files ALL
+                    DEPENDS ${PACKAGE_STAGE}/README.txt ${PACKAGE_STAGE}/README-en.txt)
   configure_file(packaging/windows/velmora.manifest ${CMAKE_BINARY_DIR}/velmora.manifest @ONLY)
   set(VELMORA_MANIFEST ${CMAKE_BINARY_DIR}/velmora.manifest)
   configure_file(packaging/velmora.rc.in ${CMAKE_BINARY_DIR}/velmora.rc @ONLY)

@@ -15,7 +15,7 @@ lrelease=${LRELEASE:-$bin/lrelease}
 # The core says its sentences with Say and SayN (gamedb/Phrase.h) and names its words with
 # SayWord; lupdate reads them as it reads Qt's own marks.
 aliases=QT_TRANSLATE_NOOP+=Say,QT_TRANSLATE_NOOP+=SayWord,QT_TRANSLATE_N_NOOP+=SayN
-sources=(app ui pages character equipment monsters quests info loadout gamedb)
+sources=(app ui pages character equipment monsters quests info loadout gamedb tools/readme)
 
 lupdate_en() {  # folder with the .ts files
   "$lupdate" -tr-function-alias "$aliases" -I . -extensions cpp,h -locations none \

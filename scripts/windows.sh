@@ -28,13 +28,14 @@ status=0
 list_skipped_tests "$build/Testing/Temporary/LastTest.log"
 tested=$(date +%s)
 
-# The portable zip: the program, the sample data beside it and a short read-me.
+# The portable zip: the program, the sample data beside it and a short read-me in Russian and
+# in English (written by velmora_readme in the build).
 version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=velmora-$version-windows-x64
 stage=$build/package/$name
 rm -rf "$build/package" "$build/$name.zip"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
-cp packaging/windows/README.txt "$stage/README.txt"
+cp "$build"/package-stage/README.txt "$build"/package-stage/README-en.txt "$stage/"
 (cd "$build/package" && zip -qr -9 "$build/$name.zip" "$name")
 
 # The installer: the program, its icon and read-me, and the sample data in a folder of its own,
@@ -43,7 +44,7 @@ nsis=$build/package/nsis
 cmake --install "$build" --prefix "$nsis" --component program --strip >/dev/null
 cmake --install "$build" --prefix "$nsis" --component icon >/dev/null
 cmake --install "$build" --prefix "$nsis/data" --component data >/dev/null
-cp packaging/windows/README.txt "$nsis/README.txt"
+cp "$build"/package-stage/README.txt "$build"/package-stage/README-en.txt "$nsis/"
 sizeKb=$(du -sk "$stage" | cut -f1)
 makensis -V2 -DVERSION="$version" -DSIZE_KB="$sizeKb" -DSTAGE="$nsis" \
   -DOUTFILE="$build/$name-setup.exe" packaging/windows/velmora.nsi

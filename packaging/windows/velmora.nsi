@@ -4,7 +4,7 @@
 ; Start-menu shortcut that starts Velmora in that folder, and an uninstaller listed in
 ; "Apps & features" that asks before it removes the data folder.
 ; makensis -DVERSION=1.0.0 -DSIZE_KB=<installed size> -DSTAGE=<folder with velmora.exe, velmora.ico,
-; README.txt and data\> -DOUTFILE=<setup.exe> velmora.nsi
+; README.txt, README-en.txt and data\> -DOUTFILE=<setup.exe> velmora.nsi
 ; 64-bit like the program it installs (and so it runs where only 64-bit programs run).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -59,6 +59,7 @@ Section "Velmora"
   SetOutPath "$INSTDIR"
   File "${STAGE}\velmora.exe"
   File "${STAGE}\README.txt"
+  File "${STAGE}\README-en.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The sample data only into a folder that holds no saved characters yet.
@@ -87,6 +88,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Velmora.lnk"
   Delete "$INSTDIR\velmora.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\README-en.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "PageTour.h"
 #include "app/LoadUnit.h"
@@ -23,8 +24,9 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Skin.h"
+#include "ui/Translations.h"
 
-// velmora_screenshots FOLDER SAMPLE_DATA: starts the program off screen on a copy of the
+// velmora_screenshots FOLDER SAMPLE_DATA [en]: starts the program off screen on a copy of the
 // sample data folder and writes the loading window (loading.png) and every page of the main
 // window in use (page-1.png, page-2.png, ... in tab order) into FOLDER: each page is pictured
 // after the clicks of the end-to-end session (a character saved, an item upgraded, monsters
@@ -32,10 +34,24 @@
 // and compared with itself three history steps back; then the equipment page with the results
 // of a search open under its field (search.png); then the loadout page with a selected row whose
 // needs the character, its stats reset, does not meet (loadout-unmet.png), and with an item no
-// Wizard can use in every part (loadout-not-for-class.png).
+// Wizard can use in every part (loadout-not-for-class.png). With "en" the interface speaks
+// English and the sets the shots name are named in English.
 
 namespace velmora {
 namespace {
+
+// The names the shots give their sets, as a player of the language would.
+struct SetNames {
+  QString Final;
+  QString Foreign;
+  QString Levelling;
+};
+SetNames Names() {
+  if (CurrentLanguage() == Language::English)
+    return {QStringLiteral("Final"), QStringLiteral("Not mine: warrior"),
+            QStringLiteral("Levelling 60")};
+  return {QStringLiteral("Финал"), QStringLiteral("Чужой: воин"), QStringLiteral("Прокачка 60")};
+}
 
 void Fail(const QString& text) {
   std::fprintf(stderr, "velmora_screenshots: %s\n", qPrintable(text));
@@ -80,7 +96,7 @@ bool LoadoutShots(TfrmMain& frmMain, const Save& save) {
   }
   loadout.listSlots->setFocus();
   loadout.SelectSlot(unmet);
-  loadout.RenameSet(QStringLiteral("Финал"));
+  loadout.RenameSet(Names().Final);
   save(frmMain, "loadout-unmet.png");
 
   // The longest-named item of each part that a Wizard cannot use.
@@ -94,7 +110,7 @@ bool LoadoutShots(TfrmMain& frmMain, const Save& save) {
         longest = row;
     warriors.Slots[part] = {longest, {}};
   }
-  loadout.NewSet(QStringLiteral("Чужой: воин"));
+  loadout.NewSet(Names().Foreign);
   loadout.Restore(warriors);
   loadout.SelectSlot(0);
   save(frmMain, "loadout-not-for-class.png");
@@ -112,7 +128,7 @@ bool SetsShots(TfrmMain& frmMain, const QDir& output) {
   LoadoutPage& loadout = *frmMain.PageOf<LoadoutPage>();
   loadout.ChooseSet(0);
   const Loadout final = loadout.View().Current();
-  loadout.NewSet(QStringLiteral("Прокачка 60"));
+  loadout.NewSet(Names().Levelling);
   loadout.ChooseSet(0);
   loadout.cmbSets->setFocus();
   loadout.cmbSets->showPopup();
@@ -148,7 +164,7 @@ bool SetsShots(TfrmMain& frmMain, const QDir& output) {
   return ok;
 }
 
-int TakeScreenshots(const QDir& output, const QDir& sample) {
+int TakeScreenshots(const QDir& output, const QDir& sample, Language language) {
   QTemporaryDir work;
   if (!work.isValid() || !CopyFolder(sample, QDir(work.path()))) return 1;
   // The program reads its data from the current directory and writes the characters file there.
@@ -164,6 +180,7 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
   };
   {
     TfrmMain frmMain(messages, QString());  // the same pictures whatever the user last did
+    UseLanguage(language);
     TfrmLoad frmLoad(frmMain, messages);
     frmLoad.show();
     save(frmLoad, "loading.png");
@@ -208,8 +225,8 @@ int TakeScreenshots(const QDir& output, const QDir& sample) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: velmora_screenshots FOLDER SAMPLE_DATA\n");
+  if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "en")) {
+    std::fprintf(stderr, "usage: velmora_screenshots FOLDER SAMPLE_DATA [en]\n");
     return 2;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -226,5 +243,6 @@ int main(int argc, char** argv) {
     velmora::Fail("cannot create " + output);
     return 1;
   }
-  return velmora::TakeScreenshots(QDir(output), sample);
+  return velmora::TakeScreenshots(
+      QDir(output), sample, argc == 4 ? velmora::Language::English : velmora::Language::Russian);
 }
