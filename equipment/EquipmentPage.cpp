@@ -111,6 +111,9 @@ class ItemTree : public QTreeWidget {
   bool mouseActing_ = false;
 };
 
+// The keys that press "В комплект" while the page is shown.
+QKeySequence ToLoadoutKeys() { return QKeySequence(Qt::CTRL | Qt::Key_K); }
+
 QString HtmlColour(Colour colour) { return QColor(colour.R, colour.G, colour.B).name(); }
 
 QString Coloured(const QString& text, Colour colour) {
@@ -185,6 +188,7 @@ EquipmentPage::EquipmentPage(const GameDatabase& db, CurrentCharacter currentCha
   CreateLoadoutControls();
   CreateTabOrder();
   ShowControls();
+  Retranslate();
   new PictureMenu(
       pbE,
       [this] {
@@ -212,7 +216,6 @@ void EquipmentPage::CreateControls() {
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tree->setAccessibleName(QStringLiteral("Дерево предметов"));
   tree->installEventFilter(new TreeKeys(tree, this));
   connect(tree, &QTreeWidget::itemClicked, this, [this] { treeClick(); });
   // Opening a group selects it; only the mouse's click on its expand sign shows the set, so
@@ -222,7 +225,7 @@ void EquipmentPage::CreateControls() {
     if (itemTree->MouseActing()) treeClick();
   });
 
-  pbE = new PaintBox(this, QSize(kCardWidth, kCardHeight), QStringLiteral("Карточка предмета"));
+  pbE = new PaintBox(this, QSize(kCardWidth, kCardHeight), QString());
   pbE->setObjectName("pbE");
   pbE->move(597, 4);
   pbE->canvasFont = CardFont();
@@ -231,59 +234,40 @@ void EquipmentPage::CreateControls() {
   pbE->brushColour = Qt::black;
   pbE->Clear();
 
-  frHist =
-      Place(new QGroupBox(QStringLiteral("История"), this), "frHist", QRect(597, 412, 400, 58));
-  btnHprev = PictureButton(frHist, "btnHprev", QRect(8, 20, 30, 28), HistoryArrow(false),
-                           QStringLiteral("Назад"));
-  btnHnext = PictureButton(frHist, "btnHnext", QRect(362, 20, 30, 28), HistoryArrow(true),
-                           QStringLiteral("Вперёд"));
+  frHist = Place(new QGroupBox(this), "frHist", QRect(597, 412, 400, 58));
+  btnHprev =
+      PictureButton(frHist, "btnHprev", QRect(8, 20, 30, 28), HistoryArrow(false), QString());
+  btnHnext =
+      PictureButton(frHist, "btnHnext", QRect(362, 20, 30, 28), HistoryArrow(true), QString());
   progHist = Place(new QProgressBar(frHist), "progHist", QRect(46, 26, 308, 16));
   progHist->setTextVisible(false);
   progHist->setRange(0, ViewHistory::kCapacity);
-  progHist->setAccessibleName(QStringLiteral("Записей в истории"));
   connect(btnHprev, &QPushButton::clicked, this, &EquipmentPage::btnHprevClick);
   connect(btnHnext, &QPushButton::clicked, this, &EquipmentPage::btnHnextClick);
   // Alt+Left and Alt+Right press the history buttons while the page is shown, wherever the
   // focus is on it; a disabled button ignores them.
   for (auto [button, key] :
        {std::pair{btnHprev, Qt::Key_Left}, std::pair{btnHnext, Qt::Key_Right}}) {
-    const QKeySequence keys(Qt::ALT | key);
-    auto* shortcut = new QShortcut(keys, this);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    button->setToolTip(button->toolTip() + " (" + keys.toString(QKeySequence::NativeText) + ")");
   }
 
-  btnCompare =
-      CaptionButton(this, "btnCompare", QRect(597, 506, 100, 24), QStringLiteral("Сравнить"));
+  btnCompare = CaptionButton(this, "btnCompare", QRect(597, 506, 100, 24), QString());
   btnCompare->setCheckable(true);
-  btnCompare->setAccessibleName(QStringLiteral("Сравнить"));
-  btnCompare->setToolTip(
-      QStringLiteral("Закрепить предмет на карточке вместе с заточкой и сравнивать с ним каждый "
-                     "следующий предмет в окне «Сравнение предметов». Повторное нажатие "
-                     "открепляет предмет."));
   connect(btnCompare, &QPushButton::clicked, this, &EquipmentPage::btnCompareClick);
 
-  edSearch = Place(new SearchField(this, QStringLiteral("Поиск предметов"),
-                                   QStringLiteral("Найти предмет (Ctrl+F)"),
-                                   QStringLiteral("Поиск предметов всех видов по части названия."
-                                                  " Ctrl+F — к полю поиска, Esc — очистить.")),
-                   "edSearch", QRect(597, 478, 280, 22));
+  edSearch = Place(new SearchField(this, QString(), QString(), QString()), "edSearch",
+                   QRect(597, 478, 280, 22));
   connect(edSearch, &QLineEdit::textChanged, this, &EquipmentPage::edSearchChange);
-  chkWearable = Place(new QCheckBox(QStringLiteral("Надену сейчас"), this), "chkWearable",
-                      QRect(883, 478, 114, 22));
-  chkWearable->setAccessibleName(chkWearable->text());
-  chkWearable->setToolTip(
-      QStringLiteral("Искать только предметы, которые текущий персонаж может надеть сейчас: "
-                     "подходят его класс, уровень и STR/INT/DEX"));
+  chkWearable = Place(new QCheckBox(this), "chkWearable", QRect(883, 478, 114, 22));
   connect(chkWearable, &QCheckBox::toggled, this, &EquipmentPage::chkWearableClick);
   connect(edSearch, &SearchField::resultChosen, this,
           [this](int item) { ShowFoundItem(static_cast<std::uint16_t>(item)); });
 }
 
 void EquipmentPage::CreateUpgradeControls() {
-  frCore =
-      Place(new QGroupBox(QStringLiteral("Заточка"), this), "frCore", QRect(196, 50, 394, 106));
+  frCore = Place(new QGroupBox(this), "frCore", QRect(196, 50, 394, 106));
   btnCore0 = CaptionButton(frCore, "btnCore0", QRect(8, 20, 40, 36), QStringLiteral("+0"));
   connect(btnCore0, &QPushButton::clicked, this, [this] { btnCoreClick(0); });
   for (int core = 1; core <= 4; ++core) {
@@ -307,15 +291,12 @@ void EquipmentPage::CreateUpgradeControls() {
             [this, count] { btnSlotClick(count); });
   }
 
-  frCraft = Place(new QGroupBox(QStringLiteral("Бонус крафта"), this), "frCraft",
-                  QRect(196, 160, 394, 80));
+  frCraft = Place(new QGroupBox(this), "frCraft", QRect(196, 160, 394, 80));
   cmbCraft = Place(new QComboBox(frCraft), "cmbCraft", QRect(8, 20, 180, 22));
-  cmbCraft->setAccessibleName(QStringLiteral("Бонус крафта"));
   connect(cmbCraft, &QComboBox::currentIndexChanged, this,
           [this](int index) { view_.SelectCraft(index); });
   edCraft = Place(new QLineEdit(frCraft), "edCraft", QRect(194, 20, 192, 22));
   edCraft->setReadOnly(true);
-  edCraft->setAccessibleName(QStringLiteral("Поле бонуса крафта"));
   for (int level = 1; level <= 4; ++level) {
     CraftButtons[level] = CaptionButton(frCraft, QStringLiteral("btnCraft%1").arg(level),
                                         QRect(8 + (level - 1) * 52, 48, 48, 24),
@@ -323,8 +304,7 @@ void EquipmentPage::CreateUpgradeControls() {
     connect(CraftButtons[level], &QPushButton::clicked, this,
             [this, level] { btnCraftClick(level); });
   }
-  CraftButtons[5] =
-      CaptionButton(frCraft, "btnCraft5", QRect(216, 48, 90, 24), QStringLiteral("Удалить"));
+  CraftButtons[5] = CaptionButton(frCraft, "btnCraft5", QRect(216, 48, 90, 24), QString());
   connect(CraftButtons[5], &QPushButton::clicked, this, &EquipmentPage::btnCraft5Click);
 }
 
@@ -341,23 +321,14 @@ void EquipmentPage::CreateForceControls() {
     connect(button, &QPushButton::clicked, this, [this, k] { btnFUClick(k); });
     FUButtons[k] = button;
   }
-  labCat =
-      Place(new QLabel(QStringLiteral("Катализатор:"), frForce), "labCat", QRect(8, 192, 200, 16));
+  labCat = Place(new QLabel(frForce), "labCat", QRect(8, 192, 200, 16));
   listCat = Place(new QListWidget(frForce), "listCat", QRect(8, 210, 378, 93));
-  listCat->setAccessibleName(QStringLiteral("Катализаторы"));
   labCat->setBuddy(listCat);
 }
 
 void EquipmentPage::CreateShareControls() {
-  btnCopyCode = CaptionButton(this, "btnCopyCode", QRect(703, 506, 144, 24),
-                              QStringLiteral("Копировать код"));
-  btnPasteCode =
-      CaptionButton(this, "btnPasteCode", QRect(853, 506, 144, 24), QStringLiteral("Вставить код"));
-  btnCopyCode->setAccessibleName(btnCopyCode->text());
-  btnPasteCode->setAccessibleName(btnPasteCode->text());
-  btnCopyCode->setToolTip(
-      QStringLiteral("Копировать код предмета с заточкой; Ctrl+C на карточке копирует и её текст"));
-  btnPasteCode->setToolTip(QStringLiteral("Показать предмет из кода в буфере обмена (Ctrl+V)"));
+  btnCopyCode = CaptionButton(this, "btnCopyCode", QRect(703, 506, 144, 24), QString());
+  btnPasteCode = CaptionButton(this, "btnPasteCode", QRect(853, 506, 144, 24), QString());
   connect(btnCopyCode, &QPushButton::clicked, this, &EquipmentPage::btnCopyCodeClick);
   connect(btnPasteCode, &QPushButton::clicked, this, &EquipmentPage::btnPasteCodeClick);
   // The card takes the focus, so that Ctrl+C reaches it.
@@ -371,21 +342,70 @@ void EquipmentPage::CreateShareControls() {
 
 void EquipmentPage::CreateLoadoutControls() {
   // Under the code buttons, its foot level with the tree's and the Force Upgrade group's.
-  btnToLoadout =
-      CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22), QStringLiteral("В комплект"));
-  btnToLoadout->setAccessibleName(btnToLoadout->text());
-  const QKeySequence keys(Qt::CTRL | Qt::Key_K);
-  loadoutHint_ = QStringLiteral(
-                     "Положить предмет с заточкой в комплект на странице «Комплект», вместо "
-                     "того, что там было на этом месте (%1)")
-                     .arg(keys.toString(QKeySequence::NativeText));
-  btnToLoadout->setToolTip(loadoutHint_);
+  btnToLoadout = CaptionButton(this, "btnToLoadout", QRect(597, 533, 144, 22), QString());
   connect(btnToLoadout, &QPushButton::clicked, this, &EquipmentPage::btnToLoadoutClick);
-  auto* shortcut = new QShortcut(keys, this, btnToLoadout, &QAbstractButton::click);
+  auto* shortcut = new QShortcut(ToLoadoutKeys(), this, btnToLoadout, &QAbstractButton::click);
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   labLoadout = Place(new ElidedLabel(this), "labLoadout", QRect(747, 533, 250, 22));
-  labLoadout->setAccessibleName(QStringLiteral("Комплект"));
   labLoadout->setTextFormat(Qt::PlainText);
+}
+
+void EquipmentPage::Retranslate() {
+  tree->setAccessibleName(tr("Дерево предметов"));
+  pbE->setAccessibleName(tr("Карточка предмета"));
+  frHist->setTitle(tr("История"));
+  const auto historyButton = [](GlyphButton* button, const QString& name, Qt::Key key) {
+    button->setAccessibleName(name);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(
+        name, QKeySequence(Qt::ALT | key).toString(QKeySequence::NativeText)));
+  };
+  historyButton(btnHprev, tr("Назад"), Qt::Key_Left);
+  historyButton(btnHnext, tr("Вперёд"), Qt::Key_Right);
+  progHist->setAccessibleName(tr("Записей в истории"));
+
+  btnCompare->setText(tr("Сравнить"));
+  btnCompare->setAccessibleName(btnCompare->text());
+  btnCompare->setToolTip(
+      tr("Закрепить предмет на карточке вместе с заточкой и сравнивать с ним каждый "
+         "следующий предмет в окне «Сравнение предметов». Повторное нажатие "
+         "открепляет предмет."));
+  edSearch->setAccessibleName(tr("Поиск предметов"));
+  edSearch->setPlaceholderText(tr("Найти предмет (Ctrl+F)"));
+  edSearch->setToolTip(
+      tr("Поиск предметов всех видов по части названия. Ctrl+F — к полю поиска, Esc — очистить."));
+  chkWearable->setText(tr("Надену сейчас"));
+  chkWearable->setAccessibleName(chkWearable->text());
+  chkWearable->setToolTip(
+      tr("Искать только предметы, которые текущий персонаж может надеть сейчас: "
+         "подходят его класс, уровень и STR/INT/DEX"));
+
+  frCore->setTitle(tr("Заточка"));
+  frCraft->setTitle(tr("Бонус крафта"));
+  cmbCraft->setAccessibleName(tr("Бонус крафта"));
+  edCraft->setAccessibleName(tr("Поле бонуса крафта"));
+  CraftButtons[5]->setText(tr("Удалить"));
+  labCat->setText(tr("Катализатор:"));
+  listCat->setAccessibleName(tr("Катализаторы"));
+
+  btnCopyCode->setText(tr("Копировать код"));
+  btnPasteCode->setText(tr("Вставить код"));
+  btnCopyCode->setAccessibleName(btnCopyCode->text());
+  btnPasteCode->setAccessibleName(btnPasteCode->text());
+  btnCopyCode->setToolTip(
+      tr("Копировать код предмета с заточкой; Ctrl+C на карточке копирует и её текст"));
+  btnPasteCode->setToolTip(tr("Показать предмет из кода в буфере обмена (Ctrl+V)"));
+
+  btnToLoadout->setText(tr("В комплект"));
+  btnToLoadout->setAccessibleName(btnToLoadout->text());
+  loadoutHint_ = tr("Положить предмет с заточкой в комплект на странице «Комплект», вместо "
+                    "того, что там было на этом месте (%1)")
+                     .arg(ToLoadoutKeys().toString(QKeySequence::NativeText));
+  labLoadout->setAccessibleName(tr("Комплект"));
+  ShowLoadoutLine();
+
+  // What the view renders in words: the tips of the tree's items and the search's results.
+  if (!view_.Tree().empty()) ShowItemTips();
+  if (!search_.Text().empty()) edSearch->ReplaceResults(SearchResults());
 }
 
 void EquipmentPage::btnToLoadoutClick() {
@@ -427,8 +447,8 @@ void EquipmentPage::ShowLoadoutLine() {
     (isBetter ? better : worse) << text;
   }
   QString words = swapNeeds_;
-  if (!better.isEmpty()) words += QStringLiteral("; лучше: ") + better.join(QStringLiteral(", "));
-  if (!worse.isEmpty()) words += QStringLiteral("; хуже: ") + worse.join(QStringLiteral(", "));
+  if (!better.isEmpty()) words = tr("%1; лучше: %2").arg(words, better.join(QStringLiteral(", ")));
+  if (!worse.isEmpty()) words = tr("%1; хуже: %2").arg(words, worse.join(QStringLiteral(", ")));
   label->setToolTip(QStringLiteral("<qt>") + lines + QStringLiteral("</qt>"));
   label->setAccessibleDescription(words);
   btnToLoadout->setToolTip(QStringLiteral("<qt>") + loadoutHint_.toHtmlEscaped() +
@@ -546,12 +566,12 @@ void EquipmentPage::ShowTree() {
 
 void EquipmentPage::ShowItemTips() {
   const CharacterType& current = currentCharacter_();
-  const std::string className = WearerClassName(db_, current);
+  const Phrase className = WearerClassName(db_, current);
   const auto tip = [&](QTreeWidgetItem* node, std::uint16_t row) {
     if (!node || row == 0) return;
     const Wearability wear = WhoCanWear(db_, row, current);
     const QString name = QString::fromStdString(db_.Equipment[row].Name);
-    const QString words = QString::fromStdString(WearText(wear, className));
+    const QString words = Said(WearText(wear, className));
     node->setToolTip(0, QStringLiteral("<qt>") + name.toHtmlEscaped() + QStringLiteral("<br>") +
                             Coloured(words, WearColour(wear)) + QStringLiteral("</qt>"));
     node->setData(0, Qt::AccessibleDescriptionRole, name + QStringLiteral(" — ") + words);
@@ -586,8 +606,7 @@ QList<SearchField::Result> EquipmentPage::SearchResults() const {
   QList<SearchField::Result> results;
   for (const EquipmentResult& found : search_.Results(currentCharacter_())) {
     const Colour colour = WearColour(found.Wear);
-    results.push_back(
-        {QString::fromStdString(found.Line), found.Hit.Row, QColor(colour.R, colour.G, colour.B)});
+    results.push_back({Said(found.Line), found.Hit.Row, QColor(colour.R, colour.G, colour.B)});
   }
   return results;
 }
@@ -703,7 +722,7 @@ void EquipmentPage::btnCopyCodeClick() {
   if (!view_.HasItem(view_.ViewedItem())) return;
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(ItemCode({view_.ViewedItem(), view_.Upgrade()})));
-  ShowDoneNote(btnCopyCode, QStringLiteral("Код предмета скопирован в буфер обмена"));
+  ShowDoneNote(btnCopyCode, tr("Код предмета скопирован в буфер обмена"));
 }
 
 void EquipmentPage::CopyCard() {

@@ -113,6 +113,9 @@ class EquipmentPage : public Page {
   // entry, and the search's results and the tree's item tips judge it anew. A set overview and
   // the black card do not read the character and stay.
   void CurrentCharacterChanged() override;
+  // Every caption, tip and name, and what the view renders in words, in the interface's
+  // language.
+  void Retranslate() override;
 
   void FillTree(int kind);
   void treeClick();

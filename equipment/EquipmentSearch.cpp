@@ -30,23 +30,29 @@ std::vector<EquipmentResult> EquipmentSearch::FindFor(std::string_view text,
                                                       const CharacterType& character,
                                                       bool wearableOnly) const {
   std::vector<EquipmentResult> results;
-  const std::string className = WearerClassName(db_, character);
+  const Phrase className = WearerClassName(db_, character);
   for (EquipmentHit& hit : Find(text)) {
     Wearability wear = WhoCanWear(db_, hit.Row, character);
     if (wearableOnly && !wear.CanWear()) continue;
-    std::string line = SearchLine(hit, wear, className);
+    Phrase line = SearchLine(hit, wear, className);
     results.push_back({std::move(hit), std::move(wear), std::move(line)});
   }
   return results;
 }
 
-std::string SearchLine(const EquipmentHit& hit) {
-  return hit.Name + " — " + hit.KindName + " — грейд " + std::to_string(hit.Grade);
+Phrase SearchLine(const EquipmentHit& hit) {
+  return Say("EquipmentSearch", "%1 — %2 — грейд %3")
+      .Arg(hit.Name)
+      .Arg(hit.KindName)
+      .Arg(static_cast<int>(hit.Grade));
 }
 
-std::string SearchLine(const EquipmentHit& hit, const Wearability& wear,
-                       const std::string& className) {
-  return SearchLine(hit) + " — " + WearText(wear, className);
+Phrase SearchLine(const EquipmentHit& hit, const Wearability& wear, const Phrase& className) {
+  return Say("EquipmentSearch", "%1 — %2 — грейд %3 — %4")
+      .Arg(hit.Name)
+      .Arg(hit.KindName)
+      .Arg(static_cast<int>(hit.Grade))
+      .Arg(WearText(wear, className));
 }
 
 }  // namespace velmora

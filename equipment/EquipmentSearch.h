@@ -8,6 +8,7 @@
 
 #include "character/CharacterRecord.h"
 #include "equipment/Wearable.h"
+#include "gamedb/Phrase.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ struct EquipmentHit {
 struct EquipmentResult {
   EquipmentHit Hit;
   Wearability Wear;
-  std::string Line;
+  Phrase Line;
   friend bool operator==(const EquipmentResult&, const EquipmentResult&) = default;
 };
 
@@ -64,10 +65,9 @@ class EquipmentSearch {
 };
 
 // The line of a result in the drop-down list: "Bluestin Orb — Orb — грейд 5".
-std::string SearchLine(const EquipmentHit& hit);
+Phrase SearchLine(const EquipmentHit& hit);
 // The same with the item's level and whether the character can wear it: "Bluestin Orb — Orb —
-// грейд 5 — без уровня, не для Warrior".
-std::string SearchLine(const EquipmentHit& hit, const Wearability& wear,
-                       const std::string& className);
+// грейд 5 — без уровня, не для Warrior". `className` as WearerClassName names it.
+Phrase SearchLine(const EquipmentHit& hit, const Wearability& wear, const Phrase& className);
 
 }  // namespace velmora

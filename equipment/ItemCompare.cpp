@@ -11,14 +11,13 @@ namespace velmora {
 
 namespace {
 
-constexpr char kArrow[] = " \u2192 ";
 constexpr char kAbsent[] = "\u2014";
 constexpr const char* kStatNames[] = {"", "STR", "INT", "DEX"};
 
 // One line of a card as it is compared: lines with the same label are matched, and their
 // amounts compared when they count in the same unit.
 struct Entry {
-  std::string Label;
+  Phrase Label;
   std::string Shown;
   long long Amount = 0;
   bool Tenths = false;
@@ -32,11 +31,14 @@ std::string Signed(long long difference, bool tenths) {
   return text.append(FormatAmount(magnitude, tenths));
 }
 
-void Add(std::vector<CardDifference>& out, CardDifference::Kind what, const std::string& label,
+void Add(std::vector<CardDifference>& out, CardDifference::Kind what, const Phrase& label,
          const std::string& left, const std::string& right, const std::string& change = {}) {
-  std::string text = label + ": " + left + kArrow + right;
-  if (!change.empty()) text += " (" + change + ")";
-  out.push_back({what, std::move(text)});
+  if (change.empty()) {
+    out.push_back({what, Say("ItemCompare", "%1: %2 → %3").Arg(label).Arg(left).Arg(right)});
+    return;
+  }
+  out.push_back(
+      {what, Say("ItemCompare", "%1: %2 → %3 (%4)").Arg(label).Arg(left).Arg(right).Arg(change)});
 }
 
 void CompareEntries(const std::vector<Entry>& pinned, const std::vector<Entry>& shown,
@@ -70,13 +72,13 @@ std::string AmountUnit(const CardAmountLine& line) { return line.Prefix + '\n' +
 
 std::vector<Entry> LevelEntries(const ItemCardContent& card) {
   if (card.MinLevel == 0) return {};
-  return {{"Level", std::to_string(card.MinLevel), card.MinLevel, false, {}, true}};
+  return {{Phrase::Plain("Level"), std::to_string(card.MinLevel), card.MinLevel, false, {}, true}};
 }
 
 std::vector<Entry> ValueEntries(const ItemCardContent& card) {
   std::vector<Entry> entries;
   for (const CardValueLine& line : card.Values)
-    entries.push_back({line.Name,
+    entries.push_back({Phrase::Plain(line.Name),
                        line.Shown(),
                        line.Value + static_cast<long long>(line.OptionAmount),
                        false,
@@ -87,14 +89,16 @@ std::vector<Entry> ValueEntries(const ItemCardContent& card) {
 std::vector<Entry> OptionEntries(const ItemCardContent& card) {
   std::vector<Entry> entries;
   for (const CardAmountLine& line : card.Options)
-    entries.push_back({line.Name, line.Shown(), line.Amount, line.Tenths, AmountUnit(line)});
+    entries.push_back(
+        {Phrase::Plain(line.Name), line.Shown(), line.Amount, line.Tenths, AmountUnit(line)});
   return entries;
 }
 
 std::vector<Entry> CraftEntries(const ItemCardContent& card) {
   if (!card.Craft) return {};
   const CardAmountLine& line = *card.Craft;
-  return {{"Бонус крафта", line.Text(), line.Amount, line.Tenths, AmountUnit(line)}};
+  return {{Say("ItemCompare", "Бонус крафта"), line.Text(), line.Amount, line.Tenths,
+           AmountUnit(line)}};
 }
 
 // A class both cards name is compared stat by stat; a class only one names is one line.
@@ -105,7 +109,7 @@ std::vector<Entry> RequirementEntries(const ItemCardContent& card, const ItemCar
         other.Requirements, [&](const CardRequirement& r) { return r.ForClass == block.ForClass; });
     if (shared) {
       for (int k = 1; k <= 3; ++k)
-        entries.push_back({block.ClassName + " " + kStatNames[k],
+        entries.push_back({Phrase::Plain(block.ClassName + " " + kStatNames[k]),
                            std::to_string(block.Req[k]),
                            block.Req[k],
                            false,
@@ -117,7 +121,7 @@ std::vector<Entry> RequirementEntries(const ItemCardContent& card, const ItemCar
     for (int k = 1; k <= 3; ++k)
       whole +=
           (k > 1 ? "  " : "") + std::string(kStatNames[k]) + ": " + std::to_string(block.Req[k]);
-    entries.push_back({block.ClassName, whole, 0, false, "block"});
+    entries.push_back({Phrase::Plain(block.ClassName), whole, 0, false, "block"});
   }
   return entries;
 }
@@ -128,10 +132,12 @@ std::string ClassName(const GameDatabase& db, std::uint8_t cls) {
 
 // What the current character lacks for one card, as the card colours it red.
 void AddUnmet(const GameDatabase& db, const ItemCardContent& card, const CharacterType& current,
-              CardDifference::Kind what, const std::string& side,
-              std::vector<CardDifference>& out) {
+              CardDifference::Kind what, std::vector<CardDifference>& out) {
+  const Phrase line = what == CardDifference::Kind::kUnmetPinned
+                          ? Say("ItemCompare", "Закреплённый: не выполнено %1 (у персонажа %2)")
+                          : Say("ItemCompare", "Показанный: не выполнено %1 (у персонажа %2)");
   const auto unmet = [&](const std::string& need, const std::string& have) {
-    out.push_back({what, side + ": не выполнено " + need + " (у персонажа " + have + ")"});
+    out.push_back({what, Phrase(line).Arg(need).Arg(have)});
   };
   // Judged as the card and the search judge it; only the words are the window's own.
   const Wearability wear = WearOf(card, current);
@@ -170,8 +176,8 @@ std::vector<CardDifference> CompareCards(const GameDatabase& db, const CardItem&
   CompareEntries(OptionEntries(left), OptionEntries(right), out);
   CompareEntries(CraftEntries(left), CraftEntries(right), out);
   CompareEntries(RequirementEntries(left, right), RequirementEntries(right, left), out);
-  if (a) AddUnmet(db, left, current, CardDifference::Kind::kUnmetPinned, "Закреплённый", out);
-  if (b) AddUnmet(db, right, current, CardDifference::Kind::kUnmetShown, "Показанный", out);
+  if (a) AddUnmet(db, left, current, CardDifference::Kind::kUnmetPinned, out);
+  if (b) AddUnmet(db, right, current, CardDifference::Kind::kUnmetShown, out);
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "character/CharacterRecord.h"
 #include "equipment/UpgradeState.h"
+#include "gamedb/Phrase.h"
 
 namespace velmora {
 
@@ -32,7 +33,8 @@ struct CardDifference {
     kUnmetShown,
   };
   Kind What = Kind::kChanged;
-  std::string Text;
+  // "Attack: 6 → 84 (+78)", "Показанный: не выполнено INT: 60 (у персонажа 10)".
+  Phrase Text;
   friend bool operator==(const CardDifference&, const CardDifference&) = default;
 };
 

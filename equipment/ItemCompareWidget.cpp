@@ -1,6 +1,7 @@
 #include "equipment/ItemCompareWidget.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "ui/DrawListPainter.h"
 #include "ui/KeepColourDelegate.h"
 #include "ui/PictureLists.h"
+#include "ui/Words.h"
 
 namespace velmora {
 
@@ -52,33 +54,54 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect pl
 ItemCompareWidget::ItemCompareWidget(const PictureLists& pictures, QWidget* parent)
     : QWidget(parent, Qt::Tool), pictures_(pictures) {
   setObjectName("frmCompare");
-  setWindowTitle(QStringLiteral("Сравнение предметов"));
   // Showing it must not take the keyboard from the page the user works on.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
   const int right = kMargin * 2 + kCardWidth;
   const int cardsTop = kMargin + kCaptionHeight;
-  labPinned = Caption(this, "labPinned", QStringLiteral("Закреплённый предмет"),
-                      QRect(kMargin, kMargin, kCardWidth, kCaptionHeight));
-  labShown = Caption(this, "labShown", QStringLiteral("Показанный предмет"),
-                     QRect(right, kMargin, kCardWidth, kCaptionHeight));
-  pbPinned = CardBox(this, "pbPinned", QStringLiteral("Карточка закреплённого предмета"),
-                     QPoint(kMargin, cardsTop));
-  pbShown = CardBox(this, "pbShown", QStringLiteral("Карточка показанного предмета"),
-                    QPoint(right, cardsTop));
+  // The texts are set by Retranslate.
+  labPinned =
+      Caption(this, "labPinned", QString(), QRect(kMargin, kMargin, kCardWidth, kCaptionHeight));
+  labShown =
+      Caption(this, "labShown", QString(), QRect(right, kMargin, kCardWidth, kCaptionHeight));
+  pbPinned = CardBox(this, "pbPinned", QString(), QPoint(kMargin, cardsTop));
+  pbShown = CardBox(this, "pbShown", QString(), QPoint(right, cardsTop));
 
   const int listTop = cardsTop + kCardHeight + kMargin;
   const int width = right + kCardWidth + kMargin;
-  labDiff = Caption(this, "labDiff", QStringLiteral("Различия:"),
+  labDiff = Caption(this, "labDiff", QString(),
                     QRect(kMargin, listTop, width - 2 * kMargin, kCaptionHeight));
   listDiff = new QListWidget(this);
   listDiff->setObjectName("listDiff");
   listDiff->setGeometry(kMargin, listTop + kCaptionHeight, width - 2 * kMargin, kListHeight);
-  listDiff->setAccessibleName(QStringLiteral("Различия"));
   // Better, worse and unmet keep their colours on the selected line too.
   listDiff->setItemDelegate(new KeepColourDelegate(listDiff));
   labDiff->setBuddy(listDiff);
   setFixedSize(width, listTop + kCaptionHeight + kListHeight + kMargin);
+  Retranslate();
+}
+
+void ItemCompareWidget::Retranslate() {
+  setWindowTitle(tr("Сравнение предметов"));
+  labDiff->setText(tr("Различия:"));
+  listDiff->setAccessibleName(tr("Различия"));
+  ShowNames();
+  if (shown_) RelabelDifferences();
+}
+
+void ItemCompareWidget::ShowNames() {
+  // The names in text, for the eye and for a screen reader alike.
+  if (!shown_) {
+    labPinned->setText(tr("Закреплённый предмет"));
+    labShown->setText(tr("Показанный предмет"));
+    pbPinned->setAccessibleName(tr("Карточка закреплённого предмета"));
+    pbShown->setAccessibleName(tr("Карточка показанного предмета"));
+    return;
+  }
+  labPinned->setText(tr("Закреплённый предмет: %1").arg(shown_->PinnedName));
+  labShown->setText(tr("Показанный предмет: %1").arg(shown_->ShownName));
+  pbPinned->setAccessibleName(tr("Карточка закреплённого предмета: %1").arg(shown_->PinnedName));
+  pbShown->setAccessibleName(tr("Карточка показанного предмета: %1").arg(shown_->ShownName));
 }
 
 void ItemCompareWidget::Paint(PaintBox* box, const DrawList& ops) {
@@ -93,27 +116,41 @@ void ItemCompareWidget::Paint(PaintBox* box, const DrawList& ops) {
 void ItemCompareWidget::ShowComparison(const QString& pinnedName, const QString& shownName,
                                        const DrawList& pinned, const DrawList& shown,
                                        const std::vector<CardDifference>& differences) {
-  // The names in text, for the eye and for a screen reader alike.
-  labPinned->setText(QStringLiteral("Закреплённый предмет: ") + pinnedName);
-  labShown->setText(QStringLiteral("Показанный предмет: ") + shownName);
-  pbPinned->setAccessibleName(QStringLiteral("Карточка закреплённого предмета: ") + pinnedName);
-  pbShown->setAccessibleName(QStringLiteral("Карточка показанного предмета: ") + shownName);
+  shown_ = Shown{pinnedName, shownName, differences};
+  ShowNames();
   Paint(pbPinned, pinned);
   Paint(pbShown, shown);
+  ListDifferences();
+  FitList();
+}
+
+QString ItemCompareWidget::DifferenceText(const CardDifference& difference) const {
+  using Kind = CardDifference::Kind;
+  const QString text = Said(difference.Text);
+  switch (difference.What) {
+    case Kind::kHigher:
+    case Kind::kLessNeeded:
+      return tr("%1 — лучше").arg(text);
+    case Kind::kLower:
+    case Kind::kMoreNeeded:
+      return tr("%1 — хуже").arg(text);
+    default:
+      return text;
+  }
+}
+
+void ItemCompareWidget::ListDifferences() {
   listDiff->clear();
   using Kind = CardDifference::Kind;
-  for (const CardDifference& difference : differences) {
-    QString text = QString::fromStdString(difference.Text);
+  for (const CardDifference& difference : shown_->Differences) {
     QColor colour;
     switch (difference.What) {
       case Kind::kHigher:
       case Kind::kLessNeeded:
-        text += QStringLiteral(" — лучше");
         colour = kBetterColour;
         break;
       case Kind::kLower:
       case Kind::kMoreNeeded:
-        text += QStringLiteral(" — хуже");
         colour = kWorseColour;
         break;
       case Kind::kUnmetPinned:
@@ -123,14 +160,29 @@ void ItemCompareWidget::ShowComparison(const QString& pinnedName, const QString&
       default:
         break;
     }
-    auto* item = new QListWidgetItem(text, listDiff);
+    auto* item = new QListWidgetItem(DifferenceText(difference), listDiff);
     if (colour.isValid()) item->setForeground(colour);
   }
-  if (differences.empty()) {
-    auto* item = new QListWidgetItem(QStringLiteral("Различий нет"), listDiff);
+  if (shown_->Differences.empty()) {
+    auto* item = new QListWidgetItem(tr("Различий нет"), listDiff);
     item->setFlags(Qt::NoItemFlags);
   }
-  FitList();
+}
+
+void ItemCompareWidget::RelabelDifferences() {
+  // The same lines in other words: the selection and the scrolling stay.
+  const std::vector<CardDifference>& differences = shown_->Differences;
+  if (differences.empty()) {
+    if (listDiff->count() == 1) listDiff->item(0)->setText(tr("Различий нет"));
+    return;
+  }
+  for (int row = 0; row < listDiff->count() && row < static_cast<int>(differences.size()); ++row)
+    listDiff->item(row)->setText(DifferenceText(differences[static_cast<std::size_t>(row)]));
+}
+
+void ItemCompareWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 int DiffListHeight(int lines, int rowHeight, int frame, int least, int room) {

@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QMargins>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "draw/DrawList.h"
@@ -21,7 +23,8 @@ struct PictureLists;
 int DiffListHeight(int lines, int rowHeight, int frame, int least, int room);
 
 // The tool window "Сравнение предметов": the pinned item's card, the shown item's card and the
-// differences between them. It shows what it is given and keeps no comparison of its own.
+// differences between them. It shows what it is given and keeps no comparison of its own; it
+// keeps what it shows, to say it again in another language.
 class ItemCompareWidget : public QWidget {
   Q_OBJECT
  public:
@@ -48,11 +51,25 @@ class ItemCompareWidget : public QWidget {
   void Closed();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Esc closes the window.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What is shown, in words: the captions and the names, and the differences list.
+  struct Shown {
+    QString PinnedName;
+    QString ShownName;
+    std::vector<CardDifference> Differences;
+  };
+  // Every text of the window in the interface's language.
+  void Retranslate();
+  void ShowNames();
+  // The line of a difference, saying whether it is better or worse.
+  QString DifferenceText(const CardDifference& difference) const;
+  void ListDifferences();
+  void RelabelDifferences();
   void Paint(PaintBox* box, const DrawList& ops);
   // The list as tall as its lines where the screen has room; the window follows it.
   void FitList();
@@ -67,6 +84,7 @@ class ItemCompareWidget : public QWidget {
 
   const PictureLists& pictures_;
   QPointer<const QWidget> mainWindow_;
+  std::optional<Shown> shown_;
 };
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "equipment/CardContent.h"
 #include "equipment/ItemCard.h"
@@ -11,7 +13,14 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kNeedNames[] = {"уровень", "STR", "INT", "DEX"};
+constexpr const char* kStatNames[] = {"", "STR", "INT", "DEX"};
+
+// One unmet need: "уровень 22", "STR 40".
+Phrase NeedText(const Shortfall& need) {
+  if (need.What == Shortfall::Need::Level) return Say("Wearable", "уровень %1").Arg(need.Missing);
+  return Phrase::Plain(std::string(kStatNames[static_cast<int>(need.What)]) + " " +
+                       std::to_string(need.Missing));
+}
 
 }  // namespace
 
@@ -45,24 +54,25 @@ Wearability WearOf(const ItemCardContent& card, const CharacterType& character) 
   return wear;
 }
 
-std::string WearText(const Wearability& wear, const std::string& className) {
-  std::string text = wear.Level == 0 ? "без уровня" : "ур. " + std::to_string(wear.Level);
-  if (!wear.ForClass) return text + ", не для " + className;
-  if (wear.Unmet.empty()) return text + ", можно надеть";
-  text += ", не хватает: ";
-  for (std::size_t i = 0; i < wear.Unmet.size(); ++i) {
-    const Shortfall& need = wear.Unmet[i];
-    if (i > 0) text += ", ";
-    text.append(kNeedNames[static_cast<int>(need.What)]).append(" ");
-    text += std::to_string(need.Missing);
-  }
-  return text;
+Phrase WearText(const Wearability& wear, const Phrase& className) {
+  Phrase level = wear.Level == 0 ? Say("Wearable", "без уровня")
+                                 : Say("Wearable", "ур. %1").Arg(static_cast<int>(wear.Level));
+  if (!wear.ForClass) return Say("Wearable", "%1, не для %2").Arg(std::move(level)).Arg(className);
+  if (wear.Unmet.empty()) return Say("Wearable", "%1, можно надеть").Arg(std::move(level));
+  Phrase needs = NeedText(wear.Unmet.front());
+  for (std::size_t i = 1; i < wear.Unmet.size(); ++i)
+    needs = Say("Wearable", "%1, %2").Arg(std::move(needs)).Arg(NeedText(wear.Unmet[i]));
+  return Say("Wearable", "%1, не хватает: %2").Arg(std::move(level)).Arg(std::move(needs));
 }
 
-std::string WearerClassName(const GameDatabase& db, const CharacterType& character) {
+Phrase WearText(const Wearability& wear, const std::string& className) {
+  return WearText(wear, Phrase::Plain(className));
+}
+
+Phrase WearerClassName(const GameDatabase& db, const CharacterType& character) {
   return character.Class != 0 && db.CharacterClasses.Has(character.Class)
-             ? db.CharacterClasses[character.Class].Name
-             : std::string("этого класса");
+             ? Phrase::Plain(db.CharacterClasses[character.Class].Name)
+             : Say("Wearable", "этого класса");
 }
 
 Colour WearColour(const Wearability& wear) {

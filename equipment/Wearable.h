@@ -7,6 +7,7 @@
 #include "character/CharacterRecord.h"
 #include "draw/DrawList.h"
 #include "equipment/UpgradeState.h"
+#include "gamedb/Phrase.h"
 
 namespace velmora {
 
@@ -44,12 +45,14 @@ Wearability WhoCanWear(const GameDatabase& db, std::uint16_t item, const Charact
 
 // The judgement in words, in the order the card names the needs: "ур. 68, можно надеть",
 // "ур. 90, не хватает: уровень 22, STR 40", "без уровня, не для Wizard". `className` is the
-// character's class.
-std::string WearText(const Wearability& wear, const std::string& className);
+// character's class as WearerClassName names it.
+Phrase WearText(const Wearability& wear, const Phrase& className);
+// The same with the class's name in the tables ("Wizard").
+Phrase WearText(const Wearability& wear, const std::string& className);
 
 // The name of the character's class in the tables ("Wizard"), or "этого класса" for a class
 // they lack.
-std::string WearerClassName(const GameDatabase& db, const CharacterType& character);
+Phrase WearerClassName(const GameDatabase& db, const CharacterType& character);
 
 // The colour the card gives the judgement: white when the item can be worn, red when a need is
 // unmet, grey when it is another class's.

@@ -70,8 +70,9 @@ TEST(EquipmentSearchTest, ARowOfNoKindIsNotOffered) {
 }
 
 TEST(EquipmentSearchTest, ResultLineNamesKindAndGrade) {
-  EXPECT_EQ(SearchLine({45, "Bluestin Orb", "Orb", 5}), "Bluestin Orb — Orb — грейд 5");
-  EXPECT_EQ(SearchLine({97, "Mithril Gauntlet (WA)", "Armorset", 10}),
+  EXPECT_EQ(SearchLine({45, "Bluestin Orb", "Orb", 5}).SourceText(),
+            "Bluestin Orb — Orb — грейд 5");
+  EXPECT_EQ(SearchLine({97, "Mithril Gauntlet (WA)", "Armorset", 10}).SourceText(),
             "Mithril Gauntlet (WA) — Armorset — грейд 10");
 }
 
@@ -92,7 +93,7 @@ TEST(EquipmentSearchTest, ResultsSayTheLevelAndWhetherTheCharacterCanWearIt) {
     for (const EquipmentResult& r : search.FindFor("great sword", who, wearableOnly)) {
       EXPECT_EQ(r.Wear, WhoCanWear(db, r.Hit.Row, who)) << r.Line;
       EXPECT_EQ(r.Line, SearchLine(r.Hit, r.Wear, WearerClassName(db, who)));
-      texts.push_back(r.Line);
+      texts.push_back(r.Line.SourceText());
     }
     return texts;
   };

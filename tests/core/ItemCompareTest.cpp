@@ -48,12 +48,28 @@ UpgradeState Crafted(std::uint8_t craft, std::uint8_t line, std::uint8_t level) 
 // A warrior who meets every requirement of a warrior's item.
 const CharacterType kStrongWarrior = Character(1, 150, 999, 999, 999);
 
+// A difference as the window words it in Russian.
+struct Line {
+  Kind What;
+  std::string Text;
+  friend bool operator==(const Line&, const Line&) = default;
+  friend void PrintTo(const Line& line, std::ostream* os) {
+    *os << static_cast<int>(line.What) << " " << line.Text;
+  }
+};
+
+std::vector<Line> Lines(const std::vector<CardDifference>& differences) {
+  std::vector<Line> lines;
+  for (const CardDifference& d : differences) lines.push_back({d.What, d.Text.SourceText()});
+  return lines;
+}
+
 struct CompareCase {
   const char* label;
   CardItem pinned;
   CardItem shown;
   CharacterType current;
-  std::vector<CardDifference> expected;
+  std::vector<Line> expected;
 };
 
 void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.label; }
@@ -66,7 +82,7 @@ class CompareCases : public ::testing::TestWithParam<CompareCase> {
 
 TEST_P(CompareCases, ListsTheDifferences) {
   const CompareCase& c = GetParam();
-  EXPECT_EQ(CompareCards(db, c.pinned, c.shown, c.current), c.expected);
+  EXPECT_EQ(Lines(CompareCards(db, c.pinned, c.shown, c.current)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

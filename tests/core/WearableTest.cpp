@@ -45,7 +45,7 @@ class WearableTest : public ::testing::Test {
     state.Upgrade = c.upgrade;
     state.SlotCount = c.slots;
     const Wearability wear = WhoCanWear(db, c.item, who, state);
-    EXPECT_EQ(WearText(wear, WearerClassName(db, who)), c.text);
+    EXPECT_EQ(WearText(wear, WearerClassName(db, who)).SourceText(), c.text);
     EXPECT_EQ(wear.CanWear(), c.canWear);
     EXPECT_EQ(WearColour(wear), c.colour);
   }

@@ -23,12 +23,12 @@ TEST(CompareWindowList, ASelectedLineKeepsItsColour) {
   window.setFont(QFont("Tahoma", 8));  // as the main window gives it
   window.setStyle(&style);
   for (QWidget* widget : window.findChildren<QWidget*>()) widget->setStyle(&style);
-  window.ShowComparison(QStringLiteral("Great Sword"), QStringLiteral("Mithril Great Sword"), {},
-                        {},
-                        {{Kind::kHigher, "Attack: 6 → 222 (+216)"},
-                         {Kind::kMoreNeeded, "Warrior STR: 26 → 540 (+514)"},
-                         {Kind::kUnmetShown, "Показанный: не выполнено INT: 60 (у персонажа 10)"},
-                         {Kind::kChanged, "Level: — → 115"}});
+  window.ShowComparison(
+      QStringLiteral("Great Sword"), QStringLiteral("Mithril Great Sword"), {}, {},
+      {{Kind::kHigher, Phrase::Plain("Attack: 6 → 222 (+216)")},
+       {Kind::kMoreNeeded, Phrase::Plain("Warrior STR: 26 → 540 (+514)")},
+       {Kind::kUnmetShown, Phrase::Plain("Показанный: не выполнено INT: 60 (у персонажа 10)")},
+       {Kind::kChanged, Phrase::Plain("Level: — → 115")}});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QListWidget& list = *window.listDiff;
@@ -76,11 +76,11 @@ TEST(CompareWindowPlace, TheListTakesItsLinesWithinTheRoom) {
   const struct {
     int lines, room, expected;
   } cases[] = {
-      {3, 800, 160},    // few lines: the least height
-      {9, 800, 160},    // 9 lines of 17 and the frame fit in it
-      {14, 800, 240},   // all 14 lines
-      {14, 200, 200},   // the screen's room, then it scrolls
-      {14, 100, 160},   // never below the least height
+      {3, 800, 160},   // few lines: the least height
+      {9, 800, 160},   // 9 lines of 17 and the frame fit in it
+      {14, 800, 240},  // all 14 lines
+      {14, 200, 200},  // the screen's room, then it scrolls
+      {14, 100, 160},  // never below the least height
       {0, 800, 160},
   };
   for (const auto& c : cases)
