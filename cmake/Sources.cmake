@@ -9,7 +9,7 @@
 set(VELMORA_CORE_SOURCES
   # gamedb/: record types, the tables and their builders, the 1251 codec, share code text
   gamedb/CharacterClasses.cpp gamedb/ClassTable.cpp gamedb/Cp1251.cpp gamedb/Database.cpp
-  gamedb/CountWords.cpp gamedb/Crc32.cpp gamedb/Phrase.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
+  gamedb/Crc32.cpp gamedb/Phrase.cpp gamedb/Equipment.cpp gamedb/Monsters.cpp gamedb/ShareCode.cpp
   gamedb/TextFold.cpp gamedb/Upgrades.cpp gamedb/Utf8.cpp
   # draw/: draw lists and card text layout
   draw/CardLine.cpp draw/CardWrap.cpp

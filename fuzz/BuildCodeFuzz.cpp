@@ -56,7 +56,7 @@ void CheckBuild(const SharedBuild& build, const GameDatabase& db) {
 }
 
 void CheckMessage(const ShareCodeError& error) {
-  FUZZ_REQUIRE(!error.Message.empty() && IsUtf8(error.Message));
+  FUZZ_REQUIRE(!error.Message.Empty() && IsUtf8(error.Message.SourceText()));
 }
 
 // Takes the input's bytes front to back; past its end every byte is 0.

@@ -126,7 +126,7 @@ void Judge(const Loadout& loadout, const GameDatabase& db, std::uint8_t seed) {
       // Applying never lowers the character's level.
       FUZZ_REQUIRE(!view.CanApply() || view.Applied().Level >= c.ShownLevel());
       FUZZ_REQUIRE(!view.PlanLines().empty());
-      for (const std::string& line : view.PlanLines()) FUZZ_REQUIRE(IsUtf8(line));
+      for (const Phrase& line : view.PlanLines()) FUZZ_REQUIRE(IsUtf8(line.SourceText()));
     }
   }
 }
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(again && *again == *read);
     Judge(*read, db, seed);
   } else {
-    FUZZ_REQUIRE(!read.error().Message.empty() && IsUtf8(read.error().Message));
+    FUZZ_REQUIRE(!read.error().Message.Empty() && IsUtf8(read.error().Message.SourceText()));
   }
 
   // The first bytes as a loadout: a mask (bit 7 dropped), then one item record per filled part.

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto read = sets.Read(roster, db);
   if (!read) {
     FUZZ_REQUIRE(read.error().What == SetsError::Kind::Damaged);
-    FUZZ_REQUIRE(!read.error().Message.empty() && IsUtf8(read.error().Message));
+    FUZZ_REQUIRE(!read.error().Message.Empty() && IsUtf8(read.error().Message.SourceText()));
     FUZZ_REQUIRE(read.error().CopyKept == folder / "VM-Sets.dat.damaged");
     FUZZ_REQUIRE(files.Files.size() == 2 && files.Files.at(read.error().CopyKept) == input);
     FUZZ_REQUIRE(files.Files.at(file) == input);

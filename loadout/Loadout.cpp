@@ -8,9 +8,27 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kPartNames[kLoadoutParts + 1] = {
-    "",       "Перчатки",         "Ботинки",           "Шлем",
-    "Доспех", "Двуручное оружие", "Одноручное оружие", "Контроллер силы"};
+constexpr Word kPartNames[kLoadoutParts + 1] = {
+    {},
+    SayWord("Loadout", "Перчатки"),
+    SayWord("Loadout", "Ботинки"),
+    SayWord("Loadout", "Шлем"),
+    SayWord("Loadout", "Доспех"),
+    SayWord("Loadout", "Двуручное оружие"),
+    SayWord("Loadout", "Одноручное оружие"),
+    SayWord("Loadout", "Контроллер силы"),
+};
+
+constexpr Word kPartsInText[kLoadoutParts + 1] = {
+    {},
+    SayWord("Loadout", "перчатки"),
+    SayWord("Loadout", "ботинки"),
+    SayWord("Loadout", "шлем"),
+    SayWord("Loadout", "доспех"),
+    SayWord("Loadout", "двуручное оружие"),
+    SayWord("Loadout", "одноручное оружие"),
+    SayWord("Loadout", "контроллер силы"),
+};
 
 }  // namespace
 
@@ -31,8 +49,12 @@ int PutIntoLoadout(Loadout& loadout, const GameDatabase& db, const SharedItem& i
   return part;
 }
 
-std::string LoadoutPartName(int part) {
-  return part >= 1 && part <= kLoadoutParts ? kPartNames[part] : "";
+Word LoadoutPartName(int part) {
+  return part >= 1 && part <= kLoadoutParts ? kPartNames[part] : Word{};
+}
+
+Word LoadoutPartInText(int part) {
+  return part >= 1 && part <= kLoadoutParts ? kPartsInText[part] : Word{};
 }
 
 }  // namespace velmora

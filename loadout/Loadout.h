@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "equipment/ItemCode.h"
 #include "gamedb/OneBased.h"
+#include "gamedb/Phrase.h"
 
 namespace velmora {
 
@@ -31,7 +31,9 @@ int LoadoutPart(const GameDatabase& db, std::uint16_t item);
 // (nothing changes) for an item without one.
 int PutIntoLoadout(Loadout& loadout, const GameDatabase& db, const SharedItem& item);
 
-// The slot's caption: "Перчатки" .. "Контроллер силы".
-std::string LoadoutPartName(int part);
+// The slot's caption: "Перчатки" .. "Контроллер силы"; an empty word outside 1..7.
+Word LoadoutPartName(int part);
+// The same in the middle of a sentence: "перчатки" .. "контроллер силы".
+Word LoadoutPartInText(int part);
 
 }  // namespace velmora

@@ -42,16 +42,16 @@ constexpr int kRowHeight = 18;
 
 const char* const kStatNames[] = {"", "STR", "INT", "DEX"};
 
-QPushButton* Button(QWidget* parent, const char* name, QRect place, const QString& caption,
-                    const QString& tip) {
-  auto* button = Place(new QPushButton(caption, parent), name, place);
-  button->setAccessibleName(caption);
-  button->setToolTip(tip);
-  return button;
+QPushButton* Button(QWidget* parent, const char* name, QRect place) {
+  return Place(new QPushButton(parent), name, place);
 }
 
-// The first set a character gets, and the one the loadout of an older Velmora becomes.
-constexpr char kFirstSetName[] = "Комплект";
+// A button's caption, which is its name for screen readers too, and its tip.
+void Caption(QPushButton* button, const QString& caption, const QString& tip) {
+  button->setText(caption);
+  button->setAccessibleName(caption);
+  button->setToolTip(tip);
+}
 
 // A set's name as it may be stored: at most 40 bytes of UTF-8, no control characters.
 class SetNameValidator : public QValidator {
@@ -103,13 +103,14 @@ LoadoutPage::LoadoutPage(const GameDatabase& db, CurrentCharacter currentCharact
     if (auto read = setsFile_->Read(roster_, db_))
       book_.Take(roster_, std::move(*read));
     else
-      readError_ = QString::fromStdString(read.error().Message);
+      readError_ = std::move(read.error().Message);
   }
   CreateControls();
   CreateSetControls();
   CreateTabOrder();
   shownId_ = roster_.CurrentId();
   ShowChosen();
+  Retranslate();
 }
 
 LoadoutPage::~LoadoutPage() {
@@ -120,11 +121,7 @@ LoadoutPage::~LoadoutPage() {
 
 void LoadoutPage::CreateControls() {
   listSlots = Place(new QTreeWidget(this), "listSlots", QRect(8, 40, 690, 172));
-  listSlots->setAccessibleName(QStringLiteral("Части комплекта"));
   listSlots->setColumnCount(kColumns);
-  listSlots->setHeaderLabels({QStringLiteral("Часть"), QStringLiteral("Предмет"),
-                              QStringLiteral("Класс"), "STR", "INT", "DEX",
-                              QStringLiteral("Уровень")});
   listSlots->setRootIsDecorated(false);
   listSlots->setIndentation(0);
   listSlots->setAllColumnsShowFocus(true);
@@ -153,20 +150,10 @@ void LoadoutPage::CreateControls() {
   });
   connect(listSlots, &QTreeWidget::itemActivated, this, [this] { btnShowSlotClick(); });
 
-  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 220, 130, 24), QStringLiteral("Показать"),
-                       QStringLiteral("Показать предмет с заточкой на странице «Экипировка» "
-                                      "(Enter, двойной щелчок)"));
-  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 220, 130, 24), QStringLiteral("Убрать"),
-                        QStringLiteral("Убрать предмет из комплекта (Delete)"));
-  btnCopyCode =
-      Button(this, "btnCopyCode", QRect(406, 220, 144, 24), QStringLiteral("Копировать код"),
-             QStringLiteral("Копировать код всего комплекта, чтобы поделиться им (Ctrl+C в "
-                            "списке частей)"));
-  btnPasteCode =
-      Button(this, "btnPasteCode", QRect(554, 220, 144, 24), QStringLiteral("Вставить код"),
-             QStringLiteral("Взять комплект из кода в буфере обмена вместо этого, а из кода "
-                            "сборки — добавить в список персонажа со всеми его комплектами "
-                            "(Ctrl+V; Ctrl+Z вернёт прежнее)"));
+  btnShowSlot = Button(this, "btnShowSlot", QRect(8, 220, 130, 24));
+  btnEmptySlot = Button(this, "btnEmptySlot", QRect(144, 220, 130, 24));
+  btnCopyCode = Button(this, "btnCopyCode", QRect(406, 220, 144, 24));
+  btnPasteCode = Button(this, "btnPasteCode", QRect(554, 220, 144, 24));
   connect(btnShowSlot, &QPushButton::clicked, this, &LoadoutPage::btnShowSlotClick);
   connect(btnEmptySlot, &QPushButton::clicked, this, &LoadoutPage::btnEmptySlotClick);
   connect(btnCopyCode, &QPushButton::clicked, this, &LoadoutPage::btnCopyCodeClick);
@@ -177,48 +164,36 @@ void LoadoutPage::CreateControls() {
   auto* copy = new QShortcut(QKeySequence::Copy, listSlots, this, &LoadoutPage::btnCopyCodeClick);
   copy->setContext(Qt::WidgetShortcut);
 
-  btnUndo = Button(this, "btnUndo", QRect(8, 250, 130, 24), QStringLiteral("Отменить"), {});
-  btnRedo = Button(this, "btnRedo", QRect(144, 250, 130, 24), QStringLiteral("Повторить"), {});
+  btnUndo = Button(this, "btnUndo", QRect(8, 250, 130, 24));
+  btnRedo = Button(this, "btnRedo", QRect(144, 250, 130, 24));
   AttachUndoButtons(btnUndo, btnRedo);
 
   // Room for eight lines: the items not for the class share one line, wrapped when long.
-  frPlan = Place(new QGroupBox(QStringLiteral("С какого уровня и куда очки"), this), "frPlan",
-                 QRect(8, 282, 690, 194));
+  frPlan = Place(new QGroupBox(this), "frPlan", QRect(8, 282, 690, 194));
   labPlan = Place(new QLabel(frPlan), "labPlan", QRect(10, 22, 670, 132));
   labPlan->setWordWrap(true);
   labPlan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labPlan->setTextFormat(Qt::PlainText);
   labPlan->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  labPlan->setAccessibleName(QStringLiteral("План"));
-  btnApply = Button(frPlan, "btnApply", QRect(10, 160, 200, 26), QStringLiteral("Применить"), {});
+  btnApply = Button(frPlan, "btnApply", QRect(10, 160, 200, 26));
   connect(btnApply, &QPushButton::clicked, this, &LoadoutPage::btnApplyClick);
 
   labHelp = Place(new QLabel(this), "labHelp", QRect(8, 484, 690, 60));
   labHelp->setWordWrap(true);
   labHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  labHelp->setText(QStringLiteral(
-      "Предметы кладёт в комплект кнопка «В комплект» (Ctrl+K) на странице «Экипировка», "
-      "вместе с заточкой, слотами и крафтом. У каждого персонажа свои комплекты; комплект судит "
-      "текущего персонажа: его класс, ранги и характеристики. Цвета — как на карточке: белое "
-      "хватает, красное нет, серое не для этого класса."));
 
-  frTotals = Place(new QGroupBox(QStringLiteral("Сумма по предметам комплекта"), this), "frTotals",
-                   QRect(706, 4, 291, 551));
+  frTotals = Place(new QGroupBox(this), "frTotals", QRect(706, 4, 291, 551));
   labTotalsNote = Place(new QLabel(frTotals), "labTotalsNote", QRect(8, 20, 275, 48));
   labTotalsNote->setWordWrap(true);
   labTotalsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  labTotalsNote->setText(
-      QStringLiteral("Строки карточек предметов, сложенные вместе. К "
-                     "значениям персонажа они не прибавлены."));
   listTotals = Place(new QListWidget(frTotals), "listTotals", QRect(8, 72, 275, 471));
   listTotals->setItemDelegate(new KeepColourDelegate(listTotals));
-  listTotals->setAccessibleName(QStringLiteral("Сумма по предметам комплекта"));
   labTotalsNote->setBuddy(listTotals);
 }
 
 void LoadoutPage::CreateSetControls() {
   cmbSets = Place(new QComboBox(this), "cmbSets", QRect(72, 8, 196, 24));
-  labSets = Place(new QLabel(QStringLiteral("Комплект:"), this), "labSets", QRect(8, 8, 62, 24));
+  labSets = Place(new QLabel(this), "labSets", QRect(8, 8, 62, 24));
   labSets->setBuddy(cmbSets);
   cmbSets->setEditable(true);
   cmbSets->setInsertPolicy(QComboBox::NoInsert);
@@ -227,30 +202,17 @@ void LoadoutPage::CreateSetControls() {
   cmbSets->setDuplicatesEnabled(true);
   cmbSets->setCompleter(nullptr);
   cmbSets->setMaxVisibleItems(20);
-  cmbSets->setAccessibleName(QStringLiteral("Комплекты персонажа"));
-  cmbSets->setToolTip(
-      QStringLiteral("Комплекты текущего персонажа. В поле можно набрать новое имя выбранного "
-                     "комплекта: Enter сохранит его, Esc вернёт прежнее."));
   QLineEdit* name = cmbSets->lineEdit();
   name->setValidator(new SetNameValidator(name));
-  name->setPlaceholderText(QStringLiteral("нет комплектов"));
   name->installEventFilter(this);
   connect(cmbSets, &QComboBox::activated, this, [this](int index) { ChooseSet(index); });
   connect(name, &QLineEdit::returnPressed, this, &LoadoutPage::CommitTypedName);
   connect(name, &QLineEdit::editingFinished, this, &LoadoutPage::CommitTypedName);
 
-  btnNewSet = Button(this, "btnNewSet", QRect(274, 8, 90, 24), QStringLiteral("Новый"),
-                     QStringLiteral("Начать новый пустой комплект этого персонажа; его имя можно "
-                                    "сразу набрать"));
-  btnRenameSet =
-      Button(this, "btnRenameSet", QRect(368, 8, 116, 24), QStringLiteral("Переименовать"),
-             QStringLiteral("Набрать новое имя выбранного комплекта (Enter — сохранить, "
-                            "Esc — оставить прежнее)"));
-  btnDuplicateSet =
-      Button(this, "btnDuplicateSet", QRect(488, 8, 106, 24), QStringLiteral("Дублировать"),
-             QStringLiteral("Копия выбранного комплекта, чтобы менять её, не трогая этот"));
-  btnDeleteSet = Button(this, "btnDeleteSet", QRect(598, 8, 100, 24), QStringLiteral("Удалить"),
-                        QStringLiteral("Удалить выбранный комплект (Ctrl+Z вернёт его)"));
+  btnNewSet = Button(this, "btnNewSet", QRect(274, 8, 90, 24));
+  btnRenameSet = Button(this, "btnRenameSet", QRect(368, 8, 116, 24));
+  btnDuplicateSet = Button(this, "btnDuplicateSet", QRect(488, 8, 106, 24));
+  btnDeleteSet = Button(this, "btnDeleteSet", QRect(598, 8, 100, 24));
   connect(btnNewSet, &QPushButton::clicked, this, [this] { NewSet(); });
   connect(btnRenameSet, &QPushButton::clicked, this, [this] {
     cmbSets->lineEdit()->setFocus(Qt::OtherFocusReason);
@@ -259,18 +221,74 @@ void LoadoutPage::CreateSetControls() {
   connect(btnDuplicateSet, &QPushButton::clicked, this, &LoadoutPage::DuplicateSet);
   connect(btnDeleteSet, &QPushButton::clicked, this, &LoadoutPage::DeleteSet);
 
-  btnTakeOrphan = Button(this, "btnTakeOrphan", QRect(280, 250, 120, 24),
-                         QStringLiteral("Ничьи комплекты"), {});
+  btnTakeOrphan = Button(this, "btnTakeOrphan", QRect(280, 250, 120, 24));
   btnTakeOrphan->setMenu(new QMenu(btnTakeOrphan));
   btnTakeOrphan->hide();
-  btnCopyBuild =
-      Button(this, "btnCopyBuild", QRect(406, 250, 144, 24), QStringLiteral("Копировать сборку"),
-             QStringLiteral("Копировать код персонажа со всеми его комплектами одной строкой, "
-                            "чтобы поделиться сборкой (Ctrl+Shift+C)"));
+  btnCopyBuild = Button(this, "btnCopyBuild", QRect(406, 250, 144, 24));
   connect(btnCopyBuild, &QPushButton::clicked, this, &LoadoutPage::btnCopyBuildClick);
   auto* copyBuild = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this, this,
                                   &LoadoutPage::btnCopyBuildClick);
   copyBuild->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void LoadoutPage::Retranslate() {
+  labSets->setText(tr("Комплект:"));
+  cmbSets->setAccessibleName(tr("Комплекты персонажа"));
+  cmbSets->setToolTip(
+      tr("Комплекты текущего персонажа. В поле можно набрать новое имя выбранного "
+         "комплекта: Enter сохранит его, Esc вернёт прежнее."));
+  cmbSets->lineEdit()->setPlaceholderText(tr("нет комплектов"));
+  Caption(btnNewSet, tr("Новый"),
+          tr("Начать новый пустой комплект этого персонажа; его имя можно сразу набрать"));
+  Caption(btnRenameSet, tr("Переименовать"),
+          tr("Набрать новое имя выбранного комплекта (Enter — сохранить, Esc — оставить "
+             "прежнее)"));
+  Caption(btnDuplicateSet, tr("Дублировать"),
+          tr("Копия выбранного комплекта, чтобы менять её, не трогая этот"));
+  Caption(btnDeleteSet, tr("Удалить"), tr("Удалить выбранный комплект (Ctrl+Z вернёт его)"));
+
+  listSlots->setAccessibleName(tr("Части комплекта"));
+  listSlots->setHeaderLabels(
+      {tr("Часть"), tr("Предмет"), tr("Класс"), "STR", "INT", "DEX", tr("Уровень")});
+  Caption(btnShowSlot, tr("Показать"),
+          tr("Показать предмет с заточкой на странице «Экипировка» (Enter, двойной щелчок)"));
+  Caption(btnEmptySlot, tr("Убрать"), tr("Убрать предмет из комплекта (Delete)"));
+  Caption(btnCopyCode, tr("Копировать код"),
+          tr("Копировать код всего комплекта, чтобы поделиться им (Ctrl+C в списке частей)"));
+  Caption(btnPasteCode, tr("Вставить код"),
+          tr("Взять комплект из кода в буфере обмена вместо этого, а из кода сборки — добавить "
+             "в список персонажа со всеми его комплектами (Ctrl+V; Ctrl+Z вернёт прежнее)"));
+  // Their tips name the step they take back or do again (UndoHistory).
+  for (const auto& [button, caption] :
+       {std::pair{btnUndo, tr("Отменить")}, std::pair{btnRedo, tr("Повторить")}}) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+  }
+  // Its tip lists the sets it offers (RenderSets).
+  btnTakeOrphan->setText(tr("Ничьи комплекты"));
+  btnTakeOrphan->setAccessibleName(btnTakeOrphan->text());
+  Caption(btnCopyBuild, tr("Копировать сборку"),
+          tr("Копировать код персонажа со всеми его комплектами одной строкой, чтобы "
+             "поделиться сборкой (Ctrl+Shift+C)"));
+
+  frPlan->setTitle(tr("С какого уровня и куда очки"));
+  labPlan->setAccessibleName(tr("План"));
+  labHelp->setText(
+      tr("Предметы кладёт в комплект кнопка «В комплект» (Ctrl+K) на странице «Экипировка», "
+         "вместе с заточкой, слотами и крафтом. У каждого персонажа свои комплекты; комплект "
+         "судит текущего персонажа: его класс, ранги и характеристики. Цвета — как на "
+         "карточке: белое хватает, красное нет, серое не для этого класса."));
+  frTotals->setTitle(tr("Сумма по предметам комплекта"));
+  labTotalsNote->setText(
+      tr("Строки карточек предметов, сложенные вместе. К значениям персонажа они не "
+         "прибавлены."));
+  listTotals->setAccessibleName(tr("Сумма по предметам комплекта"));
+
+  // What the view and the sets say, and the lines shown on the equipment page.
+  Render();
+  RenderSets();
+  ShowSwapLine();
+  if (equipment_ && loadoutNote_) equipment_->ShowLoadoutNote(loadoutNote_());
 }
 
 void LoadoutPage::CreateTabOrder() {
@@ -307,13 +325,17 @@ int LoadoutPage::Put(const SharedItem& item) {
   const SetsStep before = State();
   const int part = view_.Put(item);
   if (part == 0) return 0;
-  StoreGear(before, QStringLiteral("В комплект"));
+  StoreGear(before, tr("В комплект"));
   return part;
+}
+
+std::string LoadoutPage::FirstSetName() {
+  return tr("Комплект", "the name of a character's first set, and of a new one").toStdString();
 }
 
 CharacterSets LoadoutPage::WithGear(CharacterSets sets, const Loadout& gear) {
   if (sets.Sets.empty())
-    sets = CharacterSets{{NamedSet{kFirstSetName, gear}}, 0};
+    sets = CharacterSets{{NamedSet{FirstSetName(), gear}}, 0};
   else
     sets.Sets[sets.Chosen].Gear = gear;
   return sets;
@@ -348,7 +370,7 @@ void LoadoutPage::RestoreSession(const SessionStore& store) {
     const bool kept = std::any_of(sets.Sets.begin(), sets.Sets.end(),
                                   [&](const NamedSet& set) { return set.Gear == *session.Gear; });
     if (!kept && sets.Sets.size() < kMaxSetsPerCharacter) {
-      sets.Sets.insert(sets.Sets.begin(), NamedSet{kFirstSetName, *session.Gear});
+      sets.Sets.insert(sets.Sets.begin(), NamedSet{FirstSetName(), *session.Gear});
       sets.Chosen = 0;
       book_.Put(roster_.CurrentId(), std::move(sets));
     }
@@ -364,7 +386,7 @@ QString LoadoutPage::SaveFiles() {
   // A roster that could not be read whole is not written, and its sets stay as they were.
   if (!setsFile_ || roster_.ReadFailed()) return {};
   if (auto written = setsFile_->Write(roster_, book_.ForFile(roster_)); !written)
-    return QString::fromStdString(written.error().Message);
+    return Said(written.error().Message);
   return {};
 }
 
@@ -379,25 +401,24 @@ void LoadoutPage::Link(const std::vector<Page*>& pages) {
       });
       connect(this, &LoadoutPage::LoadoutChanged, this, &LoadoutPage::ShowSwapLine);
       // The note under "В комплект" counts the filled parts, and names the part just filled.
-      connect(this, &LoadoutPage::LoadoutChanged, equipment, [this, equipment] {
-        equipment->ShowLoadoutNote(QStringLiteral("В комплекте %1 из %2 частей")
-                                       .arg(view_.Current().Filled())
-                                       .arg(kLoadoutParts));
+      connect(this, &LoadoutPage::LoadoutChanged, this, [this] {
+        ShowLoadoutNote([this] {
+          return tr("В комплекте %1 из %2 частей").arg(view_.Current().Filled()).arg(kLoadoutParts);
+        });
       });
-      connect(equipment, &EquipmentPage::PutIntoLoadout, this,
-              [this, equipment](const SharedItem& item) {
-                const SharedItem before = PartHolding(item);
-                const int part = Put(item);
-                if (part == 0) return;
-                // The note names what the item took the place of, when it took one.
-                const QString count =
-                    QStringLiteral("%1 из %2").arg(view_.Current().Filled()).arg(kLoadoutParts);
-                equipment->ShowLoadoutNote(
-                    before.Item != 0 && before != item
-                        ? QStringLiteral("Вместо %1 (%2)").arg(ShownName(before), count)
-                        : QStringLiteral("В комплекте: %1 (%2)")
-                              .arg(QString::fromStdString(LoadoutPartName(part)), count));
-              });
+      connect(equipment, &EquipmentPage::PutIntoLoadout, this, [this](const SharedItem& item) {
+        const SharedItem before = PartHolding(item);
+        const int part = Put(item);
+        if (part == 0) return;
+        // The note names what the item took the place of, when it took one.
+        const int filled = view_.Current().Filled();
+        const bool replaced = before.Item != 0 && before != item;
+        ShowLoadoutNote([this, before, part, filled, replaced] {
+          const QString count = tr("%1 из %2").arg(filled).arg(kLoadoutParts);
+          return replaced ? tr("Вместо %1 (%2)").arg(ShownName(before), count)
+                          : tr("В комплекте: %1 (%2)").arg(Said(LoadoutPartName(part)), count);
+        });
+      });
       connect(this, &LoadoutPage::ShowItem, equipment, [equipment](const SharedItem& item) {
         if (equipment->ShowUpgradedItem(item.Item, item.State)) equipment->Reveal();
       });
@@ -413,9 +434,9 @@ void LoadoutPage::Link(const std::vector<Page*>& pages) {
     }
   }
   // Now that the page is in its window: a sets file that could not be read is said once.
-  if (!readError_.isEmpty()) {
-    messages_.Error(window(), GeneralErrorCaption(), readError_);
-    readError_.clear();
+  if (readError_) {
+    messages_.Error(window(), GeneralErrorCaption(), Said(*readError_));
+    readError_.reset();
   }
 }
 
@@ -468,6 +489,11 @@ void LoadoutPage::CurrentCharacterChanged() {
   ShowSwapLine();
 }
 
+void LoadoutPage::ShowLoadoutNote(std::function<QString()> note) {
+  loadoutNote_ = std::move(note);
+  if (equipment_) equipment_->ShowLoadoutNote(loadoutNote_());
+}
+
 void LoadoutPage::ShowSwapLine() {
   if (!equipment_) return;
   const std::optional<SwapChange> change =
@@ -479,8 +505,8 @@ void LoadoutPage::ShowSwapLine() {
   }
   QList<QPair<bool, QString>> totals;
   for (const TotalChange& total : change->Totals)
-    totals.append({total.What == TotalChange::Kind::Better, QString::fromStdString(total.Text)});
-  equipment_->ShowSwapLine(QString::fromStdString(SwapNeedsText(*change)), totals);
+    totals.append({total.What == TotalChange::Kind::Better, Said(total.Text)});
+  equipment_->ShowSwapLine(Said(SwapNeedsText(*change)), totals);
 }
 
 void LoadoutPage::ChooseSet(int index) {
@@ -498,10 +524,11 @@ void LoadoutPage::NewSet(const QString& name) {
   CharacterSets sets = CurrentSets();
   if (sets.Sets.size() >= kMaxSetsPerCharacter) return;
   const std::string wanted = name.trimmed().toStdString();
+  // A set's name is said in the interface's language when the set is made, and kept as it is.
   sets.Sets.push_back(
-      NamedSet{ValidSetName(wanted) ? wanted : FreeSetName(sets, kFirstSetName), Loadout{}});
+      NamedSet{ValidSetName(wanted) ? wanted : FreeSetName(sets, FirstSetName()), Loadout{}});
   sets.Chosen = sets.Sets.size() - 1;
-  ChangeSets(sets, QStringLiteral("Новый комплект"));
+  ChangeSets(sets, tr("Новый комплект"));
   // The name is ready to be typed over.
   cmbSets->lineEdit()->setFocus(Qt::OtherFocusReason);
   cmbSets->lineEdit()->selectAll();
@@ -517,7 +544,7 @@ bool LoadoutPage::RenameSet(const QString& name) {
   }
   if (sets.Sets[sets.Chosen].Name == wanted) return true;
   sets.Sets[sets.Chosen].Name = wanted;
-  ChangeSets(sets, QStringLiteral("Переименовать комплект"));
+  ChangeSets(sets, tr("Переименовать комплект"));
   return true;
 }
 
@@ -535,11 +562,12 @@ void LoadoutPage::DuplicateSet() {
   if (sets.Sets.empty() || sets.Sets.size() >= kMaxSetsPerCharacter) return;
   NamedSet copy = sets.Sets[sets.Chosen];
   // "Финал" → "Финал (копия)", cut to fit and made unique.
-  copy.Name = FreeSetName(sets, copy.Name, " (копия)");
+  copy.Name =
+      FreeSetName(sets, copy.Name, tr(" (копия)", "after a copied set's name").toStdString());
   sets.Sets.insert(sets.Sets.begin() + static_cast<std::ptrdiff_t>(sets.Chosen) + 1,
                    std::move(copy));
   ++sets.Chosen;
-  ChangeSets(sets, QStringLiteral("Дублировать комплект"));
+  ChangeSets(sets, tr("Дублировать комплект"));
 }
 
 void LoadoutPage::DeleteSet() {
@@ -547,7 +575,7 @@ void LoadoutPage::DeleteSet() {
   if (sets.Sets.empty()) return;
   sets.Sets.erase(sets.Sets.begin() + static_cast<std::ptrdiff_t>(sets.Chosen));
   sets.Chosen = sets.Sets.empty() ? 0 : std::min(sets.Chosen, sets.Sets.size() - 1);
-  ChangeSets(sets, QStringLiteral("Удалить комплект"));
+  ChangeSets(sets, tr("Удалить комплект"));
 }
 
 void LoadoutPage::TakeOrphan(std::size_t index) {
@@ -557,8 +585,8 @@ void LoadoutPage::TakeOrphan(std::size_t index) {
   const OrphanSets& orphan = before.Orphans[index];
   if (sets.Sets.size() + orphan.Sets.Sets.size() > kMaxSetsPerCharacter) {
     messages_.Warning(window(), ApplicationTitle(),
-                      QStringLiteral("У персонажа может быть не больше %1 комплектов: освободите "
-                                     "место для ещё %2.")
+                      tr("У персонажа может быть не больше %1 комплектов: освободите место для "
+                         "ещё %2.")
                           .arg(kMaxSetsPerCharacter)
                           .arg(sets.Sets.size() + orphan.Sets.Sets.size() - kMaxSetsPerCharacter));
     return;
@@ -572,14 +600,14 @@ void LoadoutPage::TakeOrphan(std::size_t index) {
   book_.Put(before.Id, std::move(sets));
   book_.PutOrphans(std::move(orphans));
   ShowChosen();
-  RecordStep(before, QStringLiteral("Взять ничьи комплекты"));
+  RecordStep(before, tr("Взять ничьи комплекты"));
 }
 
 void LoadoutPage::btnCopyBuildClick() {
   if (CurrentSets().Sets.empty()) return;
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(BuildCode(currentCharacter_(), CurrentSets())));
-  ShowDoneNote(btnCopyBuild, QStringLiteral("Код сборки скопирован в буфер обмена"));
+  ShowDoneNote(btnCopyBuild, tr("Код сборки скопирован в буфер обмена"));
 }
 
 bool LoadoutPage::PasteBuild(const std::string& text, Page* madeOn) {
@@ -594,14 +622,13 @@ bool LoadoutPage::PasteBuild(const std::string& text, Page* madeOn) {
   }
   if (!characters_) {
     messages_.Warning(window(), ApplicationTitle(),
-                      QStringLiteral("Сборку можно добавить только в список персонажей."));
+                      tr("Сборку можно добавить только в список персонажей."));
     return true;
   }
   // The sets wait under the id the character will have; a full roster takes neither.
   const EntryId id = roster_.NextId();
   book_.Put(id, build->Sets);
-  if (!characters_->AddSharedCharacter(build->Character, QStringLiteral("Сборка из кода"),
-                                       madeOn)) {
+  if (!characters_->AddSharedCharacter(build->Character, tr("Сборка из кода"), madeOn)) {
     book_.Put(id, CharacterSets{});
     return true;
   }
@@ -623,13 +650,13 @@ void LoadoutPage::btnShowSlotClick() {
 void LoadoutPage::btnEmptySlotClick() {
   const SetsStep before = State();
   if (!view_.EmptySlot(view_.Selected())) return;
-  StoreGear(before, QStringLiteral("Убрать из комплекта"));
+  StoreGear(before, tr("Убрать из комплекта"));
 }
 
 void LoadoutPage::btnCopyCodeClick() {
   if (view_.Current().Empty()) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(LoadoutCode(view_.Current())));
-  ShowDoneNote(btnCopyCode, QStringLiteral("Код комплекта скопирован в буфер обмена"));
+  ShowDoneNote(btnCopyCode, tr("Код комплекта скопирован в буфер обмена"));
 }
 
 void LoadoutPage::btnPasteCodeClick() {
@@ -642,7 +669,7 @@ void LoadoutPage::btnPasteCodeClick() {
   }
   const SetsStep before = State();
   view_.Replace(*loadout);
-  StoreGear(before, QStringLiteral("Комплект из кода"));
+  StoreGear(before, tr("Комплект из кода"));
 }
 
 void LoadoutPage::btnApplyClick() {
@@ -654,23 +681,18 @@ void LoadoutPage::btnApplyClick() {
 QString LoadoutPage::ApplyTip() const {
   const StatPlan& plan = view_.Applied();
   if (!view_.CanApply())
-    return QStringLiteral(
-        "Поставить персонажу уровень и характеристики плана, когда комплект "
-        "ему по силам");
+    return tr("Поставить персонажу уровень и характеристики плана, когда комплект ему по силам");
   const QString stats = QStringLiteral("STR %1, INT %2, DEX %3")
                             .arg(plan.Stats[1])
                             .arg(plan.Stats[2])
                             .arg(plan.Stats[3]);
-  return view_.RaisesLevel() ? QStringLiteral(
-                                   "Поднять персонажа до уровня %1 и поставить %2, как «сброс» и "
-                                   "ввод характеристик (Ctrl+Z вернёт прежнее)")
-                                   .arg(plan.Level)
-                                   .arg(stats)
-                             : QStringLiteral(
-                                   "Оставить уровень %1 и поставить %2, как «сброс» и ввод "
-                                   "характеристик; остальные очки свободны (Ctrl+Z вернёт прежнее)")
-                                   .arg(plan.Level)
-                                   .arg(stats);
+  return (view_.RaisesLevel()
+              ? tr("Поднять персонажа до уровня %1 и поставить %2, как «сброс» и ввод "
+                   "характеристик (Ctrl+Z вернёт прежнее)")
+              : tr("Оставить уровень %1 и поставить %2, как «сброс» и ввод характеристик; "
+                   "остальные очки свободны (Ctrl+Z вернёт прежнее)"))
+      .arg(plan.Level)
+      .arg(stats);
 }
 
 void LoadoutPage::RenderSets() {
@@ -714,10 +736,9 @@ void LoadoutPage::RenderSets() {
     lines << line;
     menu->addAction(line, this, [this, k] { TakeOrphan(k); });
   }
-  const QString tip = QStringLiteral(
-                          "Комплекты персонажей, которых больше нет в списке. Выбранные отдаются "
-                          "текущему персонажу (Ctrl+Z вернёт их):\n") +
-                      lines.join('\n');
+  const QString tip = tr("Комплекты персонажей, которых больше нет в списке. Выбранные отдаются "
+                         "текущему персонажу (Ctrl+Z вернёт их):\n%1")
+                          .arg(lines.join('\n'));
   btnTakeOrphan->setToolTip(orphans.empty() ? QString() : tip);
   btnTakeOrphan->setAccessibleDescription(orphans.empty() ? QString()
                                                           : lines.join(QStringLiteral("; ")));
@@ -730,29 +751,33 @@ void LoadoutPage::Render() {
   for (int row = 0; row <= kNeedsRow && row < static_cast<int>(rows.size()); ++row) {
     const LoadoutView::Row& shown = rows[row];
     QTreeWidgetItem* item = listSlots->topLevelItem(row);
-    item->setText(kPart, QString::fromStdString(shown.Part));
-    item->setText(kItem, QString::fromStdString(shown.Item));
-    item->setToolTip(kItem, QString::fromStdString(shown.Item));
+    item->setText(kPart, Said(shown.Part));
+    const QString name = Said(shown.Item);
+    item->setText(kItem, name);
+    item->setToolTip(kItem, name);
     item->setForeground(kItem, ToQColor(shown.Empty ? kGrey : kWhite));
-    item->setText(kUse, QString::fromStdString(shown.Use.Text));
+    item->setText(kUse, Said(shown.Use.Text));
     item->setForeground(kUse,
                         ToQColor(shown.Use.State == LoadoutView::Mark::Unmet ? kRed : kWhite));
     for (int k = 1; k <= 3; ++k) {
       const LoadoutView::Cell& cell = shown.Req[k];
       const int column = kSTR + k - 1;
-      item->setText(column, QString::fromStdString(cell.Text));
+      item->setText(column, Said(cell.Text));
       item->setForeground(column, ToQColor(MarkColour(cell.State)));
       QString tip, spoken = item->text(column);
       if (cell.State != LoadoutView::Mark::None) {
         const int have = StatOf(c, k);
         const int need =
             row < kNeedsRow ? view_.Needs().Slots[row + 1].Req[k] : view_.Needs().Req[k];
-        tip = QStringLiteral("%1 персонажа: %2").arg(kStatNames[k]).arg(have);
-        if (!MeetsRequirement(have, need))
-          tip += QStringLiteral(", не хватает %1").arg(need - have);
+        tip = MeetsRequirement(have, need) ? tr("%1 персонажа: %2").arg(kStatNames[k]).arg(have)
+                                           : tr("%1 персонажа: %2, не хватает %3")
+                                                 .arg(kStatNames[k])
+                                                 .arg(have)
+                                                 .arg(need - have);
         // What the colour says, for screen readers too.
-        spoken = QStringLiteral("%1 %2").arg(kStatNames[k], spoken);
-        if (cell.State == LoadoutView::Mark::Unmet) spoken += QStringLiteral(", не хватает");
+        spoken = (cell.State == LoadoutView::Mark::Unmet ? tr("%1 %2, не хватает")
+                                                         : QStringLiteral("%1 %2"))
+                     .arg(kStatNames[k], spoken);
       }
       item->setToolTip(column, tip);
       item->setData(column, Qt::AccessibleTextRole, spoken);
@@ -767,12 +792,12 @@ void LoadoutPage::Render() {
   btnCopyCode->setEnabled(!view_.Current().Empty());
 
   QStringList lines;
-  for (const std::string& line : view_.PlanLines()) lines << QString::fromStdString(line);
+  for (const Phrase& line : view_.PlanLines()) lines << Said(line);
   labPlan->setText(lines.join('\n'));
   // The name stays the caption; the text reaches screen readers as the description.
   labPlan->setAccessibleDescription(labPlan->text());
   btnApply->setEnabled(view_.CanApply());
-  const QString apply = QString::fromStdString(view_.ApplyCaption());
+  const QString apply = Said(view_.ApplyCaption());
   btnApply->setText(apply);
   btnApply->setAccessibleName(apply);
   btnApply->setToolTip(ApplyTip());
@@ -782,8 +807,8 @@ void LoadoutPage::Render() {
     auto* line = new QListWidgetItem(QString::fromStdString(total.Text()), listTotals);
     if (total.From == LoadoutTotal::Source::Craft) line->setForeground(ToQColor(kCraftColour));
   }
-  for (const std::string& text : view_.LeftOutOfTotals())
-    (new QListWidgetItem(QString::fromStdString(text), listTotals))->setForeground(ToQColor(kGrey));
+  for (const Phrase& text : view_.LeftOutOfTotals())
+    (new QListWidgetItem(Said(text), listTotals))->setForeground(ToQColor(kGrey));
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,7 @@ class LoadoutPage : public Page {
   // The current character's sets.
   const CharacterSets& CurrentSets() const;
 
+  void Retranslate() override;
   void RestoreSession(const SessionStore& store) override;
   void SaveSession(SessionStore& store) const override;
   QString SaveFiles() override;
@@ -144,6 +146,9 @@ class LoadoutPage : public Page {
   void CreateSetControls();
   void CreateTabOrder();
   SetsStep State() const;
+  // "Комплект" in the interface's language: the name a character's first set is given when it
+  // is made; names already given stay as they are.
+  static std::string FirstSetName();
   // The sets with `gear` in the chosen set, or in a first set "Комплект" when there is none.
   static CharacterSets WithGear(CharacterSets sets, const Loadout& gear);
   // The view's loadout goes into the chosen set (the first set, "Комплект", when the character
@@ -163,6 +168,9 @@ class LoadoutPage : public Page {
   void CommitTypedName();
   // Tells the equipment page what putting its card's item into the chosen set would change.
   void ShowSwapLine();
+  // The note beside "В комплект" on the equipment page, kept to be said again in another
+  // language.
+  void ShowLoadoutNote(std::function<QString()> note);
   // What "Применить" will set, in words.
   QString ApplyTip() const;
   // What the item's part holds now.
@@ -178,11 +186,12 @@ class LoadoutPage : public Page {
   LoadoutView view_;
   SetsBook book_;
   std::unique_ptr<SetsFile> setsFile_;
-  QString readError_;  // said once the page is in its window
+  std::optional<Phrase> readError_;  // said once the page is in its window
   EntryId shownId_ = 0;
   CharacterPage* characters_ = nullptr;
   EquipmentPage* equipment_ = nullptr;
   SharedItem viewed_;  // the equipment card's item, weighed against the chosen set
+  std::function<QString()> loadoutNote_;
   bool rendering_ = false;
 };
 

@@ -2,16 +2,13 @@
 
 #include "character/StatInput.h"
 #include "equipment/CardContent.h"
-#include "gamedb/CountWords.h"
 #include "gamedb/GameDatabase.h"
-#include "gamedb/TextFold.h"
 #include "loadout/SwapChange.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr char kEmpty[] = "пусто";
 constexpr char kNone[] = "—";
 
 std::string ItemLevelCell(std::uint16_t level) {
@@ -22,20 +19,26 @@ LoadoutView::Mark MarkOf(const CharacterType& c, int stat, std::uint16_t req) {
   return MeetsRequirement(StatOf(c, stat), req) ? LoadoutView::Mark::Met : LoadoutView::Mark::Unmet;
 }
 
+// "Mithril Great Sword (двуручное оружие)": an item and its part, for the middle of a sentence.
+Phrase ItemAndPart(const GameDatabase& db, const Loadout& loadout, int part) {
+  return Say("LoadoutView", "%1 (%2)")
+      .Arg(db.Equipment[loadout.Slots[part].Item].Name)
+      .Arg(LoadoutPartInText(part));
+}
+
 }  // namespace
 
 Colour MarkColour(LoadoutView::Mark mark) {
   return RequirementColour(mark != LoadoutView::Mark::None, mark == LoadoutView::Mark::Met);
 }
 
-std::string StatsLine(const std::string& head, int level, int str, int intl, int dex,
-                      long long free) {
-  return head + ": уровень " + std::to_string(level) + ", STR " + std::to_string(str) + ", INT " +
-         std::to_string(intl) + ", DEX " + std::to_string(dex) + ", свободно " + PointsText(free) +
-         ".";
+Phrase StatsLine(StatsOf whose, int level, int str, int intl, int dex, long long free) {
+  Phrase line =
+      whose == StatsOf::Plan
+          ? SayN("LoadoutView", "План: уровень %1, STR %2, INT %3, DEX %4, свободно %n очков.")
+          : SayN("LoadoutView", "Сейчас: уровень %1, STR %2, INT %3, DEX %4, свободно %n очков.");
+  return std::move(line).Count(free).Arg(level).Arg(str).Arg(intl).Arg(dex);
 }
-
-std::string PointsText(long long points) { return CountWords(points, "очко", "очка", "очков"); }
 
 LoadoutView::LoadoutView(const GameDatabase& db) : db_(db) {}
 
@@ -64,8 +67,9 @@ void LoadoutView::Total(const Loadout& usable) {
   totals_ = LoadoutTotals(db_, usable);
 }
 
-std::string LoadoutView::ApplyCaption() const {
-  return raisesLevel_ ? "Применить: уровень " + std::to_string(applied_.Level) : "Применить";
+Phrase LoadoutView::ApplyCaption() const {
+  return raisesLevel_ ? Say("LoadoutView", "Применить: уровень %1").Arg(applied_.Level)
+                      : Say("LoadoutView", "Применить");
 }
 
 void LoadoutView::Evaluate(const CharacterType& c) {
@@ -82,9 +86,9 @@ void LoadoutView::Evaluate(const CharacterType& c) {
 
   leftOut_.clear();
   for (const int part : needs_.NotForClass) {
-    if (leftOut_.empty()) leftOut_.push_back("Не сложено, не для " + className + ":");
-    leftOut_.push_back(db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
-                       FoldCase(LoadoutPartName(part)) + ")");
+    if (leftOut_.empty())
+      leftOut_.push_back(Say("LoadoutView", "Не сложено, не для %1:").Arg(className));
+    leftOut_.push_back(ItemAndPart(db_, loadout_, part));
   }
   Total(UsableBy(needs_, loadout_));
 
@@ -92,74 +96,89 @@ void LoadoutView::Evaluate(const CharacterType& c) {
   for (int part = 1; part <= kLoadoutParts; ++part) {
     const SharedItem& slot = loadout_.Slots[part];
     const SlotNeeds& s = needs_.Slots[part];
-    Row row{LoadoutPartName(part), kEmpty, {}, {}, "", s.Item == 0};
+    Row row{LoadoutPartName(part), Say("LoadoutView", "пусто"), {}, {}, "", s.Item == 0};
     if (!row.Empty) {
-      row.Item = UpgradedName(db_.Equipment[slot.Item].Name, slot.State.Upgrade);
+      row.Item = Phrase::Plain(UpgradedName(db_.Equipment[slot.Item].Name, slot.State.Upgrade));
       row.Level = ItemLevelCell(s.MinLevel);
       if (s.ForClass) {
-        row.Use = {"да", Mark::Met};
+        row.Use = {Say("LoadoutView", "да"), Mark::Met};
         for (int k = 1; k <= 3; ++k)
-          row.Req[k] = {std::to_string(s.Req[k]), MarkOf(c, k, s.Req[k])};
+          row.Req[k] = {Phrase::Plain(std::to_string(s.Req[k])), MarkOf(c, k, s.Req[k])};
       } else {
-        row.Use = {"не для " + className, Mark::Unmet};
-        for (int k = 1; k <= 3; ++k) row.Req[k] = {kNone, Mark::None};
+        row.Use = {Say("LoadoutView", "не для %1").Arg(className), Mark::Unmet};
+        for (int k = 1; k <= 3; ++k) row.Req[k] = {Phrase::Plain(kNone), Mark::None};
       }
     }
     rows_.push_back(std::move(row));
   }
-  Row total{"Нужно комплекту", "", {}, {}, ""};
+  Row total{Say("LoadoutView", "Нужно комплекту"), {}, {}, {}, ""};
   if (needs_.AnyItem) {
     for (int k = 1; k <= 3; ++k)
-      total.Req[k] = {std::to_string(needs_.Req[k]), MarkOf(c, k, needs_.Req[k])};
+      total.Req[k] = {Phrase::Plain(std::to_string(needs_.Req[k])), MarkOf(c, k, needs_.Req[k])};
     total.Level = ItemLevelCell(needs_.MinLevel);
   }
   rows_.push_back(std::move(total));
 
   planLines_.clear();
-  const std::string ranks =
-      db_.RankUp.RankName[c.ShownSwordRank()] + " и " + db_.RankUp.RankName[c.ShownMagicRank()];
+  const std::string& swordRank = db_.RankUp.RankName[c.ShownSwordRank()];
+  const std::string& magicRank = db_.RankUp.RankName[c.ShownMagicRank()];
   if (loadout_.Empty()) {
     planLines_.push_back(
-        "Комплект пуст: предметы добавляет кнопка «В комплект» на странице «Экипировка».");
+        Say("LoadoutView",
+            "Комплект пуст: предметы добавляет кнопка «В комплект» на странице «Экипировка»."));
     return;
   }
-  // One line for every item the class cannot use, so the plan stays a few lines long; the part's
-  // caption in lower case, for the middle of a sentence.
+  // One line for every item the class cannot use, so the plan stays a few lines long; the part
+  // named as in the middle of a sentence.
   if (!needs_.NotForClass.empty()) {
-    std::string line = "Не для класса " + className + ": ";
+    Phrase items;
     for (std::size_t i = 0; i < needs_.NotForClass.size(); ++i) {
-      const int part = needs_.NotForClass[i];
-      line += (i == 0 ? "" : ", ") + db_.Equipment[loadout_.Slots[part].Item].Name + " (" +
-              FoldCase(LoadoutPartName(part)) + ")";
+      Phrase item = ItemAndPart(db_, loadout_, needs_.NotForClass[i]);
+      items = i == 0 ? std::move(item)
+                     : Say("LoadoutView", "%1, %2").Arg(std::move(items)).Arg(std::move(item));
     }
-    planLines_.push_back(line + ".");
+    planLines_.push_back(
+        Say("LoadoutView", "Не для класса %1: %2.").Arg(className).Arg(std::move(items)));
   }
-  const std::string rest = needs_.NotForClass.empty() ? "" : " (без предметов не для класса)";
   switch (plan_.What) {
     case StatPlan::Outcome::Nothing:
-      planLines_.push_back("Классу " + className + " нечего надеть из этого комплекта.");
+      planLines_.push_back(
+          Say("LoadoutView", "Классу %1 нечего надеть из этого комплекта.").Arg(className));
       break;
-    case StatPlan::Outcome::Ready:
-      planLines_.push_back(className + " с рангами " + ranks + " наденет комплект" + rest +
-                           " с уровня " + std::to_string(plan_.Level) + ".");
-      planLines_.push_back(StatsLine("План", plan_.Level, plan_.Stats[1], plan_.Stats[2],
+    case StatPlan::Outcome::Ready: {
+      Phrase wears = needs_.NotForClass.empty()
+                         ? Say("LoadoutView", "%1 с рангами %2 и %3 наденет комплект с уровня %4.")
+                         : Say("LoadoutView",
+                               "%1 с рангами %2 и %3 наденет комплект (без предметов не для "
+                               "класса) с уровня %4.");
+      planLines_.push_back(
+          std::move(wears).Arg(className).Arg(swordRank).Arg(magicRank).Arg(plan_.Level));
+      planLines_.push_back(StatsLine(StatsOf::Plan, plan_.Level, plan_.Stats[1], plan_.Stats[2],
                                      plan_.Stats[3], plan_.FreePoints));
-      planLines_.push_back(StatsLine("Сейчас", c.ShownLevel(), c.STR, c.INT, c.DEX, c.FreePoints));
+      planLines_.push_back(
+          StatsLine(StatsOf::Now, c.ShownLevel(), c.STR, c.INT, c.DEX, c.FreePoints));
       break;
+    }
     case StatPlan::Outcome::TooFewPoints:
       if (plan_.MissingPoints > 0)
-        planLines_.push_back("Ни одного уровня до " + std::to_string(kMaxLevel) +
-                             " не хватит: " + className + " с рангами " + ranks +
-                             " недостаёт на уровне " + std::to_string(kMaxLevel) + " " +
-                             PointsText(plan_.MissingPoints) + ".");
+        planLines_.push_back(SayN("LoadoutView",
+                                  "Ни одного уровня до %1 не хватит: %2 с рангами %3 и %4 "
+                                  "недостаёт на уровне %1 %n очков.")
+                                 .Count(plan_.MissingPoints)
+                                 .Arg(kMaxLevel)
+                                 .Arg(className)
+                                 .Arg(swordRank)
+                                 .Arg(magicRank));
       else
-        planLines_.push_back("Ни одного уровня до " + std::to_string(kMaxLevel) +
-                             " не хватит: характеристика выходит за " +
-                             std::to_string(kMaxStatInput) + ".");
+        planLines_.push_back(
+            Say("LoadoutView", "Ни одного уровня до %1 не хватит: характеристика выходит за %2.")
+                .Arg(kMaxLevel)
+                .Arg(kMaxStatInput));
       break;
     case StatPlan::Outcome::LevelTooHigh:
-      planLines_.push_back("Предмету нужен уровень " + std::to_string(needs_.MinLevel) +
-                           ", а выше " + std::to_string(kMaxLevel) + " уровней нет.");
+      planLines_.push_back(SayN("LoadoutView", "Предмету нужен уровень %1, а выше %n уровней нет.")
+                               .Count(kMaxLevel)
+                               .Arg(needs_.MinLevel));
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "character/CharacterRecord.h"
 #include "draw/DrawList.h"
 #include "equipment/ItemCard.h"  // the card's colours, which the page shows the table in
+#include "gamedb/Phrase.h"
 #include "loadout/Loadout.h"
 #include "loadout/LoadoutPlan.h"
 #include "loadout/LoadoutTotals.h"
@@ -23,18 +24,18 @@ class LoadoutView {
   enum class Mark { None, Met, Unmet };
 
   struct Cell {
-    std::string Text;
+    Phrase Text;
     Mark State = Mark::None;
     friend bool operator==(const Cell&, const Cell&) = default;
   };
 
   // One line of the slot table: part, item, class, STR, INT, DEX, level.
   struct Row {
-    std::string Part;
-    std::string Item;  // name with its upgrade level, or "пусто"
+    Phrase Part;
+    Phrase Item;  // name with its upgrade level, or "пусто"
     Cell Use;
     OneBased<Cell, 3> Req;
-    std::string Level;
+    std::string Level;   // the number, or "—"
     bool Empty = false;  // a slot without an item
     friend bool operator==(const Row&, const Row&) = default;
   };
@@ -66,16 +67,16 @@ class LoadoutView {
   // Whether "Применить" raises the character's level.
   bool RaisesLevel() const { return raisesLevel_; }
   // "Применить", or "Применить: уровень 68" when it raises the level.
-  std::string ApplyCaption() const;
+  Phrase ApplyCaption() const;
   // What the items the current class may use add up to.
   const std::vector<LoadoutTotal>& Totals() const { return totals_; }
   // The items left out of the totals, one line each after a heading; empty when none is.
-  const std::vector<std::string>& LeftOutOfTotals() const { return leftOut_; }
+  const std::vector<Phrase>& LeftOutOfTotals() const { return leftOut_; }
 
   // The table's lines as the last Evaluate left them: the seven slots, then the loadout's needs.
   const std::vector<Row>& Rows() const { return rows_; }
   // The plan in words, one line each.
-  const std::vector<std::string>& PlanLines() const { return planLines_; }
+  const std::vector<Phrase>& PlanLines() const { return planLines_; }
   // Whether "Применить" has a plan to set.
   bool CanApply() const { return applied_.What == StatPlan::Outcome::Ready; }
 
@@ -92,20 +93,19 @@ class LoadoutView {
   bool raisesLevel_ = false;
   Loadout totalled_;
   std::vector<LoadoutTotal> totals_;
-  std::vector<std::string> leftOut_;
+  std::vector<Phrase> leftOut_;
   std::vector<Row> rows_;
-  std::vector<std::string> planLines_;
+  std::vector<Phrase> planLines_;
 };
 
 // The card's colour of a requirement so marked: white met, red unmet, grey of no use to the
 // class.
 Colour MarkColour(LoadoutView::Mark mark);
 
-// "1 очко", "3 очка", "25 очков".
-std::string PointsText(long long points);
+// Whose stats a line of the plan gives: the plan's, or the character's now.
+enum class StatsOf { Plan, Now };
 
-// "План: уровень 109, STR 49, INT 426, DEX 97, свободно 3 очка."
-std::string StatsLine(const std::string& head, int level, int str, int intl, int dex,
-                      long long free);
+// "План: уровень 109, STR 49, INT 426, DEX 97, свободно 3 очка." ("Сейчас: ..." for Now).
+Phrase StatsLine(StatsOf whose, int level, int str, int intl, int dex, long long free);
 
 }  // namespace velmora

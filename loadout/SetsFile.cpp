@@ -27,15 +27,9 @@ constexpr int kMaxDamagedCopies = 999;
 
 enum class EntryKind : std::uint8_t { Saved = 0, Current = 1, Orphan = 2 };
 
-std::string Quoted(const fs::path& file) {
-  std::string text(1, '"');
-  text.append(file.string()).push_back('"');
-  return text;
-}
-
 bool Missing(const std::error_code& ec) { return ec == std::errc::no_such_file_or_directory; }
 
-std::unexpected<SetsError> Fail(SetsError::Kind what, std::string message) {
+std::unexpected<SetsError> Fail(SetsError::Kind what, Phrase message) {
   return std::unexpected(SetsError{what, std::move(message), {}});
 }
 
@@ -53,13 +47,17 @@ bool HasSets(const RosterSets& sets) {
 }
 
 // Why these sets cannot be written, or nothing.
-std::optional<std::string> Unwritable(const CharacterSets& c) {
+std::optional<Phrase> Unwritable(const CharacterSets& c) {
   if (c.Sets.size() > kMaxSetsPerCharacter)
-    return "у персонажа больше " + std::to_string(kMaxSetsPerCharacter) + " комплектов";
-  if (!c.Sets.empty() && c.Chosen >= c.Sets.size()) return "выбран комплект, которого нет";
+    return Say("SetsFile", "Комплекты персонажей не сохранены: у персонажа больше %1 комплектов.")
+        .Arg(kMaxSetsPerCharacter);
+  if (!c.Sets.empty() && c.Chosen >= c.Sets.size())
+    return Say("SetsFile", "Комплекты персонажей не сохранены: выбран комплект, которого нет.");
   for (const NamedSet& set : c.Sets)
     if (!ValidSetName(set.Name))
-      return "имя комплекта пустое, длиннее 40 байт или с управляющими символами";
+      return Say("SetsFile",
+                 "Комплекты персонажей не сохранены: имя комплекта пустое, длиннее 40 байт или с "
+                 "управляющими символами.");
   return std::nullopt;
 }
 
@@ -280,65 +278,82 @@ std::expected<RosterSets, SetsError> SetsFile::Read(const Roster& roster, const 
   if (!bytes) {
     if (Missing(bytes.error())) return none;
     keepFile_ = true;
-    return Fail(SetsError::Kind::Read, "Не удалось прочитать комплекты персонажей из файла " +
-                                           Quoted(file) + ": " + bytes.error().message() +
-                                           ". Файл оставлен без изменений.");
+    return Fail(SetsError::Kind::Read,
+                Say("SetsFile",
+                    "Не удалось прочитать комплекты персонажей из файла \"%1\": %2. Файл оставлен "
+                    "без изменений.")
+                    .Arg(file.string())
+                    .Arg(bytes.error().message()));
   }
   const bool whole = bytes->size() <= kMaxSetsFileBytes;
   if (whole) {
     if (auto sets = DecodeSets(*bytes, roster, db)) return std::move(*sets);
   }
-  const std::string start = "Не удалось прочитать комплекты персонажей: файл " + Quoted(file) +
-                            " повреждён, комплекты из него не загружены.";
   const auto copy = KeepDamaged(*bytes, whole);
   if (!copy) {
     keepFile_ = true;
-    return Fail(SetsError::Kind::Damaged, start + " Сохранить его копию не удалось (" +
-                                              copy.error().message() +
-                                              "), поэтому файл оставлен без изменений.");
+    return Fail(SetsError::Kind::Damaged,
+                Say("SetsFile",
+                    "Не удалось прочитать комплекты персонажей: файл \"%1\" повреждён, комплекты "
+                    "из него не загружены. Сохранить его копию не удалось (%2), поэтому файл "
+                    "оставлен без изменений.")
+                    .Arg(file.string())
+                    .Arg(copy.error().message()));
   }
-  SetsError error{
-      SetsError::Kind::Damaged,
-      start + " Копия повреждённого файла сохранена как " + Quoted(folder_ / *copy) + ".",
-      folder_ / *copy};
+  SetsError error{SetsError::Kind::Damaged,
+                  Say("SetsFile",
+                      "Не удалось прочитать комплекты персонажей: файл \"%1\" повреждён, "
+                      "комплекты из него не загружены. Копия повреждённого файла сохранена как "
+                      "\"%2\".")
+                      .Arg(file.string())
+                      .Arg((folder_ / *copy).string()),
+                  folder_ / *copy};
   return std::unexpected(std::move(error));
 }
 
 std::expected<void, SetsError> SetsFile::Write(const Roster& roster, const RosterSets& sets) {
   const fs::path file = Path();
-  const std::string notWritten = "Комплекты персонажей не сохранены: ";
   if (sets.Saved.size() != roster.SavedCount())
-    return Fail(SetsError::Kind::Invalid, notWritten + "они не соответствуют списку персонажей.");
-  std::optional<std::string> why = Unwritable(sets.Current);
+    return Fail(SetsError::Kind::Invalid,
+                Say("SetsFile",
+                    "Комплекты персонажей не сохранены: они не соответствуют списку персонажей."));
+  std::optional<Phrase> why = Unwritable(sets.Current);
   for (std::size_t row = 0; row < sets.Saved.size() && !why; ++row)
     why = Unwritable(sets.Saved[row]);
   for (std::size_t o = 0; o < sets.Orphans.size() && !why; ++o)
     why = Unwritable(sets.Orphans[o].Sets);
-  if (why) return Fail(SetsError::Kind::Invalid, notWritten + *why + ".");
+  if (why) return Fail(SetsError::Kind::Invalid, std::move(*why));
   if (keepFile_)
     return Fail(SetsError::Kind::Skipped,
-                "Файл комплектов " + Quoted(file) +
-                    " не удалось прочитать при запуске, поэтому он оставлен без изменений. "
-                    "Изменения комплектов не сохранены.");
+                Say("SetsFile",
+                    "Файл комплектов \"%1\" не удалось прочитать при запуске, поэтому он оставлен "
+                    "без изменений. Изменения комплектов не сохранены.")
+                    .Arg(file.string()));
   const bool any = HasSets(sets);
   if (!files_) {
     if (!any && Missing(files_.error())) return {};
     return Fail(any ? SetsError::Kind::Write : SetsError::Kind::Delete,
-                "Не удалось открыть папку " + Quoted(folder_) +
-                    " для записи файла комплектов: " + files_.error().message() + ".");
+                Say("SetsFile", "Не удалось открыть папку \"%1\" для записи файла комплектов: %2.")
+                    .Arg(folder_.string())
+                    .Arg(files_.error().message()));
   }
   FileSystem& files = **files_;
   if (files.FolderRemoved()) {
     if (!any) return {};
-    return Fail(SetsError::Kind::Write, "Не удалось записать файл комплектов " + Quoted(file) +
-                                            ": папка " + Quoted(folder_) +
-                                            " удалена. Комплекты не сохранены.");
+    return Fail(SetsError::Kind::Write,
+                Say("SetsFile",
+                    "Не удалось записать файл комплектов \"%1\": папка \"%2\" удалена. Комплекты "
+                    "не сохранены.")
+                    .Arg(file.string())
+                    .Arg(folder_.string()));
   }
   FileWriter writer(files);
   if (!any) {
     if (const std::error_code ec = writer.Remove(kSetsFileName))
       return Fail(SetsError::Kind::Delete,
-                  "Не удалось удалить файл комплектов " + Quoted(file) + ": " + ec.message() + ".");
+                  Say("SetsFile", "Не удалось удалить файл комплектов \"%1\": %2.")
+                      .Arg(file.string())
+                      .Arg(ec.message()));
     return {};
   }
   std::size_t entries = !sets.Current.Sets.empty();
@@ -347,16 +362,25 @@ std::expected<void, SetsError> SetsFile::Write(const Roster& roster, const Roste
   for (const OrphanSets& o : sets.Orphans) entries += !o.Sets.Sets.empty();
   const std::vector<std::uint8_t> bytes = EncodeSets(roster, sets);
   if (entries > kMaxEntries || bytes.size() > kMaxSetsFileBytes)
-    return Fail(SetsError::Kind::Invalid, notWritten + "их слишком много для одного файла.");
+    return Fail(
+        SetsError::Kind::Invalid,
+        Say("SetsFile", "Комплекты персонажей не сохранены: их слишком много для одного файла."));
   const auto written = writer.Replace(kSetsFileName, bytes);
   if (written) return {};
   const std::string reason = written.error().Code.message();
   if (written.error().Replaced)
     return Fail(SetsError::Kind::Write,
-                "Файл комплектов " + Quoted(file) +
-                    " записан, но не удалось подтвердить запись на диск: " + reason + ".");
-  return Fail(SetsError::Kind::Write, "Не удалось записать файл комплектов " + Quoted(file) + ": " +
-                                          reason + ". Прежний файл оставлен без изменений.");
+                Say("SetsFile",
+                    "Файл комплектов \"%1\" записан, но не удалось подтвердить запись на диск: "
+                    "%2.")
+                    .Arg(file.string())
+                    .Arg(reason));
+  return Fail(SetsError::Kind::Write,
+              Say("SetsFile",
+                  "Не удалось записать файл комплектов \"%1\": %2. Прежний файл оставлен без "
+                  "изменений.")
+                  .Arg(file.string())
+                  .Arg(reason));
 }
 
 }  // namespace velmora

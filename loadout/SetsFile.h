@@ -13,6 +13,7 @@
 
 #include "character/CharacterRecord.h"
 #include "character/Roster.h"
+#include "gamedb/Phrase.h"
 #include "loadout/Loadout.h"
 #include "platform/FileSystem.h"
 
@@ -86,7 +87,7 @@ struct SetsError {
   // written. Skipped: Write left the file as it was after a failed read.
   enum class Kind { Read, Damaged, Invalid, Write, Delete, Skipped };
   Kind What = Kind::Read;
-  std::string Message;  // for the user
+  Phrase Message;  // for the user, with the file's name and the system's error text as they are
   // The damaged file's copy, by the folder's name at the start; empty when none was made.
   std::filesystem::path CopyKept;
 };
@@ -131,7 +132,8 @@ class SetsFile {
 // The file's bytes for these sets (the roster gives the saved and current records), and the
 // sets of a file's bytes; used by SetsFile and by the checks of the format.
 std::vector<std::uint8_t> EncodeSets(const Roster& roster, const RosterSets& sets);
-// The reason (for a log, not the user) when the bytes are not a sound sets file.
+// The reason (for a log and the tests, never shown to the user: Read says the file is damaged)
+// when the bytes are not a sound sets file.
 std::expected<RosterSets, std::string> DecodeSets(std::span<const std::uint8_t> bytes,
                                                   const Roster& roster, const GameDatabase& db);
 

@@ -17,17 +17,18 @@ const LoadoutTotal* Find(const std::vector<LoadoutTotal>& lines, const LoadoutTo
 long long Worth(const LoadoutTotal& line) { return line.Amount + line.OptionAmount; }
 
 // The level a plan says, in words; the outcome when there is no level.
-std::string LevelText(const StatPlan& plan) {
+Phrase LevelText(const StatPlan& plan) {
   switch (plan.What) {
     case StatPlan::Outcome::Ready:
-      return std::to_string(plan.Level);
+      return Phrase::Plain(std::to_string(plan.Level));
     case StatPlan::Outcome::Nothing:
-      return "—";
+      return Phrase::Plain("—");
     case StatPlan::Outcome::TooFewPoints:
     case StatPlan::Outcome::LevelTooHigh:
       break;
   }
-  return "никакого";
+  // "с уровня 144 → никакого"
+  return Say("SwapChange", "никакого");
 }
 
 }  // namespace
@@ -60,32 +61,42 @@ std::optional<SwapChange> WhatASwapChanges(const GameDatabase& db, const Loadout
   for (const LoadoutTotal& line : now) {
     const LoadoutTotal* old = Find(before, line);
     if (!old) {
-      change.Totals.push_back({TotalChange::Kind::Better, "нет → " + line.Text()});
+      change.Totals.push_back(
+          {TotalChange::Kind::Better, Say("SwapChange", "нет → %1").Arg(line.Text())});
     } else if (Worth(*old) != Worth(line) || old->Text() != line.Text()) {
       change.Totals.push_back(
           {Worth(line) >= Worth(*old) ? TotalChange::Kind::Better : TotalChange::Kind::Worse,
-           old->Text() + " → " + line.Text()});
+           Phrase::Plain(old->Text() + " → " + line.Text())});
     }
   }
   for (const LoadoutTotal& line : before)
     if (!Find(now, line))
-      change.Totals.push_back({TotalChange::Kind::Worse, line.Text() + " → нет"});
+      change.Totals.push_back(
+          {TotalChange::Kind::Worse, Say("SwapChange", "%1 → нет").Arg(line.Text())});
   return change;
 }
 
-std::string SwapNeedsText(const SwapChange& change) {
-  std::string text;
-  const auto add = [&text](const std::string& piece) {
-    text += (text.empty() ? "" : ", ") + piece;
-  };
+Phrase SwapNeedsText(const SwapChange& change) {
+  // The stats' figures need no words.
+  std::string stats;
   for (int k = 1; k <= 3; ++k)
     if (change.NeedsBefore[k] != change.NeedsAfter[k])
-      add(std::string(kStatNames[k]) + " " + std::to_string(change.NeedsBefore[k]) + " → " +
-          std::to_string(change.NeedsAfter[k]));
-  const std::string levelBefore = LevelText(change.PlanBefore);
-  const std::string levelAfter = LevelText(change.PlanAfter);
-  if (levelBefore != levelAfter) add("с уровня " + levelBefore + " → " + levelAfter);
-  return text.empty() ? "нужды комплекта те же" : text;
+      stats.append(stats.empty() ? "" : ", ")
+          .append(kStatNames[k])
+          .append(" " + std::to_string(change.NeedsBefore[k]) + " → " +
+                  std::to_string(change.NeedsAfter[k]));
+  Phrase levelBefore = LevelText(change.PlanBefore);
+  Phrase levelAfter = LevelText(change.PlanAfter);
+  if (levelBefore == levelAfter)
+    return stats.empty() ? Say("SwapChange", "нужды комплекта те же") : Phrase::Plain(stats);
+  if (stats.empty())
+    return Say("SwapChange", "с уровня %1 → %2")
+        .Arg(std::move(levelBefore))
+        .Arg(std::move(levelAfter));
+  return Say("SwapChange", "%1, с уровня %2 → %3")
+      .Arg(stats)
+      .Arg(std::move(levelBefore))
+      .Arg(std::move(levelAfter));
 }
 
 }  // namespace velmora

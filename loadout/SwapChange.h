@@ -7,6 +7,7 @@
 
 #include "character/CharacterRecord.h"
 #include "gamedb/OneBased.h"
+#include "gamedb/Phrase.h"
 #include "loadout/Loadout.h"
 #include "loadout/LoadoutPlan.h"
 
@@ -18,7 +19,7 @@ struct GameDatabase;
 struct TotalChange {
   enum class Kind { Better, Worse };
   Kind What = Kind::Better;
-  std::string Text;  // "Attack: 93+16 → Attack: 120", "нет → +5 Magic", "Defense: 40 → нет"
+  Phrase Text;  // "Attack: 93+16 → Attack: 120", "нет → +5 Magic", "Defense: 40 → нет"
   friend bool operator==(const TotalChange&, const TotalChange&) = default;
 };
 
@@ -42,6 +43,6 @@ std::optional<SwapChange> WhatASwapChanges(const GameDatabase& db, const Loadout
 
 // "STR 312 → 340, с уровня 68 → 74": the needs that change and the lowest level when it
 // changes; "нужды комплекта те же" when none does.
-std::string SwapNeedsText(const SwapChange& change);
+Phrase SwapNeedsText(const SwapChange& change);
 
 }  // namespace velmora

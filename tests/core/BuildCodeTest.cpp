@@ -139,7 +139,8 @@ TEST_F(BuildCodeTest, ACodeIsFoundInsideAChatText) {
   ASSERT_FALSE(two.has_value());
   EXPECT_EQ(two.error().What, Kind::TwoCodes);
   EXPECT_EQ(two.error().Message.SourceText(),
-            "В тексте 2 кода сборки: скопируйте один из них и вставьте снова.");
+            "В тексте 2 кодов сборки: скопируйте один из них и вставьте снова.");
+  EXPECT_EQ(two.error().Message.N(), 2);
   // And the loadout reader names what it was given.
   const auto asLoadout = ReadLoadoutCode(code, db);
   ASSERT_FALSE(asLoadout.has_value());
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                   return Record().Put({0, 1}).Name("Финал").Put({0x10, 1, 0}).Code();
                 },
-                Kind::Damaged, "длина не сходится с числом предметов в нём (комплект «Финал»)"},
+                Kind::Damaged, "длина не сходится с числом предметов в нём. Комплект «Финал»."},
         BadCode{"a name longer than the record",
                 [] {
                   return Record::Raw({20 << 3 | 1, 1}).Put(Bytes(30, 0)).Code();
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                       .Gear({})
                       .Code();
                 },
-                Kind::OutOfRange, "выбран комплект № 4, а в сборке 3 комплекта."},
+                Kind::OutOfRange, "выбран комплект № 4, а в сборке 3 комплектов."},
         BadCode{"a set chosen where there are none",
                 [] {
                   return Record().Put({1, 0}).Code();
@@ -374,12 +375,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                   return Record().Put({0, 1}).Name("Финал").Put({0x10}).Put(ItemBytes(999)).Code();
                 },
-                Kind::NoSuchRow, "предмет № 999 не существует (комплект «Финал»)."},
+                Kind::NoSuchRow, "предмет № 999 не существует. Комплект «Финал»."},
         BadCode{"a helm in the gloves' slot",
                 [] {
                   return Record().Put({0, 1}).Name("Финал").Put({0x01}).Put(ItemBytes(175)).Code();
                 },
-                Kind::OutOfRange, "предмет № 175 не носят в части «Перчатки» (комплект «Финал»)"},
+                Kind::OutOfRange, "предмет № 175 не носят в части «Перчатки». Комплект «Финал»."},
         BadCode{"an eighth part",
                 [] {
                   return Record().Put({0, 1}).Name("Финал").Put({0x80}).Code();

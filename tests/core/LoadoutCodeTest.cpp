@@ -156,9 +156,10 @@ TEST_F(LoadoutCodeTest, ACutCodeNamesItsLengthAndTheWholeOnes) {
   ASSERT_GT(code.size(), 74u);
   const auto read = ReadLoadoutCode("мой сет: " + code.substr(0, 74), db);
   ASSERT_FALSE(read.has_value());
-  EXPECT_EQ(read.error().Message.SourceText(), "Код обрезан: в нём 74 знака из " +
+  EXPECT_EQ(read.error().Message.SourceText(), "Код обрезан: в нём 74 знаков из " +
                                                    std::to_string(code.size()) +
                                                    ". Скопируйте код целиком.");
+  EXPECT_EQ(read.error().Message.N(), 74);
 }
 
 struct BadCode {
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Это не код комплекта"},
         BadCode{"two loadout codes",
                 [] { return "первый " + LoadoutCode(Full()) + " второй " + LoadoutCode({}); },
-                Kind::TwoCodes, "2 кода комплекта"}),
+                Kind::TwoCodes, "2 кодов комплекта"}),
     [](const ::testing::TestParamInfo<BadCode>& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p)

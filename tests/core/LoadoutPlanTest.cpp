@@ -49,6 +49,25 @@ Loadout Of(const GameDatabase& db, const std::vector<SharedItem>& items) {
 
 Stats Plain(const OneBased<std::uint16_t, 3>& v) { return {v[1], v[2], v[3]}; }
 
+// What the view says, as it reads in the source language: a counted %n is the bare number with
+// the source's form ("свободно 3 очков"); the Russian forms are the translation's, checked on
+// the page (tests/ui/LoadoutPageTest.cpp).
+std::vector<std::string> Texts(const std::vector<Phrase>& phrases) {
+  std::vector<std::string> texts;
+  for (const Phrase& phrase : phrases) texts.push_back(phrase.SourceText());
+  return texts;
+}
+
+// A row of the slot table with every text as it reads in the source language.
+LoadoutView::Row AsRead(LoadoutView::Row row) {
+  const auto read = [](Phrase& text) { text = Phrase::Plain(text.SourceText()); };
+  read(row.Part);
+  read(row.Item);
+  read(row.Use.Text);
+  for (int k = 1; k <= 3; ++k) read(row.Req[k].Text);
+  return row;
+}
+
 CharacterType Character(std::uint8_t cls, std::uint8_t sword, std::uint8_t magic, Stats stats) {
   CharacterType c = DefaultCharacter();
   c.Class = cls;
@@ -340,45 +359,47 @@ TEST(LoadoutViewRows, MarkEachStatAgainstTheCharacter) {
   view.Evaluate(Character(3, 1, 1, {65, 594, 106}));
   using Mark = LoadoutView::Mark;
   using Cell = LoadoutView::Cell;
-  const Cell none{"", Mark::None};
-  const Cell dash{"—", Mark::None};
-  const auto row = [](std::string part, std::string item, Cell use, std::array<Cell, 3> req,
+  const auto cell = [](const char* text, Mark mark) { return Cell{Phrase::Plain(text), mark}; };
+  const Cell none = cell("", Mark::None);
+  const Cell dash = cell("—", Mark::None);
+  const auto row = [](const char* part, const char* item, Cell use, std::array<Cell, 3> req,
                       std::string level) {
-    LoadoutView::Row r{std::move(part), std::move(item), std::move(use), {}, std::move(level)};
+    LoadoutView::Row r{
+        Phrase::Plain(part), Phrase::Plain(item), std::move(use), {}, std::move(level)};
     for (int k = 1; k <= 3; ++k) r.Req[k] = req[k - 1];
     return r;
   };
-  const auto empty = [&](std::string part) {
-    LoadoutView::Row r = row(std::move(part), "пусто", none, {none, none, none}, "");
+  const auto empty = [&](const char* part) {
+    LoadoutView::Row r = row(part, "пусто", none, {none, none, none}, "");
     r.Empty = true;
     return r;
   };
   const std::vector<LoadoutView::Row> expected = {
-      row("Перчатки", "Mithril Hands (WI) +3", {"да", Mark::Met},
-          {{{"66", Mark::Unmet}, {"594", Mark::Met}, {"66", Mark::Met}}}, "115"),
+      row("Перчатки", "Mithril Hands (WI) +3", cell("да", Mark::Met),
+          {cell("66", Mark::Unmet), cell("594", Mark::Met), cell("66", Mark::Met)}, "115"),
       empty("Ботинки"),
       empty("Шлем"),
       empty("Доспех"),
-      row("Двуручное оружие", "Great Sword +7", {"не для Wizard", Mark::Unmet}, {dash, dash, dash},
-          "—"),
+      row("Двуручное оружие", "Great Sword +7", cell("не для Wizard", Mark::Unmet),
+          {dash, dash, dash}, "—"),
       empty("Одноручное оружие"),
-      row("Контроллер силы", "Lapis Orb +4", {"да", Mark::Met},
-          {{{"54", Mark::Met}, {"429", Mark::Met}, {"107", Mark::Unmet}}}, "—"),
+      row("Контроллер силы", "Lapis Orb +4", cell("да", Mark::Met),
+          {cell("54", Mark::Met), cell("429", Mark::Met), cell("107", Mark::Unmet)}, "—"),
       row("Нужно комплекту", "", none,
-          {{{"66", Mark::Unmet}, {"594", Mark::Met}, {"107", Mark::Unmet}}}, "115"),
+          {cell("66", Mark::Unmet), cell("594", Mark::Met), cell("107", Mark::Unmet)}, "115"),
   };
   ASSERT_EQ(view.Rows().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(expected[i].Part);
-    EXPECT_EQ(view.Rows()[i], expected[i]);
+    SCOPED_TRACE(expected[i].Part.SourceText());
+    EXPECT_EQ(AsRead(view.Rows()[i]), expected[i]);
   }
   // 63 + 568 + 101 = 732 from 3/26/6; 5 x 146 = 730 < 732 <= 735: level 148; 770 - 767 = 3.
-  EXPECT_EQ(view.PlanLines(),
+  EXPECT_EQ(Texts(view.PlanLines()),
             (std::vector<std::string>{
                 "Не для класса Wizard: Great Sword (двуручное оружие).",
                 "Wizard с рангами Novice и Novice наденет комплект (без предметов не для класса) "
                 "с уровня 148.",
-                "План: уровень 148, STR 66, INT 594, DEX 107, свободно 3 очка.",
+                "План: уровень 148, STR 66, INT 594, DEX 107, свободно 3 очков.",
                 "Сейчас: уровень 1, STR 65, INT 594, DEX 106, свободно 0 очков."}));
   EXPECT_TRUE(view.CanApply());
 }
@@ -448,7 +469,7 @@ TEST(LoadoutViewApply, KeepsALevelAtOrAboveThePlans) {
     const StatPlan& applied = view.Applied();
     EXPECT_EQ(applied.Level, c.appliedLevel);
     EXPECT_EQ(view.RaisesLevel(), c.raises);
-    EXPECT_EQ(view.ApplyCaption(), c.caption);
+    EXPECT_EQ(view.ApplyCaption().SourceText(), c.caption);
     // The needs met, each stat at least what the reset gives at that level, the rest free.
     const PrimaryValues base =
         LevelBaseValues(db, 1, static_cast<std::uint8_t>(c.appliedLevel), 4, 1);
@@ -473,12 +494,13 @@ TEST(LoadoutViewTotals, LeaveOutWhatTheClassCannotUse) {
   view.Evaluate(warrior);
   swordOnly.Evaluate(warrior);
   EXPECT_EQ(view.Totals(), swordOnly.Totals());
-  EXPECT_EQ(view.LeftOutOfTotals(), (std::vector<std::string>{"Не сложено, не для Warrior:",
-                                                              "Lapis Orb (контроллер силы)"}));
+  EXPECT_EQ(
+      Texts(view.LeftOutOfTotals()),
+      (std::vector<std::string>{"Не сложено, не для Warrior:", "Lapis Orb (контроллер силы)"}));
   view.Evaluate(wizard);
   orbOnly.Evaluate(wizard);
   EXPECT_EQ(view.Totals(), orbOnly.Totals());
-  EXPECT_EQ(view.LeftOutOfTotals(),
+  EXPECT_EQ(Texts(view.LeftOutOfTotals()),
             (std::vector<std::string>{"Не сложено, не для Wizard:",
                                       "Mithril Great Sword (двуручное оружие)"}));
   view.Replace(Of(db, {At(kLapisOrb, 4, 1)}));
@@ -503,8 +525,8 @@ TEST(LoadoutViewPlanLines, SayWhatThePlanIs) {
        {At(kMithrilGreatSword, 7, 2)},
        WarriorAt120(),
        {"Warrior с рангами Expert и Novice наденет комплект с уровня 137.",
-        "План: уровень 137, STR 612, INT 68, DEX 68, свободно 3 очка.",
-        "Сейчас: уровень 120, STR 500, INT 60, DEX 61, свободно 22 очка."},
+        "План: уровень 137, STR 612, INT 68, DEX 68, свободно 3 очков.",
+        "Сейчас: уровень 120, STR 500, INT 60, DEX 61, свободно 22 очков."},
        true},
       {"points short",
        {},
@@ -552,7 +574,7 @@ TEST(LoadoutViewPlanLines, SayWhatThePlanIs) {
     LoadoutView view(db);
     view.Replace(Of(db, c.items));
     view.Evaluate(c.character);
-    EXPECT_EQ(view.PlanLines(), c.lines);
+    EXPECT_EQ(Texts(view.PlanLines()), c.lines);
     EXPECT_EQ(view.CanApply(), c.canApply);
   }
 }
@@ -588,18 +610,6 @@ TEST(LoadoutViewSlots, PutEmptyAndSelect) {
   EXPECT_TRUE(view.Current().Empty());
   view.Evaluate(wizard);
   EXPECT_TRUE(view.Totals().empty());
-}
-
-TEST(PointsText, RussianPluralForms) {
-  const struct {
-    long long points;
-    const char* text;
-  } cases[] = {
-      {0, "0 очков"},     {1, "1 очко"},      {2, "2 очка"},       {4, "4 очка"},
-      {5, "5 очков"},     {11, "11 очков"},   {12, "12 очков"},    {14, "14 очков"},
-      {21, "21 очко"},    {22, "22 очка"},    {25, "25 очков"},    {101, "101 очко"},
-      {111, "111 очков"}, {112, "112 очков"}, {1001, "1001 очко"}, {195825, "195825 очков"}};
-  for (const auto& c : cases) EXPECT_EQ(PointsText(c.points), c.text) << c.points;
 }
 
 }  // namespace

@@ -334,7 +334,8 @@ TEST_F(SetsFileTest, DamagedFileIsKeptAsideAndCostsOnlyTheSets) {
   Put(SetsPath(), one({{"а", orb}, {"б", RecordOf(0x01, {173})}}, 1));
   ASSERT_TRUE(ReadSets(roster).has_value());
 
-  ASSERT_TRUE(CharactersFile(folder_).Write(roster).has_value());
+  const auto characters = CharactersFile(folder_).Write(roster);
+  ASSERT_TRUE(characters.has_value()) << characters.error().Message;
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     Put(SetsPath(), t.file);
@@ -343,10 +344,10 @@ TEST_F(SetsFileTest, DamagedFileIsKeptAsideAndCostsOnlyTheSets) {
     const fs::path copy = folder_ / (std::string(kSetsFileName) + ".damaged");
     EXPECT_EQ(read.error().What, SetsError::Kind::Damaged);
     EXPECT_EQ(read.error().CopyKept, copy);
-    EXPECT_NE(read.error().Message.find("Не удалось прочитать комплекты персонажей"),
+    EXPECT_NE(read.error().Message.SourceText().find("Не удалось прочитать комплекты персонажей"),
               std::string::npos);
-    EXPECT_NE(read.error().Message.find("Копия повреждённого файла сохранена как \"" +
-                                        copy.string() + "\""),
+    EXPECT_NE(read.error().Message.SourceText().find("Копия повреждённого файла сохранена как \"" +
+                                                     copy.string() + "\""),
               std::string::npos)
         << read.error().Message;
     EXPECT_EQ(Contents(copy), t.file);
@@ -420,7 +421,7 @@ TEST_F(SetsFileTest, AFileThatCannotBeKeptIsLeftAlone) {
     ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().What, t.kind);
     EXPECT_TRUE(read.error().CopyKept.empty());
-    EXPECT_NE(read.error().Message.find("оставлен без изменений"), std::string::npos)
+    EXPECT_NE(read.error().Message.SourceText().find("оставлен без изменений"), std::string::npos)
         << read.error().Message;
     const auto written = file.Write(roster, sets);
     ASSERT_FALSE(written.has_value());
@@ -451,7 +452,7 @@ TEST_F(SetsFileTest, AFailedWriteLeavesTheOldFileWhole) {
     const auto written = SetsFile(folder_, files).Write(roster, more);
     ASSERT_FALSE(written.has_value());
     EXPECT_EQ(written.error().What, SetsError::Kind::Write);
-    EXPECT_NE(written.error().Message.find("Прежний файл оставлен без изменений"),
+    EXPECT_NE(written.error().Message.SourceText().find("Прежний файл оставлен без изменений"),
               std::string::npos);
     EXPECT_EQ(Contents(SetsPath()), old);
     EXPECT_EQ(Entries(), std::vector<std::string>{kSetsFileName});

@@ -8,7 +8,6 @@
 #include "character/CharacterCode.h"
 #include "equipment/ItemCard.h"
 #include "equipment/ItemCode.h"
-#include "gamedb/CountWords.h"
 #include "gamedb/GameDatabase.h"
 #include "gamedb/ShareCode.h"
 
@@ -144,18 +143,6 @@ TEST_F(ShareCodeTest, ACodeIsFoundInsideAChatText) {
   EXPECT_EQ(cut.error().Message.SourceText(), "Код обрезан: в нём 20 знаков из " +
                                                   std::to_string(item.size()) +
                                                   ". Скопируйте код целиком.");
-}
-
-TEST(CountWordsTest, TheNounTakesTheFormItsNumberAsks) {
-  const struct {
-    long long count;
-    const char* expected;
-  } cases[] = {{0, "0 знаков"},     {1, "1 знак"},       {2, "2 знака"},     {4, "4 знака"},
-               {5, "5 знаков"},     {11, "11 знаков"},   {12, "12 знаков"},  {14, "14 знаков"},
-               {21, "21 знак"},     {22, "22 знака"},    {74, "74 знака"},   {101, "101 знак"},
-               {111, "111 знаков"}, {112, "112 знаков"}, {122, "122 знака"}, {-1, "-1 знак"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CountWords(c.count, "знак", "знака", "знаков"), c.expected) << c.count;
 }
 
 TEST_F(ShareCodeTest, ItemsComeBackWhole) {

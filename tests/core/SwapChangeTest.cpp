@@ -35,11 +35,12 @@ TEST(SwapChange, NamesTheNeedsAndTheLevelBeforeAndAfter) {
                                        At(kMithrilGreatSword, 7, 2), Warrior());
   ASSERT_TRUE(change.has_value());
   EXPECT_EQ(change->Part, 5);
-  EXPECT_EQ(SwapNeedsText(*change), "STR 26 → 612, INT 3 → 68, DEX 3 → 68, с уровня 2 → 144");
+  EXPECT_EQ(SwapNeedsText(*change).SourceText(),
+            "STR 26 → 612, INT 3 → 68, DEX 3 → 68, с уровня 2 → 144");
   // The better sword adds attack: its line grows, in the comparison's "better".
   bool attack = false;
   for (const TotalChange& line : change->Totals)
-    if (line.Text.starts_with("Attack")) {
+    if (line.Text.SourceText().starts_with("Attack")) {
       attack = true;
       EXPECT_EQ(line.What, TotalChange::Kind::Better) << line.Text;
     }
@@ -49,7 +50,8 @@ TEST(SwapChange, NamesTheNeedsAndTheLevelBeforeAndAfter) {
   const auto back = WhatASwapChanges(ShippedTables(), With({At(kMithrilGreatSword, 7, 2)}),
                                      At(kGreatSword), Warrior());
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(SwapNeedsText(*back), "STR 612 → 26, INT 68 → 3, DEX 68 → 3, с уровня 144 → 2");
+  EXPECT_EQ(SwapNeedsText(*back).SourceText(),
+            "STR 612 → 26, INT 68 → 3, DEX 68 → 3, с уровня 144 → 2");
   for (const TotalChange& line : back->Totals)
     EXPECT_EQ(line.What, TotalChange::Kind::Worse) << line.Text;
 }
@@ -75,7 +77,7 @@ TEST(SwapChange, ItemsNotForTheClassChangeNothingOfItsNeeds) {
   const auto change = WhatASwapChanges(ShippedTables(), With({At(kGreatSword), At(kArmoursuit)}),
                                        At(kMithrilGreatSword, 7, 2), wizard);
   ASSERT_TRUE(change.has_value());
-  EXPECT_EQ(SwapNeedsText(*change), "нужды комплекта те же");
+  EXPECT_EQ(SwapNeedsText(*change).SourceText(), "нужды комплекта те же");
   EXPECT_TRUE(change->Totals.empty());
 }
 

@@ -119,7 +119,7 @@ TEST_F(KeyboardTest, TabWalksTheMonsterPageInReadingOrder) {
 TEST_F(KeyboardTest, TabWalksTheInformationPage) {
   InfoPage page;
   ASSERT_NO_FATAL_FAILURE(Activate(&page));
-  EXPECT_EQ(TabWalk(&page), QStringList({"btnSite", "btnForum"}));
+  EXPECT_EQ(TabWalk(&page), QStringList({"cmbLanguage", "btnSite", "btnForum"}));
 }
 
 // The history walks with Alt+Left and Alt+Right wherever the focus is on the page, as the

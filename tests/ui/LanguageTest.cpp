@@ -52,13 +52,13 @@ TEST_F(LanguageChoice, SwitchesEveryPageAtOnceAndIsRemembered) {
   const QString english = QStringLiteral("Character|Equipment|?|?|Quests|Monsters|Info|Loadout");
   ASSERT_EQ(Tabs(), russian);
   EXPECT_EQ(Info().cmbLanguage->currentText(), QStringLiteral("Русский"));
-  EXPECT_EQ(Info().labLanguage->text(), QStringLiteral("&Язык"));
+  EXPECT_EQ(Info().labLanguage->text(), QStringLiteral("Язык"));
   EXPECT_EQ(Info().cmbLanguage->accessibleName(), QStringLiteral("Язык / Language"));
 
   Choose(Language::English);
   EXPECT_EQ(Tabs(), english);
   EXPECT_EQ(Info().btnSite->text(), QStringLiteral("Official site"));
-  EXPECT_EQ(Info().labLanguage->text(), QStringLiteral("&Language"));
+  EXPECT_EQ(Info().labLanguage->text(), QStringLiteral("Language"));
   EXPECT_EQ(Info().cmbLanguage->accessibleName(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(frmMain->pg->accessibleName(), QStringLiteral("Pages"));
   EXPECT_EQ(CancelButton(), QStringLiteral("Cancel"));

@@ -1,8 +1,11 @@
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
@@ -14,6 +17,10 @@
 #include "gamedb/GameDatabase.h"
 #include "loadout/LoadoutCode.h"
 #include "loadout/LoadoutPage.h"
+#include "loadout/LoadoutView.h"
+#include "tests/support/InLanguage.h"
+#include "ui/Fonts.h"
+#include "ui/Words.h"
 
 namespace velmora::testing {
 namespace {
@@ -375,6 +382,163 @@ TEST_F(LoadoutPageTest, CodesGoThroughTheClipboardAndABadOneChangesNothing) {
   EXPECT_EQ(LoadoutCode(p.View().Current()), code.toStdString());
 }
 
+QStringList Headers(const QTreeWidget& list) {
+  QStringList headers;
+  for (int column = 0; column < list.columnCount(); ++column)
+    headers << list.headerItem()->text(column);
+  return headers;
+}
+
+// The page in Tahoma's metrics, as the program lays it out: the English captions must fit the
+// places the Russian ones were given.
+class LoadoutPageInEnglish : public LoadoutPageTest {
+ protected:
+  void SetUp() override {
+    AddTahomaMetricFaces();
+    LoadoutPageTest::SetUp();
+  }
+  // What does not show whole in its place, with its width and its room.
+  std::vector<std::string> Cut() {
+    LoadoutPage& p = Page();
+    std::vector<std::string> cut;
+    const auto check = [&](const QString& text, int width, int room) {
+      if (width > room)
+        cut.push_back(text.toStdString() + " " + std::to_string(width) + " > " +
+                      std::to_string(room));
+    };
+    for (QPushButton* button : p.findChildren<QPushButton*>())
+      check(button->text(), button->sizeHint().width(), button->width());
+    check(p.labSets->text(), p.labSets->fontMetrics().horizontalAdvance(p.labSets->text()),
+          p.labSets->contentsRect().width());
+    for (QGroupBox* frame : {p.frPlan, p.frTotals}) {
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      option.subControls = QStyle::SC_GroupBoxLabel;
+      const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+      check(frame->title(), label.right(), frame->width());
+    }
+    for (QLabel* label : {p.labHelp, p.labTotalsNote, p.labPlan})
+      check(label->text(), label->heightForWidth(label->width()), label->height());
+    const QFontMetrics list(p.listSlots->font());
+    for (int column = 0; column < p.listSlots->columnCount(); ++column) {
+      const int room = p.listSlots->columnWidth(column) - 8;  // the cell's margins
+      check(p.listSlots->headerItem()->text(column),
+            list.horizontalAdvance(p.listSlots->headerItem()->text(column)), room);
+      for (int row = 0; row < p.listSlots->topLevelItemCount(); ++row) {
+        const QString text = p.listSlots->topLevelItem(row)->text(column);
+        if (column != 1) check(text, list.horizontalAdvance(text), room);  // 1: names of the game
+      }
+    }
+    return cut;
+  }
+};
+
+// Switched to English with a set shown, the page says everything in English at once, and in
+// Russian again after; the names of sets stay as they were given.
+TEST_F(LoadoutPageInEnglish, SwitchesItsWordsLiveAndBack) {
+  LoadoutPage& p = Page();
+  current.FreePoints = 1;
+  p.Put(SwordAtSeven());
+  ClickRow(kTwoHanded);
+  EXPECT_EQ(Cut(), std::vector<std::string>{});
+  {
+    InLanguage english(Language::English);
+    const std::pair<QPushButton*, const char*> captions[] = {{p.btnNewSet, "New"},
+                                                             {p.btnRenameSet, "Rename"},
+                                                             {p.btnDuplicateSet, "Duplicate"},
+                                                             {p.btnDeleteSet, "Delete"},
+                                                             {p.btnShowSlot, "Show"},
+                                                             {p.btnEmptySlot, "Remove"},
+                                                             {p.btnCopyCode, "Copy code"},
+                                                             {p.btnPasteCode, "Paste code"},
+                                                             {p.btnUndo, "Undo"},
+                                                             {p.btnRedo, "Redo"},
+                                                             {p.btnTakeOrphan, "Orphan sets"},
+                                                             {p.btnCopyBuild, "Copy build"},
+                                                             {p.btnApply, "Apply: level 144"}};
+    for (const auto& [button, caption] : captions) {
+      EXPECT_EQ(button->text(), caption);
+      EXPECT_EQ(button->accessibleName(), caption);
+    }
+    EXPECT_EQ(p.labSets->text(), "Set:");
+    EXPECT_EQ(p.btnDeleteSet->toolTip(), "Delete the chosen set (Ctrl+Z brings it back)");
+    EXPECT_EQ(p.listSlots->accessibleName(), "Parts of the set");
+    EXPECT_EQ(p.cmbSets->accessibleName(), "Character's sets");
+    EXPECT_EQ(p.frTotals->title(), "Totals of the set's items");
+    EXPECT_EQ(Headers(*p.listSlots),
+              (QStringList{"Part", "Item", "Class", "STR", "INT", "DEX", "Level"}));
+    // What the view says: the rows, a need's tip, the plan with both forms of "point".
+    EXPECT_EQ(Row(1)->text(0), "Gloves");
+    EXPECT_EQ(Row(1)->text(1), "empty");
+    EXPECT_EQ(Row(kTwoHanded)->text(0), "Two-handed weapon");
+    EXPECT_EQ(Row(kTwoHanded)->text(2), "yes");
+    EXPECT_EQ(Row(8)->text(0), "Set needs");
+    EXPECT_EQ(Row(kTwoHanded)->toolTip(3), "Character's STR: 24, missing 588");
+    EXPECT_EQ(Row(kTwoHanded)->data(3, Qt::AccessibleTextRole).toString(), "STR 612, missing");
+    EXPECT_EQ(p.labPlan->text(),
+              "Warrior with ranks Novice and Novice can wear the set from level 144.\n"
+              "Plan: level 144, STR 612, INT 68, DEX 68, 2 free points.\n"
+              "Now: level 1, STR 24, INT 3, DEX 8, 1 free point.");
+    EXPECT_EQ(p.labPlan->accessibleDescription(), p.labPlan->text());
+    EXPECT_TRUE(p.btnApply->toolTip().startsWith("Raise the character to level 144"));
+    EXPECT_EQ(Cut(), std::vector<std::string>{});
+
+    // The page goes on in English: another class, and a set made now is named in English.
+    current.Class = 3;  // Wizard
+    p.CurrentCharacterChanged();
+    EXPECT_EQ(Row(kTwoHanded)->text(2), "not for Wizard");
+    EXPECT_EQ(p.labPlan->text(),
+              "Not for the Wizard class: Mithril Great Sword (two-handed weapon).\n"
+              "Nothing in this set is for the Wizard class.");
+    EXPECT_EQ(p.listTotals->item(0)->text(), "Not added up, not for Wizard:");
+    p.NewSet();
+    p.DuplicateSet();
+    EXPECT_EQ(p.cmbSets->lineEdit()->text(), "Set (copy)");
+    EXPECT_EQ(p.labPlan->text(),
+              "The set is empty: items are added with the “To set” button on the Equipment "
+              "page.");
+    EXPECT_EQ(Cut(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(p.btnNewSet->text(), QStringLiteral("Новый"));
+  EXPECT_EQ(p.btnDeleteSet->toolTip(),
+            QStringLiteral("Удалить выбранный комплект (Ctrl+Z вернёт его)"));
+  EXPECT_EQ(p.listSlots->accessibleName(), QStringLiteral("Части комплекта"));
+  EXPECT_EQ(Headers(*p.listSlots).front(), QStringLiteral("Часть"));
+  EXPECT_EQ(Row(1)->text(0), QStringLiteral("Перчатки"));
+  EXPECT_TRUE(p.labPlan->text().startsWith(QStringLiteral("Комплект пуст")));
+  // The names stay as they were given.
+  QStringList names;
+  for (int k = 0; k < p.cmbSets->count(); ++k) names << p.cmbSets->itemText(k);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Комплект"), "Set", "Set (copy)"}));
+  p.ChooseSet(0);
+  EXPECT_EQ(p.labPlan->text(),
+            QStringLiteral("Не для класса Wizard: Mithril Great Sword (двуручное оружие).\n"
+                           "Классу Wizard нечего надеть из этого комплекта."));
+}
+
+// The forms of "очко" are the Russian translation's: 1 and 21 one, 2 to 4 another, 5 to 20
+// and 11 to 14 the third.
+TEST(LoadoutWords, PointsTakeTheirRussianForms) {
+  const struct {
+    long long points;
+    const char* text;
+  } cases[] = {
+      {0, "0 очков"},     {1, "1 очко"},      {2, "2 очка"},       {4, "4 очка"},
+      {5, "5 очков"},     {11, "11 очков"},   {12, "12 очков"},    {14, "14 очков"},
+      {21, "21 очко"},    {22, "22 очка"},    {25, "25 очков"},    {101, "101 очко"},
+      {111, "111 очков"}, {112, "112 очков"}, {1001, "1001 очко"}, {195825, "195825 очков"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    EXPECT_EQ(Said(StatsLine(StatsOf::Plan, 109, 49, 426, 97, c.points)),
+              QStringLiteral("План: уровень 109, STR 49, INT 426, DEX 97, свободно ") +
+                  QString::fromUtf8(c.text) + '.');
+    EXPECT_TRUE(Said(StatsLine(StatsOf::Now, 1, 1, 1, 1, c.points))
+                    .endsWith(QStringLiteral("свободно ") + QString::fromUtf8(c.text) + '.'));
+  }
+}
+
 // The main window joins the pages: "В комплект" fills the loadout, a slot's item is shown on
 // the equipment page as one history entry, and "Применить" sets the character as one step.
 using LoadoutWiring = UiTest;
@@ -391,6 +555,12 @@ TEST_F(LoadoutWiring, ThePagesPutShowAndApplyThroughEachOther) {
   ASSERT_TRUE(equipment.ShowUpgradedItem(kMithrilGreatSword, SwordAtSeven().State));
   QTest::mouseClick(equipment.btnToLoadout, Qt::LeftButton);
   EXPECT_EQ(loadout.View().Current().Slots[kTwoHanded], SwordAtSeven());
+  EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
+  {
+    // The note is said again in the other language.
+    InLanguage english(Language::English);
+    EXPECT_EQ(equipment.labLoadout->text(), "In the set: Two-handed weapon (1 of 7)");
+  }
   EXPECT_EQ(equipment.labLoadout->text(), QStringLiteral("В комплекте: Двуручное оружие (1 из 7)"));
   // The note follows changes made on the loadout page.
   loadout.SelectSlot(kTwoHanded);

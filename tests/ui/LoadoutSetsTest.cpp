@@ -24,9 +24,11 @@
 #include "loadout/SetsFile.h"
 #include "loadout/SwapChange.h"
 #include "session/SessionStore.h"
+#include "tests/support/InLanguage.h"
 #include "tests/ui/PageFixture.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/UndoHistory.h"
+#include "ui/Words.h"
 
 namespace velmora {
 namespace {
@@ -484,11 +486,20 @@ TEST_F(LoadoutBuilds, TheSwapLineFollowsTheCardTheSetAndTheCharacter) {
   const auto change =
       WhatASwapChanges(Db(), loadout.View().Current(), other, frmMain->Chars.Current());
   ASSERT_TRUE(change.has_value());
-  const QString needs = QString::fromStdString(SwapNeedsText(*change));
+  const QString needs = Said(SwapNeedsText(*change));
   EXPECT_TRUE(equipment.labLoadout->accessibleDescription().startsWith(needs))
       << equipment.labLoadout->accessibleDescription().toStdString();
   EXPECT_TRUE(equipment.labLoadout->accessibleDescription().contains(QStringLiteral("лучше: ")));
   EXPECT_TRUE(equipment.btnToLoadout->accessibleDescription().startsWith(needs));
+  {
+    // Said again in the other language.
+    InLanguage english(Language::English);
+    const QString inEnglish = Said(SwapNeedsText(*change));
+    EXPECT_TRUE(inEnglish.contains(QStringLiteral("from level"))) << inEnglish.toStdString();
+    EXPECT_TRUE(equipment.labLoadout->accessibleDescription().startsWith(inEnglish))
+        << equipment.labLoadout->accessibleDescription().toStdString();
+  }
+  EXPECT_TRUE(equipment.labLoadout->accessibleDescription().startsWith(needs));
 
   // An empty set has nothing in that part to weigh against; the first set has again.
   loadout.NewSet();
