@@ -154,7 +154,7 @@ void InfoPage::Retranslate() {
   btnSite->setText(tr("Официальный сайт"));
   btnForum->setText(tr("Русский форум"));
   imgLogo->setAccessibleName(tr("Логотип"));
-  labLanguage->setText(tr("&Язык"));
+  labLanguage->setText(tr("Язык"));
   cmbLanguage->setCurrentIndex(cmbLanguage->findData(static_cast<int>(CurrentLanguage())));
 }
 

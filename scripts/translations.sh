@@ -3,8 +3,9 @@
 #   bash scripts/translations.sh update   brings translations/*.ts up to date with the code
 #   bash scripts/translations.sh check    fails when the code has a text that a .ts file lacks,
 #                                         a .ts file keeps a text the code no longer has, or a
-#                                         text is left untranslated; read from lupdate's and
-#                                         lrelease's own reports, on copies of the files
+#                                         text is left untranslated: lupdate is run on copies of
+#                                         the files, and its report and output, and lrelease's
+#                                         report, are read
 # velmora_en.ts is the English interface; velmora_ru.ts holds only the Russian plural forms
 # of the texts with a count, the other texts of the code being Russian already.
 set -euo pipefail
@@ -18,11 +19,11 @@ aliases=QT_TRANSLATE_NOOP+=Say,QT_TRANSLATE_NOOP+=SayWord,QT_TRANSLATE_N_NOOP+=S
 sources=(app ui pages character equipment monsters quests info loadout gamedb tools/readme)
 
 lupdate_en() {  # folder with the .ts files
-  "$lupdate" -tr-function-alias "$aliases" -I . -extensions cpp,h -locations none \
+  "$lupdate" -tr-function-alias "$aliases" -I . -extensions cpp,h -locations none -no-obsolete \
     -source-language ru -target-language en "${sources[@]}" -ts "$1/velmora_en.ts"
 }
 lupdate_ru() {
-  "$lupdate" -tr-function-alias "$aliases" -I . -extensions cpp,h -locations none \
+  "$lupdate" -tr-function-alias "$aliases" -I . -extensions cpp,h -locations none -no-obsolete \
     -source-language ru -target-language ru -pluralonly "${sources[@]}" -ts "$1/velmora_ru.ts"
 }
 
@@ -47,11 +48,15 @@ case ${1:-check} in
       echo "The code has texts that a translation file lacks: run scripts/translations.sh update and translate them." >&2
       status=1
     fi
-    # An entry the code no longer has: "Kept N obsolete entries" or "Removed N obsolete entries".
-    if grep -E '([1-9][0-9]*) obsolete' <<<"$en$ru" >/dev/null; then
-      echo "A translation file keeps texts that the code no longer has: run scripts/translations.sh update and drop them." >&2
-      status=1
-    fi
+    # lupdate drops an entry the code no longer has (-no-obsolete) without a word in its
+    # report, so its output is compared with the file: any difference is a text to add or to
+    # drop.
+    for ts in velmora_en.ts velmora_ru.ts; do
+      if ! diff -u "translations/$ts" "$copy/$ts"; then
+        echo "translations/$ts is not what lupdate makes of the code (above: - to drop, + to add): run scripts/translations.sh update and translate." >&2
+        status=1
+      fi
+    done
     for ts in "$copy"/velmora_en.ts "$copy"/velmora_ru.ts; do
       made=$("$lrelease" "$ts" -qm "$copy/out.qm" 2>&1)
       echo "$made"
