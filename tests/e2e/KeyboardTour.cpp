@@ -45,8 +45,15 @@ class KeyTour {
     DrawMonster();
     ShowQuestPoint();
     Press(Qt::Key_7, Qt::ControlModifier);
-    Expect(main_.pg->currentWidget() == main_.PageOf<InfoPage>() && Focused() == "btnSite",
-           "Ctrl+7 shows the information page at its first button");
+    Expect(main_.pg->currentWidget() == main_.PageOf<InfoPage>() && Focused() == "cmbLanguage",
+           "Ctrl+7 shows the information page at its language list");
+    // The other language and back, with the arrows on the list.
+    Press(Qt::Key_Down);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    Expect(main_.pg->tabText(0) == u"Character", "Down in the language list speaks English");
+    Press(Qt::Key_Up);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    Expect(main_.pg->tabText(0) == u"Персонаж", "Up in the language list speaks Russian again");
     return faults_;
   }
 

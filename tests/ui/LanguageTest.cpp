@@ -20,6 +20,7 @@ class LanguageChoice : public UiTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   }
   void Restart() {
+    frmMain->close();
     frmLoad.reset();
     frmMain.reset();
     ReleaseTables(Db());

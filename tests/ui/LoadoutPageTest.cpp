@@ -497,7 +497,7 @@ TEST_F(LoadoutPageInEnglish, SwitchesItsWordsLiveAndBack) {
     p.DuplicateSet();
     EXPECT_EQ(p.cmbSets->lineEdit()->text(), "Set (copy)");
     EXPECT_EQ(p.labPlan->text(),
-              "The set is empty: items are added with the “To set” button on the Equipment "
+              "The set is empty: items are added with the “Put in set” button on the Equipment "
               "page.");
     EXPECT_EQ(Cut(), std::vector<std::string>{});
   }
