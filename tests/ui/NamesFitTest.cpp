@@ -20,6 +20,7 @@
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestsFile.h"
+#include "tests/support/InLanguage.h"
 #include "ui/CutTextTips.h"
 #include "ui/Fonts.h"
 #include "ui/SkinStyle.h"
@@ -95,7 +96,17 @@ TEST_F(NamesFitTest, EveryItemOfEveryKindShowsWholeInTheTree) {
 }
 
 // Every item at +7 in its part of the loadout list, and every class it is not for.
-TEST_F(NamesFitTest, EveryItemAndClassShowsWholeInTheLoadoutList) {
+// The tests of the page's own words run in each language the interface speaks.
+class NamesFitInEachLanguage : public NamesFitTest,
+                               public ::testing::WithParamInterface<Language> {};
+INSTANTIATE_TEST_SUITE_P(Languages, NamesFitInEachLanguage,
+                         ::testing::Values(Language::Russian, Language::English),
+                         [](const auto& info) {
+                           return info.param == Language::English ? "English" : "Russian";
+                         });
+
+TEST_P(NamesFitInEachLanguage, EveryItemAndClassShowsWholeInTheLoadoutList) {
+  InLanguage language(GetParam());
   CharacterType current = DefaultCharacter();
   LoadoutPage page(db, [&]() -> const CharacterType& { return current; }, messages);
   Show(page);
@@ -155,7 +166,8 @@ TEST_F(NamesFitTest, EverySampleQuestNameShowsWholeInTheQuestList) {
   EXPECT_TRUE(cut.empty()) << "cut in the quest list:" << Listed(cut);
 }
 
-TEST_F(NamesFitTest, EveryCaptionOfTheCharacterPageEndsBeforeItsField) {
+TEST_P(NamesFitInEachLanguage, EveryCaptionOfTheCharacterPageEndsBeforeItsField) {
+  InLanguage language(GetParam());
   Roster chars;
   CharacterPage page(chars, db, pictures.imgCharClas, messages);
   Show(page);
@@ -235,7 +247,8 @@ TEST_F(NamesFitTest, TheBoldCaptionsOfTheCharacterPageAreDrawnHeavierThanRegular
 
 // A desktop that hints fully puts emboldened letters on whole pixels, which draws them wider:
 // the captions keep their places and show whole before their fields all the same.
-TEST_F(NamesFitTest, TheBoldCaptionsFitBeforeTheirFieldsUnderFullHinting) {
+TEST_P(NamesFitInEachLanguage, TheBoldCaptionsFitBeforeTheirFieldsUnderFullHinting) {
+  InLanguage language(GetParam());
   QWidget window;
   QFont hinted = InterfaceFont();
   hinted.setHintingPreference(QFont::PreferFullHinting);
