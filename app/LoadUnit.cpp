@@ -205,10 +205,10 @@ bool TfrmLoad::LoadMapPicture(const QString& name, int number) {
       read.picture.width() >= MapPictures::kMapSize.width() &&
       read.picture.height() >= MapPictures::kMapSize.height() && maps.SetCell(number, read.cell))
     return true;
-  messages_.Error(this, LoadErrorCaption(),
-                  tr("Не удалось загрузить файл карты %1 (%2)")
-                          .arg(name, QDir::toNativeSeparators(file)) +
-                      LoadErrorHint());
+  messages_.Error(
+      this, LoadErrorCaption(),
+      tr("Не удалось загрузить файл карты %1 (%2)").arg(name, QDir::toNativeSeparators(file)) +
+          LoadErrorHint());
   return false;
 }
 
@@ -219,9 +219,9 @@ bool TfrmLoad::LoadCellPicture(const QString& path, PictureList& list) {
   const PictureFile& read = files_.Load(file, list, CellPlacement::Centred);
   if (read.state == PictureFile::State::Missing) return false;
   if (read.state == PictureFile::State::Unreadable) {
-    messages_.Error(this, LoadErrorCaption(),
-                    tr("Не удалось загрузить файл %1").arg(QDir::toNativeSeparators(file)) +
-                        LoadErrorHint());
+    messages_.Error(
+        this, LoadErrorCaption(),
+        tr("Не удалось загрузить файл %1").arg(QDir::toNativeSeparators(file)) + LoadErrorHint());
     return false;
   }
   return list.AddCell(read.cell);

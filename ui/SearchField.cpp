@@ -28,7 +28,8 @@ SearchField::SearchField(QWidget* page, const QString& accessibleName, const QSt
 }
 
 void SearchField::NameList() {
-  if (completer_) completer_->popup()->setAccessibleName(tr("%1: результаты").arg(accessibleName()));
+  if (completer_)
+    completer_->popup()->setAccessibleName(tr("%1: результаты").arg(accessibleName()));
 }
 
 void SearchField::changeEvent(QEvent* event) {

@@ -243,8 +243,9 @@ TEST(SystemLanguage, EnglishForAnotherLocaleRussianForRussianOrNone) {
   const struct {
     const char* locale;  // "" leaves LANG unset
     const std::string& tabs;
-  } cases[] = {{"en_US.UTF-8", english}, {"de_DE.UTF-8", english}, {"fr_FR", english},
-               {"ru_RU.UTF-8", russian}, {"C", russian},           {"POSIX", russian},
+  } cases[] = {{"en_US.UTF-8", english}, {"de_DE.UTF-8", english},
+               {"fr_FR", english},       {"ru_RU.UTF-8", russian},
+               {"C", russian},           {"POSIX", russian},
                {"C.UTF-8", russian},     {"", russian}};
   int run = 0;
   for (const auto& c : cases) {
@@ -252,7 +253,8 @@ TEST(SystemLanguage, EnglishForAnotherLocaleRussianForRussianOrNone) {
     const fs::path out = root / ("locale" + std::to_string(run) + ".out");
     const fs::path log = root / ("locale" + std::to_string(run++) + ".log");
     ASSERT_EQ(RunDriver(folder, config, out, log, "--report", nullptr, std::string(c.locale)), 0)
-        << c.locale << "\n" << FileText(log);
+        << c.locale << "\n"
+        << FileText(log);
     EXPECT_EQ(LineAfter(FileText(out), "tabs: "), c.tabs) << c.locale;
   }
   fs::remove_all(root);

@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -51,7 +51,8 @@ class LanguageChoice : public UiTest {
 TEST_F(LanguageChoice, SwitchesEveryPageAtOnceAndIsRemembered) {
   UseSampleData();
   StartProgram();
-  const QString russian = QStringLiteral("Персонаж|Экипировка|?|?|Квесты|Монстры|Информация|Комплект");
+  const QString russian =
+      QStringLiteral("Персонаж|Экипировка|?|?|Квесты|Монстры|Информация|Комплект");
   const QString english = QStringLiteral("Character|Equipment|?|?|Quests|Monsters|Info|Loadout");
   ASSERT_EQ(Tabs(), russian);
   EXPECT_EQ(Info().cmbLanguage->currentText(), QStringLiteral("Русский"));

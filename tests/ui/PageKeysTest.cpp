@@ -27,10 +27,10 @@ TEST_F(PageKeys, CtrlWithADigitShowsThePageAndFocusesItsFirstControl) {
   const struct {
     const char* tip;
     const char* first;
-  } pages[] = {{"Персонаж (Ctrl+1)", "btnCharAdd"}, {"Экипировка (Ctrl+2)", "btnTyp1"},
-               {"? (Ctrl+3)", "pgAccessory"},       {"? (Ctrl+4)", "pgItems"},
-               {"Квесты (Ctrl+5)", "edSearch"},     {"Монстры (Ctrl+6)", "btnMapMob1"},
-               {"Информация (Ctrl+7)", "cmbLanguage"},  {"Комплект (Ctrl+8)", "cmbSets"}};
+  } pages[] = {{"Персонаж (Ctrl+1)", "btnCharAdd"},    {"Экипировка (Ctrl+2)", "btnTyp1"},
+               {"? (Ctrl+3)", "pgAccessory"},          {"? (Ctrl+4)", "pgItems"},
+               {"Квесты (Ctrl+5)", "edSearch"},        {"Монстры (Ctrl+6)", "btnMapMob1"},
+               {"Информация (Ctrl+7)", "cmbLanguage"}, {"Комплект (Ctrl+8)", "cmbSets"}};
   // Backwards, so that every page is reached from another one.
   for (int tab = 7; tab >= 0; --tab) {
     SCOPED_TRACE(tab);

@@ -44,7 +44,8 @@ TEST_F(ResultLabels, EveryShownTextReachesScreenReaders) {
     // The same in English, every label re-said.
     InLanguage english(Language::English);
     everyLabelReaches();
-    EXPECT_TRUE(frmMain->PageOf<LoadoutPage>()->labPlan->text().contains(QStringLiteral("from level")));
+    EXPECT_TRUE(
+        frmMain->PageOf<LoadoutPage>()->labPlan->text().contains(QStringLiteral("from level")));
   }
   EXPECT_TRUE(frmMain->PageOf<LoadoutPage>()->labPlan->text().contains(QStringLiteral("с уровня")));
 }
