@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <map>
 
+#include "TahomaFaces.h"
 #include "UiFixture.h"
 #include "tests/support/InLanguage.h"
 #include "ui/Fonts.h"
@@ -23,9 +24,7 @@ class CaptionsFit : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    AddTahomaMetricFaces();
-    ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-        << "no face with Tahoma's metrics: install fonts-wine";
+    ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
   }
 
   // The text a control shows, without its mnemonic's "&".

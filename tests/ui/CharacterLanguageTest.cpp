@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "PageFixture.h"
+#include "TahomaFaces.h"
 #include "character/CharacterPage.h"
 #include "character/CharactersFile.h"
 #include "character/Roster.h"
@@ -27,9 +28,7 @@ class CharacterLanguageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    AddTahomaMetricFaces();
-    ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-        << "no face with Tahoma's metrics: install fonts-wine";
+    ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
     for (std::size_t i = 0; i < kMaxSavedCharacters; ++i) {
       CharacterType c = DefaultCharacter();
       c.SetName(i == 1 ? "Ёлка" : "Hero");

@@ -4,7 +4,8 @@
 #include <QTest>
 #include <memory>
 
-#include "PageFixture.h"
+#include "EquipmentFixture.h"
+#include "TahomaFaces.h"
 #include "equipment/EquipmentPage.h"
 #include "equipment/ItemCompare.h"
 #include "equipment/Wearable.h"
@@ -17,21 +18,8 @@ namespace velmora::testing {
 namespace {
 
 // The equipment page in the room a tab gives it, in the interface's font.
-class EquipmentLanguageTest : public PageTest {
+class EquipmentLanguageTest : public EquipmentPageFixture {
  protected:
-  void Start() {
-    page_ = std::make_unique<EquipmentPage>(
-        db, [this]() -> const CharacterType& { return current; }, pictures, messages);
-    page_->setFont(QFont("Tahoma", 8));
-    page_->resize(1001, 558);
-    page_->PrepareForceButtons();
-    page_->DrawItemCard(0);
-    page_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
-  }
-  EquipmentPage& Page() { return *page_; }
-
-  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QTreeWidgetItem* Node(const QString& text) {
     const auto found = Page().tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.front();
@@ -105,11 +93,6 @@ class EquipmentLanguageTest : public PageTest {
     };
     return texts + SearchLines() + DiffLines();
   }
-
-  CharacterType current = DefaultCharacter();
-
- private:
-  std::unique_ptr<EquipmentPage> page_;
 };
 
 // A Warrior of level 100 short of intellect looks at the Mithril Great Sword against the pinned
@@ -237,9 +220,7 @@ TEST_F(EquipmentLanguageTest, CoreSentencesAreWordedInTheInterfacesLanguage) {
 // The English captions show whole in their controls, in the interface's Tahoma 8 and the
 // program's style, the controls where they were laid out for the Russian ones.
 TEST_F(EquipmentLanguageTest, TheEnglishCaptionsFitTheirControls) {
-  AddTahomaMetricFaces();
-  ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-      << "no face with Tahoma's metrics: install fonts-wine";
+  ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
   Start();
   EquipmentPage& p = Page();
   SkinStyle style;

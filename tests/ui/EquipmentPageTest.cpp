@@ -6,7 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "PageFixture.h"
+#include "EquipmentFixture.h"
+#include "TahomaFaces.h"
 #include "character/CharacterPage.h"
 #include "character/Roster.h"
 #include "equipment/EquipmentPage.h"
@@ -19,25 +20,8 @@
 namespace velmora::testing {
 namespace {
 
-class EquipmentPageTest : public PageTest {
+class EquipmentPageTest : public EquipmentPageFixture {
  protected:
-  // The page as the loading sequence leaves it: force buttons prepared, the card black, shown
-  // in the room a tab of the main window gives it.
-  void Start() {
-    Start([this]() -> const CharacterType& { return current; });
-  }
-  void Start(CurrentCharacter reader) {
-    page_ = std::make_unique<EquipmentPage>(db, std::move(reader), pictures, messages);
-    page_->setFont(QFont("Tahoma", 8));  // as the main window gives its pages
-    page_->resize(kPageSize);
-    page_->PrepareForceButtons();
-    page_->DrawItemCard(0);
-    page_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
-  }
-  EquipmentPage& Page() { return *page_; }
-
-  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QTreeWidgetItem* Top(const QString& text) {
     const auto found = Page().tree->findItems(text, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.front();
@@ -98,12 +82,6 @@ class EquipmentPageTest : public PageTest {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       QPoint(row.left() - tree->indentation() / 2, row.center().y()));
   }
-
-  static constexpr QSize kPageSize{1001, 558};
-  CharacterType current = DefaultCharacter();
-
- private:
-  std::unique_ptr<EquipmentPage> page_;
 };
 
 TEST_F(EquipmentPageTest, ControlsCarryTheirCaptionsAndNames) {
@@ -725,9 +703,7 @@ TEST_F(EquipmentPageTest, TheSwapLineShowsBesideTheButtonUntilCleared) {
 
 // "Надену сейчас" shows whole in its place in the interface's Tahoma 8, beside the field.
 TEST_F(EquipmentPageTest, TheWearableBoxCaptionFitsInTahoma) {
-  AddTahomaMetricFaces();
-  ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-      << "no face with Tahoma's metrics: install fonts-wine";
+  ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
   Start();
   EquipmentPage& p = Page();
   SkinStyle style;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PageFixture.h"
+#include "TahomaFaces.h"
 #include "character/CharacterRecord.h"
 #include "monsters/MonsterPage.h"
 #include "quests/QuestPage.h"
@@ -26,9 +27,7 @@ class MonsterQuestFit : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    AddTahomaMetricFaces();
-    ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-        << "no face with Tahoma's metrics: install fonts-wine";
+    ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
   }
   void TearDown() override {
     for (QWidget* page : shown_)

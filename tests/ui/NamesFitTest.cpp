@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "PageFixture.h"
+#include "TahomaFaces.h"
 #include "character/CharacterPage.h"
 #include "character/Roster.h"
 #include "equipment/EquipmentPage.h"
@@ -34,9 +35,7 @@ class NamesFitTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    AddTahomaMetricFaces();
-    ASSERT_EQ(QFontInfo(QFont("Tahoma")).family().toStdString(), "Tahoma")
-        << "no face with Tahoma's metrics: install fonts-wine";
+    ASSERT_NO_FATAL_FAILURE(UseTahomaMetrics());
   }
 
   // The main window's font, which every page inherits.
