@@ -48,6 +48,9 @@ Language LanguageOfLocaleName(const QString& name) {
 }
 
 Language SystemLanguage() {
+  const QByteArray told = qgetenv("VELMORA_LANGUAGE");
+  if (told == "ru") return Language::Russian;
+  if (told == "en") return Language::English;
   const QLocale system = QLocale::system();
   const QStringList ui = system.uiLanguages();
   return LanguageOfLocaleName(ui.isEmpty() ? system.name() : ui.first());

@@ -16,7 +16,8 @@ inline constexpr NumberSetting kLanguageSetting{"Window/Language", 0, 1};
 // Russian for a Russian locale and where no language is set ("C", "POSIX", none); English for
 // any other ("en_US", "de_DE.UTF-8").
 Language LanguageOfLocaleName(const QString& name);
-// The language of the system's interface (its first UI language, else its locale).
+// The language of the system's interface (its first UI language, else its locale), unless
+// VELMORA_LANGUAGE says "ru" or "en" for this run (the tests, whatever the machine speaks).
 Language SystemLanguage();
 // The remembered choice, else the system's language.
 Language ChosenLanguage(const SessionStore& store);

@@ -61,10 +61,12 @@ int RunDriver(const fs::path& folder, const fs::path& config, const fs::path& ou
   run.Environment = {{"QT_QPA_PLATFORM", "offscreen"},
                      {"XDG_CONFIG_HOME", config.string()},
                      {"VELMORA_TRACE_STARTUP", trace ? std::optional<std::string>(trace)
-                                                     : std::nullopt}};
+                                                     : std::nullopt},
+                     // Russian, whatever the machine speaks (wine tells English)...
+                     {"VELMORA_LANGUAGE", "ru"}};
   if (locale) {
-    // The system's language as a desktop session sets it: LANG alone.
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    // ... or the system's language as a desktop session sets it: LANG alone.
+    for (const char* name : {"VELMORA_LANGUAGE", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
       run.Environment.push_back({name, std::nullopt});
     run.Environment.push_back(
         {"LANG", locale->empty() ? std::nullopt : std::optional<std::string>(*locale)});

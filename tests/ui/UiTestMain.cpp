@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 #endif
   // The tests read the interface in Russian, its own language, whatever the machine's locale;
   // a test of another language switches to it and back.
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(name);
+  qputenv("VELMORA_LANGUAGE", "ru");
   QApplication app(argc, argv);
   velmora::UseLanguage(velmora::Language::Russian);
   ::testing::InitGoogleTest(&argc, argv);
