@@ -93,6 +93,7 @@ class CaptionsFit : public UiTest {
 };
 
 TEST_F(CaptionsFit, EveryCaptionShowsWholeInRussianAndInEnglish) {
+  if (FacesStandIn()) GTEST_SKIP() << "wine has no Arial nor the dialog face: widths are measured on Linux";
   UseSampleData();
   StartProgram();
   const auto russian = CutCaptions();

@@ -147,6 +147,7 @@ TEST_F(CharacterLanguageTest, EveryWordOfThePageSwitchesLiveAndBack) {
 // The program's font and style: each caption ends before its field, each button's word fits
 // inside its frame and each column title in its column, in either language.
 TEST_F(CharacterLanguageTest, EveryWordFitsItsPlaceInEitherLanguage) {
+  if (FacesStandIn()) GTEST_SKIP() << "wine has no Arial nor the dialog face: widths are measured on Linux";
   const auto check = [this](const char* language) {
     SCOPED_TRACE(language);
     CharacterPage& p = Page();

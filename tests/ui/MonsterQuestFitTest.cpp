@@ -90,6 +90,7 @@ class MonsterQuestFit : public PageTest {
 };
 
 TEST_F(MonsterQuestFit, CaptionsFitInRussianAndInEnglish) {
+  if (FacesStandIn()) GTEST_SKIP() << "wine has no Arial nor the dialog face: widths are measured on Linux";
   QuestPage quests(db, pictures);
   MonsterPage monsters(
       db, pictures, [this]() -> const CharacterType& { return character; }, DataFolder(), messages);
