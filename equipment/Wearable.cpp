@@ -59,14 +59,9 @@ Phrase WearText(const Wearability& wear, const Phrase& className) {
                                  : Say("Wearable", "ур. %1").Arg(static_cast<int>(wear.Level));
   if (!wear.ForClass) return Say("Wearable", "%1, не для %2").Arg(std::move(level)).Arg(className);
   if (wear.Unmet.empty()) return Say("Wearable", "%1, можно надеть").Arg(std::move(level));
-  Phrase needs = NeedText(wear.Unmet.front());
-  for (std::size_t i = 1; i < wear.Unmet.size(); ++i)
-    needs = Say("Wearable", "%1, %2").Arg(std::move(needs)).Arg(NeedText(wear.Unmet[i]));
-  return Say("Wearable", "%1, не хватает: %2").Arg(std::move(level)).Arg(std::move(needs));
-}
-
-Phrase WearText(const Wearability& wear, const std::string& className) {
-  return WearText(wear, Phrase::Plain(className));
+  std::vector<Phrase> needs;
+  for (const Shortfall& need : wear.Unmet) needs.push_back(NeedText(need));
+  return Say("Wearable", "%1, не хватает: %2").Arg(std::move(level)).Arg(Listed(std::move(needs)));
 }
 
 Phrase WearerClassName(const GameDatabase& db, const CharacterType& character) {

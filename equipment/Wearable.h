@@ -47,8 +47,6 @@ Wearability WhoCanWear(const GameDatabase& db, std::uint16_t item, const Charact
 // "ур. 90, не хватает: уровень 22, STR 40", "без уровня, не для Wizard". `className` is the
 // character's class as WearerClassName names it.
 Phrase WearText(const Wearability& wear, const Phrase& className);
-// The same with the class's name in the tables ("Wizard").
-Phrase WearText(const Wearability& wear, const std::string& className);
 
 // The name of the character's class in the tables ("Wizard"), or "этого класса" for a class
 // they lack.

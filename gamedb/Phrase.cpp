@@ -35,6 +35,14 @@ Phrase&& Phrase::Count(long long n) && {
   return std::move(*this);
 }
 
+Phrase Listed(std::vector<Phrase> items) {
+  if (items.empty()) return Phrase::Plain({});
+  Phrase list = std::move(items.front());
+  for (std::size_t i = 1; i < items.size(); ++i)
+    list = Say("Phrase", "%1, %2").Arg(std::move(list)).Arg(std::move(items[i]));
+  return list;
+}
+
 bool operator==(const Phrase& a, const Phrase& b) {
   return a.IsPlain() == b.IsPlain() && std::string(a.Context()) == b.Context() &&
          a.Source() == b.Source() && a.args_ == b.args_ && a.counted_ == b.counted_ && a.n_ == b.n_;

@@ -71,6 +71,9 @@ inline Phrase SayN(const char* context, const char* source) {
   return Phrase(Word{context, source});
 }
 
+// Items one after another, "a, b, c", as the language lists them; none is an empty phrase.
+Phrase Listed(std::vector<Phrase> items);
+
 // The source text, for test failures and logs.
 std::ostream& operator<<(std::ostream& out, const Phrase& phrase);
 

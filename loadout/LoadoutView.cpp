@@ -131,14 +131,10 @@ void LoadoutView::Evaluate(const CharacterType& c) {
   // One line for every item the class cannot use, so the plan stays a few lines long; the part
   // named as in the middle of a sentence.
   if (!needs_.NotForClass.empty()) {
-    Phrase items;
-    for (std::size_t i = 0; i < needs_.NotForClass.size(); ++i) {
-      Phrase item = ItemAndPart(db_, loadout_, needs_.NotForClass[i]);
-      items = i == 0 ? std::move(item)
-                     : Say("LoadoutView", "%1, %2").Arg(std::move(items)).Arg(std::move(item));
-    }
+    std::vector<Phrase> items;
+    for (const int part : needs_.NotForClass) items.push_back(ItemAndPart(db_, loadout_, part));
     planLines_.push_back(
-        Say("LoadoutView", "Не для класса %1: %2.").Arg(className).Arg(std::move(items)));
+        Say("LoadoutView", "Не для класса %1: %2.").Arg(className).Arg(Listed(std::move(items))));
   }
   switch (plan_.What) {
     case StatPlan::Outcome::Nothing:

@@ -182,10 +182,6 @@
         <translation>The set is empty: items are added with the “Put in set” button on the Equipment page.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Не для класса %1: %2.</source>
         <translation>Not for the %1 class: %2.</translation>
     </message>
@@ -262,6 +258,13 @@
     <message>
         <source>Квесты</source>
         <translation>Quests</translation>
+    </message>
+</context>
+<context>
+    <name>Phrase</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -588,10 +591,6 @@
     <message>
         <source>%1, можно надеть</source>
         <translation>%1, can wear</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, не хватает: %2</source>
