@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = ReadCharacterCode(code, Db());
     FUZZ_REQUIRE(again && CharacterCode(*again) == code);
   } else {
-    FUZZ_REQUIRE(!c.error().Message.empty() && IsUtf8(c.error().Message));
+    FUZZ_REQUIRE(!c.error().Message.Empty() && IsUtf8(c.error().Message.SourceText()));
   }
   if (const auto item = ReadItemCode(text, Db())) {
     CheckItem(*item);
     FUZZ_REQUIRE(WithoutBlanks(text).find(ItemCode(*item)) != std::string::npos);
   } else {
-    FUZZ_REQUIRE(!item.error().Message.empty() && IsUtf8(item.error().Message));
+    FUZZ_REQUIRE(!item.error().Message.Empty() && IsUtf8(item.error().Message.SourceText()));
   }
 
   if (size >= kCharacterRecordSize) {
