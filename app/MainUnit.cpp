@@ -31,6 +31,7 @@ TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile, std::vector<Pag
                                Qt::WindowCloseButtonHint),
       messages_(messages),
       settingsFile_(std::move(settingsFile)),
+      remembered_(settingsFile_.isEmpty() ? SessionStore() : ReadSessionFile(settingsFile_)),
       entries_(std::move(pages)),
       history_(new UndoHistory(this)) {
   std::stable_sort(entries_.begin(), entries_.end(),
@@ -40,8 +41,7 @@ TfrmMain::TfrmMain(MessageBoxes& messages, QString settingsFile, std::vector<Pag
   if (error) DataFolder = ".";
   charactersFile_ = std::make_unique<CharactersFile>(DataFolder);
   // Before any text is made: the player's choice, else the system's language.
-  UseLanguage(
-      ChosenLanguage(settingsFile_.isEmpty() ? SessionStore() : ReadSessionFile(settingsFile_)));
+  UseLanguage(ChosenLanguage(remembered_));
   setObjectName("frmMain");
   setFixedSize(1018, 595);
   setFont(QFont("Tahoma", 8));
@@ -193,8 +193,7 @@ void TfrmMain::LoadRoster() {
 void TfrmMain::RestoreSession() {
   BuildPages();
   sessionRestored_ = true;
-  const SessionStore store =
-      settingsFile_.isEmpty() ? SessionStore() : ReadSessionFile(settingsFile_);
+  const SessionStore& store = remembered_;
   const WindowSession window = WindowSession::Read(store, pg->count());
   if (window.Place) {
     // Only where the title bar can still be reached: the screens may have changed since.

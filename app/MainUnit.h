@@ -98,6 +98,8 @@ class TfrmMain : public QMainWindow {
 
   MessageBoxes& messages_;
   QString settingsFile_;
+  // The session the settings file held at start, read once: the language, then the pages.
+  SessionStore remembered_;
   std::vector<PageEntry> entries_;
   std::vector<Page*> pages_;
   UndoHistory* history_ = nullptr;
