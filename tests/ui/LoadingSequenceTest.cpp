@@ -248,7 +248,8 @@ TEST_F(LoadingSequence, ClosingTheMainWindowEndsTheMessageLoop) {
     if (frmMain->isVisible()) frmMain->close();
   });
   closer.start(20);
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });  // never hang the suite
+  // Never hang the suite; bound to this test's timer, so that it cannot end a later test's loop.
+  QTimer::singleShot(10000, &closer, [] { QCoreApplication::exit(2); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(frmMain->isVisible());
   EXPECT_FALSE(frmLoad->isVisible());
